@@ -1,0 +1,60 @@
+// Mathe: angle functions, a Newton solver, vectors that carry their length,
+// and 3x3 rotation matrices. Standard library only; the one variable is DegreeSign.
+//
+// Conventions: angles in radians; right-handed axes. A TMatrix is stored row
+// by row, M[i][j] = row i, column j, and acts on a vector as a column
+// (X, Y, Z). In a product A*B applied to a vector, B acts first.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+using Real = long double;  // 80-bit extended on x86
+
+namespace mathe {
+
+// ---- Types ----
+
+struct TVector {
+  Real Norm;  // stored length; ToSpherical puts length, longitude, latitude in Norm, X, Y
+  Real X;
+  Real Y;
+  Real Z;
+};
+
+using TMatrix = std::array<std::array<Real, 3>, 3>;  // [row][column]
+
+// Receives the current iterate, reads it without changing it.
+using NewtonCallback = Real (*)(Real& x);
+
+// ---- Module variable ----
+
+inline char DegreeSign = '\xB0';  // degree sign in Windows-1252
+
+// ---- Angles ----
+
+Real SafeTan(Real x);             // tan x; +-1e7 (sign of cos x) when |cos x| < 1e-7
+Real ArcCosine(Real x);           // in [0, pi]; x just outside [-1, 1] is clamped
+Real PolarAngle(Real y, Real x);  // atan2 order, in (-pi, pi]; 0 at the origin
+
+// ---- Root finding ----
+
+// Newton steps from x0 until two iterates are within tol or maxIter extra
+// steps are taken; returns the newest iterate (the current one if df is 0).
+Real NewtonSolve(NewtonCallback f, NewtonCallback df, int32_t maxIter, Real x0, Real tol);
+
+// ---- Vectors ----
+
+void MakeVector(TVector& v, Real x, Real y, Real z);  // components and their length
+void Normalize(TVector& v);                           // divide by the stored Norm; Norm := 1
+void ScaleVector(TVector& v, Real s);                 // all four fields times s; Norm stays >= 0
+void ToSpherical(TVector v, TVector& s);  // s := (length, longitude [0, 2pi), latitude); s.Z kept
+
+// ---- Matrices ----
+
+void Transform(const TMatrix& M, TVector& v);                 // v := M*v, Norm recomputed
+void RotationX(TMatrix& M, Real a);                           // about the first axis, +Y towards +Z
+void RotationZ(TMatrix& M, Real a);                           // about the third axis, +X towards +Y
+void MatMul(const TMatrix& A, const TMatrix& B, TMatrix& C);  // C := A*B; C may be A or B
+
+}  // namespace mathe
