@@ -1,0 +1,25 @@
+// The input dialog form: a prompt, an edit field with the proposed answer,
+// OK and a cancel button that ends the whole program. Shown only by
+// AskString.
+#pragma once
+
+#include "platform/InputForm.h"
+
+namespace graf {
+
+class TEingabeDialog {
+ public:
+  TEingabeDialog();
+  void Naechster();    // on activation: focus the edit field, select all of it
+  void EscBtnClick();  // ends the program at once
+
+  platform::InputForm& Form() { return form_; }  // Label1, Edit, OKBtn, EscBtn
+
+ private:
+  platform::InputForm form_;
+};
+
+extern TEingabeDialog* EingabeDialog;
+void CreateEingabeDialog();
+
+}  // namespace graf

@@ -1,0 +1,49 @@
+// The application object over QApplication.
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+namespace {
+QApplication* application = nullptr;  // lives as long as the process
+}
+
+void InitApplication(int& argc, char** argv) {
+  SetCommandLine(argc, argv);
+  if (application == nullptr) application = new QApplication(argc, argv);
+}
+
+int RunEventLoop() { return QApplication::exec(); }
+
+void Halt(int status) {
+  // Every file is written to a temporary and renamed at its end, so nothing
+  // is left half-written; only the standard streams need flushing.
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+void ReportError(const std::string& message) {
+  std::cerr << "Fehler: " << Cp1252ToUtf8(message) << std::endl;
+  if (!DisplayWindowExists()) return;
+  FlushDisplay();
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Fehler"),
+                  QString::fromStdString(Cp1252ToUtf8(message)), QMessageBox::Ok,
+                  DisplayWidget());
+  box.exec();
+  ActivateDisplay();
+}
+
+void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+}  // namespace platform

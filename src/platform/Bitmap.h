@@ -1,0 +1,38 @@
+// Off-screen bitmap with its own canvas, loaded from and saved to BMP files.
+// A colour bitmap is saved as 24-bit BMP, a monochrome one as 1-bit BMP.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Canvas.h"
+
+namespace platform {
+
+class Bitmap {
+ public:
+  Bitmap();  // 0 x 0, colour
+  ~Bitmap();
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+
+  void SetSize(int width, int height);  // contents become white
+  int Width() const;
+  int Height() const;
+  void SetMonochrome(bool mono);
+  bool Monochrome() const;
+  Canvas& GetCanvas();
+  const Canvas& GetCanvas() const;
+
+  void LoadFromFile(const std::string& fileName);  // throws Error when unreadable or not a BMP
+  void SaveToFile(const std::string& fileName) const;  // whole or not at all; throws Error
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Draws bitmap one to one with its top-left corner at (x, y).
+void DrawBitmap(Canvas& canvas, int x, int y, const Bitmap& bitmap);
+
+}  // namespace platform

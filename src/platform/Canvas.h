@@ -1,0 +1,99 @@
+// Drawing canvas over an off-screen 32-bit RGB image, with the pixel rules
+// the graphics library is written against: no antialiasing, rectangles and
+// ellipses exclude their right and bottom edges, a line leaves out its end
+// pixel. Coordinates are pixels, origin top-left, y downwards; drawing
+// outside the image is clipped.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QImage;
+
+namespace platform {
+
+using Color = std::uint32_t;  // 0x00BBGGRR: red in the low byte
+
+constexpr Color MakeColor(int r, int g, int b) {
+  return Color(r) | Color(g) << 8 | Color(b) << 16;
+}
+constexpr int RedOf(Color c) { return int(c & 0xFF); }
+constexpr int GreenOf(Color c) { return int(c >> 8 & 0xFF); }
+constexpr int BlueOf(Color c) { return int(c >> 16 & 0xFF); }
+
+struct Point {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+enum class PenStyle { Solid, Clear };
+enum class BrushStyle { Solid, Clear };
+
+// Smallest rectangle holding every pixel changed since the last Take
+// (left, top inclusive; right, bottom exclusive). Empty when nothing changed.
+struct DirtyRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
+class Canvas {
+ public:
+  explicit Canvas(QImage* image);  // draws into image, which must outlive the canvas
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Pen, brush and font
+  void SetPenColor(Color c);
+  Color PenColor() const;
+  void SetPenStyle(PenStyle s);
+  PenStyle GetPenStyle() const;
+  void SetBrushColor(Color c);
+  Color BrushColor() const;
+  void SetBrushStyle(BrushStyle s);
+  BrushStyle GetBrushStyle() const;
+  void SetFontName(const std::string& name);  // "Courier" is always a fixed-pitch face
+  std::string FontName() const;
+  void SetFontSize(int points);
+  int FontSize() const;
+  void SetFontBold(bool bold);
+  bool FontBold() const;
+  void SetFontColor(Color c);
+  Color FontColor() const;
+
+  // Text (Windows-1252)
+  int TextWidth(const std::string& text) const;
+  int TextHeight(const std::string& text) const;    // ascent + descent of the font
+  void TextOut(int x, int y, const std::string& text);  // top-left at (x, y); solid brush fills the cell
+
+  // Shapes
+  void FillRect(int left, int top, int right, int bottom);           // brush
+  void Polyline(const Point* points, int count);                     // pen; last point not set
+  void Polygon(const Point* points, int count);                      // brush (alternate rule), pen outline
+  void Ellipse(int left, int top, int right, int bottom);            // brush inside, pen outline
+  void Arc(int left, int top, int right, int bottom,                 // pen, counter-clockwise on the
+           int startX, int startY, int endX, int endY);              // screen from start ray to end ray
+
+  // Pixels and blocks
+  Color Pixel(int x, int y) const;  // 0 outside the image
+  void SetPixel(int x, int y, Color c);
+  void CopyRect(int destX, int destY, const Canvas& source, int srcX, int srcY, int width,
+                int height);  // one to one
+  int Width() const;
+  int Height() const;
+
+  DirtyRect TakeDirty();  // changed area since the last call
+  QImage* Image() const;  // platform layer only
+
+  // Platform layer only: the one safe way to give *Image() new contents or a
+  // new size (assigning to the image while its painter is open would leave
+  // the painter on freed memory). The whole new image counts as changed.
+  void ReplaceImage(QImage image);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+// Run-time services over the C++ library and Qt's core.
+#include "platform/Runtime.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "platform/Text.h"
+
+namespace platform {
+
+namespace {
+std::vector<std::string> arguments;
+}
+
+void SetCommandLine(int argc, char** argv) {
+  arguments.clear();
+  for (int i = 0; i < argc; ++i) arguments.push_back(Utf8ToCp1252(argv[i]));
+}
+
+const std::vector<std::string>& Arguments() { return arguments; }
+
+std::string ExecutablePath() {
+  if (QCoreApplication::instance() != nullptr)
+    return Utf8ToCp1252(QCoreApplication::applicationFilePath().toStdString());
+  if (arguments.empty()) return {};
+  return Utf8ToCp1252(QFileInfo(QString::fromStdString(Cp1252ToUtf8(arguments[0])))
+                          .absoluteFilePath()
+                          .toStdString());
+}
+
+std::string NativePath(const std::string& fileName) { return Cp1252ToUtf8(fileName); }
+
+bool FileReadable(const std::string& fileName) {
+  if (fileName.empty()) return false;
+  const QFileInfo info(QString::fromStdString(NativePath(fileName)));
+  if (!info.isFile()) return false;
+  std::ifstream in(NativePath(fileName), std::ios::in | std::ios::binary);
+  return in.is_open();
+}
+
+std::unique_ptr<TextFileReader> TextFileReader::Open(const std::string& fileName) {
+  if (!FileReadable(fileName)) return nullptr;
+  auto reader = std::unique_ptr<TextFileReader>(new TextFileReader);
+  reader->in_.open(NativePath(fileName), std::ios::in | std::ios::binary);
+  if (!reader->in_.is_open()) return nullptr;
+  return reader;
+}
+
+bool TextFileReader::ReadLine(std::string& line) {
+  line.clear();
+  if (AtEnd()) return false;
+  std::getline(in_, line);
+  if (in_.bad()) throw Error("Fehler beim Lesen einer Textdatei");
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+bool TextFileReader::AtEnd() { return in_.peek() == std::char_traits<char>::eof(); }
+
+double MonotonicMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string ErrnoText(int err) {
+  switch (err) {
+    case ENOENT:
+      return Utf8ToCp1252("Datei oder Verzeichnis nicht gefunden");
+    case EACCES:
+    case EPERM:
+      return Utf8ToCp1252("Keine Berechtigung");
+    case EISDIR:
+      return Utf8ToCp1252("Ist ein Verzeichnis");
+    case ENOTDIR:
+      return Utf8ToCp1252("Ein Teil des Pfades ist kein Verzeichnis");
+    case ENOSPC:
+      return Utf8ToCp1252("Kein Platz mehr auf dem Datenträger");
+    case EROFS:
+      return Utf8ToCp1252("Schreibgeschütztes Dateisystem");
+    case ENAMETOOLONG:
+      return Utf8ToCp1252("Dateiname zu lang");
+    default:
+      return Utf8ToCp1252("Systemfehler " + std::to_string(err) + " (" + std::strerror(err) + ")");
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// Run-time services: errors, command line, executable path, text files,
+// clock. File names are Windows-1252 strings like every other string.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// An error raised by the platform; what() is a German Windows-1252 text.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+void SetCommandLine(int argc, char** argv);  // called once by main
+const std::vector<std::string>& Arguments();  // argument 0 first
+std::string ExecutablePath();                 // full path of the running executable
+
+bool FileReadable(const std::string& fileName);  // exists and opens read-only
+
+// A text file read line by line, without the line breaks ("\r\n" or "\n").
+class TextFileReader {
+ public:
+  static std::unique_ptr<TextFileReader> Open(const std::string& fileName);  // null when it fails
+  bool ReadLine(std::string& line);  // false at the end of the file
+  bool AtEnd();
+
+ private:
+  std::ifstream in_;
+};
+
+double MonotonicMs();  // milliseconds since some fixed moment, never going back
+std::string NativePath(const std::string& fileName);  // the name as the file system spells it
+std::string ErrnoText(int err);  // German reason for an errno value, Windows-1252
+
+}  // namespace platform

@@ -1,0 +1,233 @@
+// The display window over a QWidget that shows an off-screen image.
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <exception>
+#include <memory>
+
+#include "platform/Application.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+namespace {
+
+ShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton) {
+  ShiftState s = 0;
+  if (mods & Qt::ShiftModifier) s |= ShiftKey;
+  if (mods & Qt::AltModifier) s |= AltKey;
+  if (mods & Qt::ControlModifier) s |= CtrlKey;
+  if (buttons & Qt::LeftButton) s |= LeftButton;
+  if (buttons & Qt::RightButton) s |= RightButton;
+  if (buttons & Qt::MiddleButton) s |= MiddleButton;
+  return s;
+}
+
+// The virtual key of a Qt key, 0 for keys the system does not look at.
+int VirtualKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_PageUp: return vk::PageUp;
+    case Qt::Key_PageDown: return vk::PageDown;
+    case Qt::Key_End: return vk::End;
+    case Qt::Key_Home: return vk::Home;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Insert: return vk::Insert;
+    case Qt::Key_Delete: return vk::Delete;
+    default: break;
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return vk::F1 + (key - Qt::Key_F1);
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  return 0;
+}
+
+bool IsSpecialKey(int virtualKey) {
+  return (virtualKey >= vk::PageUp && virtualKey <= vk::Down) || virtualKey == vk::Insert ||
+         virtualKey == vk::Delete || (virtualKey >= vk::F1 && virtualKey <= vk::F12);
+}
+
+// Runs an event handler; an error escaping it is reported, never passed to Qt.
+template <typename F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  }
+}
+
+class MouseSurface;
+
+class DisplayForm : public QWidget {
+ public:
+  explicit DisplayForm(const WindowHandlers& handlers);
+
+  WindowHandlers handlers;
+  QImage image;
+  std::unique_ptr<Canvas> canvas;
+  QTimer timer;
+
+  void Flush() {
+    const DirtyRect d = canvas->TakeDirty();
+    if (!d.Empty()) update(QRect(d.left, d.top, d.right - d.left, d.bottom - d.top));
+  }
+
+  void Tick() {
+    Guarded([&] {
+      if (handlers.onTimer) handlers.onTimer();
+    });
+    Flush();
+  }
+
+  void MouseMoved(QMouseEvent* e) {
+    Guarded([&] {
+      if (handlers.onMouseMove)
+        handlers.onMouseMove(ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
+                             e->position().toPoint().y());
+    });
+    Flush();
+  }
+
+  void MouseButtonEvent(QMouseEvent* e) {
+    MouseButton b = MouseButton::Left;
+    if (e->button() == Qt::RightButton) b = MouseButton::Right;
+    if (e->button() == Qt::MiddleButton) b = MouseButton::Middle;
+    Guarded([&] {
+      if (handlers.onMouseDown)
+        handlers.onMouseDown(b, ShiftOf(e->modifiers(), e->buttons()),
+                             e->position().toPoint().x(), e->position().toPoint().y());
+    });
+    Flush();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    Guarded([&] {
+      if (handlers.onPaint) handlers.onPaint();
+    });
+    QPainter p(this);
+    p.drawImage(e->rect(), image, e->rect());
+  }
+
+  void keyPressEvent(QKeyEvent* e) override {
+    const int virtualKey = VirtualKeyOf(e->key());
+    const ShiftState shift = ShiftOf(e->modifiers());
+    Guarded([&] {
+      if (virtualKey != 0 && handlers.onKeyDown) handlers.onKeyDown(virtualKey, shift);
+    });
+    int code = -1;
+    if ((shift & CtrlKey) && !(shift & AltKey) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+      code = e->key() - Qt::Key_A + 1;  // Ctrl+letter types a control character
+    else if (!e->text().isEmpty() && !IsSpecialKey(virtualKey))
+      code = static_cast<unsigned char>(Utf8ToCp1252(e->text().left(1).toStdString())[0]);
+    if (code >= 0) {
+      char ch = static_cast<char>(code);
+      Guarded([&] {
+        if (handlers.onKeyPress) handlers.onKeyPress(ch);
+      });
+    }
+    Flush();
+  }
+
+  void mousePressEvent(QMouseEvent* e) override { MouseButtonEvent(e); }
+  void mouseMoveEvent(QMouseEvent* e) override { MouseMoved(e); }
+};
+
+// A transparent child that takes the mouse for the window: moves and button
+// releases go to the window's handlers, in the surface's own coordinates.
+class MouseSurface : public QWidget {
+ public:
+  MouseSurface(DisplayForm* form, const char* name, int top) : QWidget(form), form_(form) {
+    setObjectName(name);
+    setGeometry(0, top, 2680, 2280);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseMoveEvent(QMouseEvent* e) override { form_->MouseMoved(e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { form_->MouseButtonEvent(e); }
+
+ private:
+  DisplayForm* form_;
+};
+
+DisplayForm::DisplayForm(const WindowHandlers& h) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), handlers(h) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  image = QImage(screen.width(), screen.height(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  canvas = std::make_unique<Canvas>(&image);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setCursor(Qt::CrossCursor);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  new MouseSurface(this, UpperMouseSurface, 0);
+  new MouseSurface(this, LowerMouseSurface, 2280);
+  setGeometry(screen);
+  timer.setInterval(1);
+  QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+}
+
+std::unique_ptr<DisplayForm> form;
+
+}  // namespace
+
+void CreateDisplayWindow(const WindowHandlers& handlers) {
+  form = std::make_unique<DisplayForm>(handlers);
+  form->timer.start();
+  if (form->handlers.onCreate) form->handlers.onCreate();
+  form->show();
+  form->raise();
+  form->activateWindow();
+}
+
+void DestroyDisplayWindow() { form.reset(); }
+bool DisplayWindowExists() { return form != nullptr; }
+
+Canvas& DisplayCanvas() { return *form->canvas; }
+bool DisplayActive() { return form != nullptr && QApplication::activeWindow() == form.get(); }
+
+void ActivateDisplay() {
+  if (form == nullptr) return;
+  form->raise();
+  form->activateWindow();
+}
+
+int ClientWidth() { return form->width(); }
+int ClientHeight() { return form->height(); }
+
+Point ClientOrigin() {
+  const QPoint p = form->mapToGlobal(QPoint(0, 0));
+  return {p.x(), p.y()};
+}
+
+std::string DisplayTitle() { return Utf8ToCp1252(form->windowTitle().toStdString()); }
+void SetDisplayTitle(const std::string& title) {
+  form->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(title)));
+}
+
+Color WindowColor() { return MakeColor(255, 255, 255); }
+
+void FlushDisplay() {
+  if (form != nullptr) form->Flush();
+}
+
+int ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
+int ScreenHeight() { return QGuiApplication::primaryScreen()->geometry().height(); }
+
+QWidget* DisplayWidget() { return form.get(); }
+
+}  // namespace platform
