@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages libration needs: "run" for building and
+# running the program, "test" for the tests as well. As root it installs
+# what is missing; otherwise it names the command to run and stops.
+set -euo pipefail
+packages=(cmake g++ make qt6-base-dev fonts-urw-base35)
+if [ "${1:-run}" = test ]; then packages+=(libgtest-dev libbenchmark-dev); fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Es fehlen Debian-Pakete. Bitte zuerst ausführen:" >&2
+  echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,114 @@
+// The control loop and its key commands.
+#include "simulator/Control.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "graphics/FensterGraf.h"
+#include "graphics/KernGraf.h"
+#include "graphics/Shapes.h"
+#include "simulator/Disc.h"
+#include "simulator/Simulation.h"
+#include "simulator/Startup.h"
+#include "simulator/Views.h"
+
+namespace sim {
+
+ControlState Control;
+const char* const RunningHint = " \"p\": Pause, \"Esc\": Abbruch";
+
+namespace {
+
+// Key codes of the commands.
+enum : std::int32_t {
+  KeyUp = 15,
+  KeyDown = 16,
+  KeyPageUp = 19,
+  KeyPageDown = 20,
+  KeyEsc = 27,
+  KeyPlus = '+',
+  KeyMinus = '-',
+  KeyRunToggle = 'e',
+  KeyPause = 'p',
+  KeySnapshot = 's',
+  KeyDisc = 'z',
+};
+
+// Doubles value unless the result would not fit a 32-bit signed integer.
+void Double(std::int32_t& value) {
+  if (value <= std::numeric_limits<std::int32_t>::max() / 2) value *= 2;
+}
+
+void Halve(std::int32_t& value) {
+  if (value > 2) value /= 2;
+}
+
+void TakeSnapshot() {
+  const std::string name = Startup.BaseName + std::to_string(Control.SnapshotNumber) + ".bmp";
+  graf::SaveScreenRect(name, 0, 0, Sim.MaxX, Sim.MaxY);
+  ++Control.SnapshotNumber;
+}
+
+void ShowDisc() {
+  Sim.RedrawAll = true;
+  graf::SetPenColor(graf::Kern.Red);
+  graf::DrawArc(Sim.DiscX, Sim.DiscY, Sim.DiscScale / 3, 0, 360);
+  DrawDisc(Sim.DiscX, Sim.DiscY, static_cast<std::int32_t>(std::nearbyint(Sim.ApparentRadius / 3)));
+  Control.DiscShown = true;
+}
+
+void Abort() {
+  Control.Aborted = true;
+  Sim.RedrawAll = true;
+  graf::Kern.CommandHint = "Abbruch";
+  graf::ClearScreen();
+}
+
+void Execute(std::int32_t key) {
+  switch (key) {
+    case KeyUp: Halve(Sim.FrameDelay); break;
+    case KeyDown: Double(Sim.FrameDelay); break;
+    case KeyPageUp: Double(Sim.StepsPerFrame); break;
+    case KeyPageDown: Halve(Sim.StepsPerFrame); break;
+    case KeyEsc: Abort(); break;
+    case KeyPlus: Sim.Direction = 1; break;
+    case KeyMinus: Sim.Direction = -Sim.Direction; break;
+    case KeyRunToggle: Control.WaitForKey = !Control.WaitForKey; break;
+    case KeyPause: PauseOn(); break;
+    case KeySnapshot: TakeSnapshot(); break;
+    case KeyDisc: ShowDisc(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void PauseOn() {
+  Control.Paused = true;
+  graf::Kern.CommandHint = "Pausenanfang";
+}
+
+void PauseOff() {
+  Control.Paused = false;
+  graf::Kern.CommandHint = RunningHint;
+}
+
+void StepSimulation() {
+  if (!graf::Fenster.Started || Control.Aborted) graf::Kern.StartProc();
+  if (Control.Aborted || !graf::Fenster.Started) return;
+  if (graf::KeyWaiting() && Control.Paused) {
+    PauseOff();
+    graf::NextKey();
+  }
+  if (Control.Paused) return;
+  const bool redrawPending = Sim.RedrawAll && !Control.DiscShown;
+  if (!redrawPending && (Control.WaitForKey || Control.DiscShown) && !graf::KeyWaiting()) return;
+  Control.LastKey = graf::NextKey();
+  Control.DiscShown = false;
+  Execute(Control.LastKey);
+  if (!Control.Aborted && Control.LastKey != KeyDisc) AdvanceOrbit();
+  Control.LastKey = 0;
+}
+
+}  // namespace sim

@@ -1,0 +1,51 @@
+// The program entry.
+#include "simulator/Program.h"
+
+#include <string_view>
+
+#include "graphics/Eingabe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/KernGraf.h"
+#include "platform/Application.h"
+#include "platform/Runtime.h"
+#include "simulator/Control.h"
+#include "simulator/Simulation.h"
+#include "simulator/Startup.h"
+#include "simulator/Table.h"
+
+namespace sim {
+
+void StartModules() {
+  const std::string executable = platform::ExecutablePath();
+  graf::StartKernel(executable);
+  graf::StartFenster(executable);
+}
+
+void EnterProgram() {
+  Sim = SimState{};
+  Control = ControlState{};
+  Startup = StartupState{};
+  Startup.ModeAnswer = 'm';
+  Startup.LoopAnswer = 'j';
+  Control.SnapshotNumber = 1;
+  Sim.EccentricityText = "0.5";
+  Sim.TiltText = "45";
+  Sim.PoleAnomalyText = "0";
+  graf::CreateGrundfenster();
+  graf::CreateEingabeDialog();
+  graf::InitGraphics(false, false, "Courier", 10, 0);
+  graf::Kern.StartProc = StartSimulation;
+  graf::Kern.StepProc = StepSimulation;
+}
+
+int RunProgram(int argc, char** argv) {
+  // Options run without a window, so they work where no display is.
+  if (argc > 1 && std::string_view(argv[1]).starts_with("--"))
+    return RunCommandLineTool(argc, argv);
+  platform::InitApplication(argc, argv);
+  StartModules();
+  EnterProgram();
+  return platform::RunEventLoop();
+}
+
+}  // namespace sim

@@ -1,0 +1,186 @@
+// Start of a run: title screen, mode, parameters, initialisation.
+#include "simulator/Startup.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "graphics/Eingabe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/KernGraf.h"
+#include "graphics/PenWorld.h"
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "platform/Window.h"
+#include "simulator/Control.h"
+#include "simulator/Simulation.h"
+
+namespace sim {
+
+StartupState Startup;
+
+namespace {
+
+const char* const EccentricityPrompt = " Exzentrizit\xE4t (0<=ex<1!) = ";
+const char* const TiltPrompt = " Neigung der Rotationsachse gegen die Bahnebene in Grad = ";
+const char* const PolePrompt =
+    " wahre Anomalie, bei der der Nordpol von der Erde fortzeigt, in Grad: ";
+const char* const LoopPrompt =
+    " Soll die \"Zeitgleichungsschleife\" gezeichnet werden (j/n) ? ";
+const char* const ModePrompt =
+    " Soll die Bewegung des Mondes (m) oder der Erde (e) simuliert werden ? ";
+const char* const Version = "17. Februar 2015";
+
+bool HasParameterFile() { return platform::Arguments().size() > 1; }
+const std::string& ParameterFileName() { return platform::Arguments()[1]; }
+
+// A line's text up to its first blank: a comment may follow the number.
+std::string NumberPart(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+Real ConvertLine(const std::string& fileName, int lineNumber, const std::string& text) {
+  Real value = 0;
+  std::int32_t errorPosition = 0;
+  graf::ParseReal(text, value, errorPosition);
+  if (errorPosition != 0)
+    throw ParameterError(platform::Utf8ToCp1252("Parameterdatei ") + Quoted(fileName) +
+                         ", Zeile " + std::to_string(lineNumber) + ": " + Quoted(text) +
+                         platform::Utf8ToCp1252(" ist keine gültige Zahl."));
+  return value;
+}
+
+// The reason a file cannot be opened for reading, in German.
+std::string OpenFailureReason(const std::string& fileName) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(platform::NativePath(fileName), ec))
+    return platform::ErrnoText(EISDIR);
+  errno = 0;
+  if (std::FILE* f = std::fopen(platform::NativePath(fileName).c_str(), "rb")) {
+    std::fclose(f);
+    return platform::ErrnoText(EIO);
+  }
+  return platform::ErrnoText(errno);
+}
+
+// Asks for the eccentricity until the answer is a number in 0 <= e < 1.
+void AskEccentricity() {
+  for (;;) {
+    graf::AskReal(EccentricityPrompt, Sim.EccentricityText, Sim.Eccentricity);
+    if (EccentricityValid(Sim.Eccentricity)) return;
+    graf::WriteText("\x07");
+  }
+}
+
+}  // namespace
+
+bool EccentricityValid(Real e) { return e >= 0 && e < 1; }
+
+bool DefaultSet(char modeAnswer, bool& moonMode, std::string& eccentricity, std::string& tilt,
+                std::string& poleAnomaly) {
+  if (modeAnswer == 'M' || modeAnswer == 'm') {
+    moonMode = true;
+    eccentricity = "0.0549";
+    tilt = "6.8";
+    poleAnomaly = "256.3";
+    return true;
+  }
+  if (modeAnswer == 'E' || modeAnswer == 'e') {
+    moonMode = false;
+    eccentricity = "0.0167";
+    tilt = "23.5";
+    poleAnomaly = "350";
+    return true;
+  }
+  return false;
+}
+
+Parameters LoadParameterFile(const std::string& fileName) {
+  const auto file = platform::TextFileReader::Open(fileName);
+  if (!file)
+    throw ParameterError(platform::Utf8ToCp1252("Die Parameterdatei ") + Quoted(fileName) +
+                         platform::Utf8ToCp1252(" kann nicht geöffnet werden: ") +
+                         OpenFailureReason(fileName));
+  Parameters p;
+  std::string line;
+  file->ReadLine(line);
+  p.MoonMode = !line.empty() && (line[0] == 'M' || line[0] == 'm');
+  if (file->AtEnd()) {
+    DefaultSet(p.MoonMode ? 'm' : 'e', p.MoonMode, p.EccentricityText, p.TiltText,
+               p.PoleAnomalyText);
+    p.LoopAnswer = 'j';
+  } else {
+    std::string* const texts[] = {&p.EccentricityText, &p.TiltText, &p.PoleAnomalyText};
+    for (std::string* text : texts) {
+      file->ReadLine(line);  // a missing line leaves the text empty
+      *text = NumberPart(line);
+    }
+    // A missing or empty line 5 has no first character: no loop.
+    p.LoopAnswer = file->ReadLine(line) && !line.empty() ? line[0] : 'n';
+  }
+  p.Eccentricity = ConvertLine(fileName, 2, p.EccentricityText);
+  p.AxisTilt = ConvertLine(fileName, 3, p.TiltText);
+  p.PoleAwayAnomaly = ConvertLine(fileName, 4, p.PoleAnomalyText);
+  if (!EccentricityValid(p.Eccentricity))
+    throw ParameterError(platform::Utf8ToCp1252("Parameterdatei ") + Quoted(fileName) +
+                         ", Zeile 2: " + Quoted(p.EccentricityText) +
+                         platform::Utf8ToCp1252(
+                             " liegt nicht im Bereich 0 <= e < 1 der Exzentrizität."));
+  return p;
+}
+
+void ReadParameterFile() {
+  Parameters p;
+  try {
+    p = LoadParameterFile(ParameterFileName());
+  } catch (const ParameterError& e) {
+    std::cerr << platform::Cp1252ToUtf8(e.what()) << std::endl;
+    platform::Halt(2);
+  }
+  Sim.MoonMode = p.MoonMode;
+  Sim.EccentricityText = p.EccentricityText;
+  Sim.TiltText = p.TiltText;
+  Sim.PoleAnomalyText = p.PoleAnomalyText;
+  Startup.LoopAnswer = p.LoopAnswer;
+  Sim.Eccentricity = p.Eccentricity;
+  Sim.AxisTilt = p.AxisTilt;
+  Sim.PoleAwayAnomaly = p.PoleAwayAnomaly;
+}
+
+void PrepareRun() {
+  Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
+  Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
+  graf::InitPalette();
+  graf::ShowTitleScreen(graf::Kern.ProgramName + ".txt", "Courier", Version, graf::Kern.Black);
+  Sim.LoopPoints.assign(1000, mathe::TVector{});
+  if (HasParameterFile()) {
+    ReadParameterFile();
+  } else {
+    graf::AskChar(ModePrompt, Startup.ModeAnswer);
+    DefaultSet(Startup.ModeAnswer, Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
+               Sim.PoleAnomalyText);
+  }
+}
+
+void StartSimulation() {
+  if (!platform::DisplayActive()) return;
+  PrepareRun();
+  if (!HasParameterFile()) {
+    AskEccentricity();
+    graf::AskReal(TiltPrompt, Sim.TiltText, Sim.AxisTilt);
+    graf::AskReal(PolePrompt, Sim.PoleAnomalyText, Sim.PoleAwayAnomaly);
+    graf::AskChar(LoopPrompt, Startup.LoopAnswer);
+  }
+  Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
+  InitSimulation();
+  graf::Fenster.Started = true;
+  Control.Aborted = false;
+  Control.Paused = false;
+  Control.WaitForKey = true;
+  graf::Kern.CommandHint = RunningHint;
+}
+
+}  // namespace sim

@@ -1,0 +1,47 @@
+// Start of a run: title screen, the choice of mode, the parameters from the
+// questions or from the parameter file named on the command line, and the
+// initialisation of the simulation.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "math/Mathe.h"
+
+namespace sim {
+
+struct StartupState {
+  char ModeAnswer = 0;  // "m" Moon around the Earth, "e" Earth around the Sun
+  char LoopAnswer = 0;  // "j" or "J": draw the loop
+  std::string BaseName;  // prefix of the snapshot files
+};
+
+extern StartupState Startup;
+
+void StartSimulation();
+void PrepareRun();
+void ReadParameterFile();
+
+// A parameter file that cannot be used; what() is a German Windows-1252 line
+// naming the file, and the line and text where one is at fault.
+class ParameterError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The contents of a parameter file, read and converted.
+struct Parameters {
+  bool MoonMode = false;
+  std::string EccentricityText, TiltText, PoleAnomalyText;
+  char LoopAnswer = 'j';
+  Real Eccentricity = 0, AxisTilt = 0, PoleAwayAnomaly = 0;  // tilt and anomaly in degrees
+};
+
+Parameters LoadParameterFile(const std::string& fileName);  // throws ParameterError
+bool EccentricityValid(Real e);                             // 0 <= e < 1
+
+// Proposed texts for a mode answer: true and the set for "m"/"M" and "e"/"E".
+bool DefaultSet(char modeAnswer, bool& moonMode, std::string& eccentricity, std::string& tilt,
+                std::string& poleAnomaly);
+
+}  // namespace sim

@@ -1,0 +1,172 @@
+// The read-out table and the other command-line tools.
+#include "simulator/Table.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <numbers>
+#include <string_view>
+
+#include "platform/Text.h"
+#include "simulator/Simulation.h"
+#include "simulator/Startup.h"
+
+namespace sim {
+
+namespace {
+
+// Layout the table runs with; only the pixel positions depend on it, and
+// the table shows none of them.
+constexpr std::int32_t TableMaxX = 1279, TableMaxY = 1023, TableCharHeight = 18;
+
+constexpr std::int64_t MaxSteps = 1000000, MaxFrames = 10000000;
+
+const char* const Header =
+    "frame,orbit_time,mean_anomaly,eccentric_anomaly,true_anomaly,radius,body_x,body_y,"
+    "position_angle,centre_longitude,centre_latitude,total_libration,longitude_libration,"
+    "loop_count";
+
+const char* const Usage =
+    "Aufruf:\n"
+    "  libration [PARAMETERDATEI]\n"
+    "      startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.\n"
+    "  libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]\n"
+    "      rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle\n"
+    "      auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.\n"
+    "      --steps K     Teilschritte je Bild (1 bis 1000000, Vorgabe 4)\n"
+    "      --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)\n"
+    "      --backwards   r\xC3\xBC" "ckw\xC3\xA4rts in der Zeit\n"
+    "  libration --help      zeigt diesen Text\n"
+    "  libration --version   zeigt die Version\n";
+
+constexpr Real Degree = std::numbers::pi_v<Real> / 180;
+
+// Shortest text of at least 17 significant digits that reads back as the
+// same double; "." whatever the locale.
+void WriteNumber(std::ostream& out, Real value) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                    std::chars_format::general, 17);
+  out.write(buffer, result.ptr - buffer);
+}
+
+void WriteRow(std::ostream& out, std::int64_t frame) {
+  const DiscReadouts r = ComputeDiscReadouts();
+  Real trueAnomaly = Sim.TrueAnomaly / Degree;
+  if (trueAnomaly <= -180) trueAnomaly += 360;
+  Real longitudeLibration = r.CentreLongitude / Degree;
+  if (longitudeLibration > 180) longitudeLibration -= 360;
+  const Real values[] = {Sim.OrbitTime,
+                         Sim.MeanAnomaly / Degree,
+                         Sim.EccentricAnomaly / Degree,
+                         trueAnomaly,
+                         Sim.Radius,
+                         Sim.BodyX,
+                         Sim.BodyY,
+                         r.PositionAngle / Degree,
+                         r.CentreLongitude / Degree,
+                         r.CentreLatitude / Degree,
+                         r.TotalLibration / Degree,
+                         longitudeLibration};
+  out << frame;
+  for (const Real v : values) {
+    out << ',';
+    WriteNumber(out, v);
+  }
+  out << ',' << Sim.LoopCount << '\n';
+}
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::int64_t ParseCount(std::string_view option, std::string_view text, std::int64_t low,
+                        std::int64_t high) {
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    throw UsageError("Der Wert \"" + std::string(text) + "\" von " + std::string(option) +
+                     " ist keine ganze Zahl von " + std::to_string(low) + " bis " +
+                     std::to_string(high) + ".");
+  return value;
+}
+
+TableOptions ParseTableOptions(int argc, char** argv) {
+  TableOptions options;
+  bool haveFile = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&]() -> std::string_view {
+      if (i + 1 >= argc) throw UsageError("Der Option " + std::string(arg) + " fehlt ihr Wert.");
+      return argv[++i];
+    };
+    if (arg == "--table") {
+      options.ParameterFile = platform::Utf8ToCp1252(value());
+      haveFile = true;
+    } else if (arg == "--frames") {
+      options.Frames = ParseCount(arg, value(), 0, MaxFrames);
+    } else if (arg == "--steps") {
+      options.Steps = ParseCount(arg, value(), 1, MaxSteps);
+    } else if (arg == "--backwards") {
+      options.Backwards = true;
+    } else {
+      throw UsageError("Unbekannte Option \"" + std::string(arg) + "\".");
+    }
+  }
+  if (!haveFile) throw UsageError("--table braucht den Namen einer Parameterdatei.");
+  return options;
+}
+
+}  // namespace
+
+void WriteTable(const TableOptions& options, std::ostream& out) {
+  Sim.LoopPoints.assign(1000, mathe::TVector{});
+  InitModel(TableMaxX, TableMaxY, TableCharHeight);
+  Sim.StepsPerFrame = static_cast<std::int32_t>(options.Steps);
+  if (options.Backwards) Sim.Direction = -1;
+  const std::int64_t frames =
+      options.Frames >= 0 ? options.Frames : (1000 + options.Steps - 1) / options.Steps;
+  out << Header << '\n';
+  WriteRow(out, 0);
+  for (std::int64_t frame = 1; frame <= frames; ++frame) {
+    for (std::int32_t i = 0; i < Sim.StepsPerFrame; ++i) AdvanceSubStep();
+    FinishFrame();
+    WriteRow(out, frame);
+  }
+  out.flush();
+}
+
+int RunCommandLineTool(int argc, char** argv) {
+  const std::string_view first = argv[1];
+  if (first == "--help") {
+    std::cout << Usage;
+    return 0;
+  }
+  if (first == "--version") {
+    std::cout << "libration " << LIBRATION_VERSION << '\n';
+    return 0;
+  }
+  try {
+    const TableOptions options = ParseTableOptions(argc, argv);
+    const Parameters p = LoadParameterFile(options.ParameterFile);
+    Sim.MoonMode = p.MoonMode;
+    Sim.EccentricityText = p.EccentricityText;
+    Sim.TiltText = p.TiltText;
+    Sim.PoleAnomalyText = p.PoleAnomalyText;
+    Sim.Eccentricity = p.Eccentricity;
+    Sim.AxisTilt = p.AxisTilt;
+    Sim.PoleAwayAnomaly = p.PoleAwayAnomaly;
+    WriteTable(options, std::cout);
+    return std::cout ? 0 : 1;
+  } catch (const UsageError& e) {
+    std::cerr << "libration: " << e.what() << "\n"
+              << "Hilfe: libration --help" << std::endl;
+  } catch (const ParameterError& e) {
+    std::cerr << platform::Cp1252ToUtf8(e.what()) << std::endl;
+  }
+  return 2;
+}
+
+}  // namespace sim

@@ -1,0 +1,298 @@
+// The whole program in-process on the offscreen platform: the real program
+// entry, real key events, the dialogs answered through their widgets, the
+// screen and the snapshot files looked at.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "graphics/Eingabe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/KernGraf.h"
+#include "platform/Runtime.h"
+#include "platform/Window.h"
+#include "simulator/Control.h"
+#include "simulator/Program.h"
+#include "simulator/Simulation.h"
+#include "simulator/Startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using graf::Fenster;
+using graf::Kern;
+using sim::Control;
+using sim::Sim;
+
+// Answers the input dialog from a queue, from inside its modal loop: the
+// dialog runs within a timer tick, so only another timer can reach it.
+class DialogAnswerer {
+ public:
+  DialogAnswerer() {
+    timer_.setInterval(2);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+  }
+
+  void Answer(std::optional<std::string> text) { answers_.push_back(std::move(text)); }
+  std::vector<std::string> prompts, proposals;  // what each question showed
+
+ private:
+  void Poll() {
+    if (graf::EingabeDialog == nullptr) return;
+    QDialog* dialog = graf::EingabeDialog->Form().Dialog();
+    if (!dialog->isVisible() || QApplication::activeWindow() != dialog || answers_.empty())
+      return;
+    prompts.push_back(platform::Utf8ToCp1252(dialog->findChild<QLabel*>()->text().toStdString()));
+    proposals.push_back(graf::EingabeDialog->Form().EditText());
+    const std::optional<std::string> answer = answers_.front();
+    answers_.pop_front();
+    QWindow* window = dialog->windowHandle();
+    if (answer) {
+      if (answer->empty()) QTest::keyClick(window, Qt::Key_Delete);
+      for (char c : *answer) QTest::keyClick(window, c);
+    }
+    QTest::keyClick(window, Qt::Key_Return);
+  }
+
+  QTimer timer_;
+  std::deque<std::optional<std::string>> answers_;
+};
+
+const char* const TitleFile = "Libration\nMond und Erde\nText\n";
+
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("libration-program-" + std::to_string(::getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+    std::ofstream("libration.txt", std::ios::binary) << TitleFile;
+  }
+
+  void TearDown() override {
+    Kern.StepProc = graf::IdleProc;
+    fs::current_path(home_);
+    fs::remove_all(dir_);
+  }
+
+  // Starts the program entry as the executable /opt/libration/libration.
+  void Start(const std::vector<std::string>& args = {}) {
+    args_ = {"/opt/libration/libration"};
+    args_.insert(args_.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : args_) argv.push_back(a.data());
+    platform::SetCommandLine(int(argv.size()), argv.data());
+    graf::StartKernel(args_[0]);
+    graf::StartFenster(args_[0]);
+    sim::EnterProgram();
+  }
+
+  void StartAnswering(const std::vector<std::optional<std::string>>& answers) {
+    for (const auto& a : answers) answerer_.Answer(a);
+  }
+
+  bool WaitStarted() {
+    return QTest::qWaitFor([] { return Fenster.Started && !Control.Aborted && !Sim.RedrawAll; },
+                           10000);
+  }
+
+  QWindow* Window() { return platform::DisplayWidget()->windowHandle(); }
+  void Key(Qt::Key key, char text = 0) {
+    if (text)
+      QTest::keyClick(Window(), text);
+    else
+      QTest::keyClick(Window(), key);
+  }
+  int Frames() const { return Sim.LoopCount - 1; }
+
+  // Waits until the frame count reaches n, then a little longer to see that
+  // no further frame follows.
+  void ExpectFrames(int n) {
+    QTest::qWaitFor([&] { return Frames() >= n; }, 5000);
+    QTest::qWait(Sim.FrameDelay + 150);
+    EXPECT_EQ(Frames(), n);
+  }
+
+  platform::Color Px(int x, int y) { return Kern.DrawCanvas->Pixel(x, y); }
+  platform::Color Colour(int index) { return Fenster.ColorTable[index]; }
+
+  DialogAnswerer answerer_;
+  fs::path home_, dir_;
+  std::vector<std::string> args_;
+};
+
+const std::vector<std::optional<std::string>> AcceptAll = {std::nullopt, std::nullopt,
+                                                          std::nullopt, std::nullopt,
+                                                          std::nullopt};
+
+TEST_F(ProgramTest, QuestionsThenFirstFrameThenOneFramePerKey) {
+  StartAnswering(AcceptAll);
+  Start();
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(answerer_.proposals,
+            (std::vector<std::string>{"m", "0.0549", "6.8", "256.3", "j"}));
+  EXPECT_EQ(answerer_.prompts[1], " Exzentrizit\xE4t (0<=ex<1!) = ");
+  EXPECT_TRUE(Sim.MoonMode);
+  EXPECT_TRUE(Sim.DrawLoop);
+  // The first frame: the orbit screen on black, white separators, labels.
+  EXPECT_EQ(Px(Sim.MaxX / 2, Sim.NorthViewBottom + 10), Colour(Kern.Black));
+  EXPECT_EQ(Px(Sim.MaxX / 2, Sim.NorthViewBottom + 20), Colour(Kern.White));
+  EXPECT_EQ(Px(Sim.MaxX / 2, Sim.MaxY - 6 * Kern.CharHeight), Colour(Kern.White));
+  EXPECT_EQ(Frames(), 0);
+
+  QTest::qWait(300);
+  EXPECT_EQ(Frames(), 0);  // step by step: nothing without a key
+  Key(Qt::Key_X, 'x');
+  ExpectFrames(1);
+  EXPECT_NEAR(double(Sim.OrbitTime), 0.004, 1e-12);
+
+  Key(Qt::Key_E, 'e');  // running: one frame per tick from now on
+  QTest::qWaitFor([&] { return Frames() >= 4; }, 5000);
+  EXPECT_GE(Frames(), 4);
+  EXPECT_FALSE(Control.WaitForKey);
+}
+
+TEST_F(ProgramTest, PauseDirectionSpeedAndStepKeys) {
+  StartAnswering(AcceptAll);
+  Start();
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_P, 'p');
+  ExpectFrames(1);  // the frame of "p" still runs
+  EXPECT_TRUE(Control.Paused);
+  Key(Qt::Key_X, 'x');  // ends the pause and is discarded
+  ExpectFrames(1);
+  EXPECT_FALSE(Control.Paused);
+  Key(Qt::Key_X, 'x');
+  ExpectFrames(2);
+
+  Key(Qt::Key_Minus, '-');
+  ExpectFrames(3);
+  EXPECT_EQ(Sim.Direction, -1);
+  Key(Qt::Key_Minus, '-');
+  ExpectFrames(4);
+  EXPECT_EQ(Sim.Direction, 1);
+  Key(Qt::Key_Minus, '-');
+  Key(Qt::Key_Plus, '+');
+  ExpectFrames(6);
+  EXPECT_EQ(Sim.Direction, 1);
+
+  for (int i = 0; i < 7; ++i) Key(Qt::Key_Up);
+  ExpectFrames(13);
+  EXPECT_EQ(Sim.FrameDelay, 2);
+  Key(Qt::Key_PageDown);
+  Key(Qt::Key_PageDown);
+  ExpectFrames(15);
+  EXPECT_EQ(Sim.StepsPerFrame, 2);
+}
+
+TEST_F(ProgramTest, DiscViewAndSnapshots) {
+  StartAnswering(AcceptAll);
+  Start();
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_Z, 'z');
+  ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
+  QTest::qWait(200);
+  EXPECT_EQ(Frames(), 0);
+  const int radius = Sim.DiscScale / 3;
+  EXPECT_EQ(Px(Sim.DiscX, Sim.DiscY), Colour(Kern.LightGreen));  // disc-centre dot
+  bool red = false;  // the circle at the size the disc has at periapsis
+  for (int dx = -2; dx <= 2; ++dx) red = red || Px(Sim.DiscX + radius + dx, Sim.DiscY) == Colour(Kern.Red);
+  EXPECT_TRUE(red);
+
+  Key(Qt::Key_S, 's');  // saves the disc view
+  ASSERT_TRUE(QTest::qWaitFor([] { return !Control.DiscShown; }, 5000));
+  ExpectFrames(0);  // the key after the disc redraws without advancing
+  EXPECT_NE(Px(Sim.DiscX, Sim.DiscY), Colour(Kern.LightGreen));
+  QImage disc("libration1.bmp");
+  ASSERT_FALSE(disc.isNull());
+  EXPECT_EQ(disc.width(), Sim.MaxX + 1);
+  EXPECT_EQ(disc.height(), Sim.MaxY + 1);
+  EXPECT_EQ(disc.pixelColor(Sim.DiscX, Sim.DiscY).green(),
+            platform::GreenOf(Colour(Kern.LightGreen)));
+
+  Key(Qt::Key_S, 's');
+  Key(Qt::Key_S, 's');
+  ExpectFrames(2);
+  EXPECT_TRUE(fs::exists("libration2.bmp"));
+  EXPECT_TRUE(fs::exists("libration3.bmp"));
+
+  StartAnswering(AcceptAll);
+  Key(Qt::Key_Escape, 27);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Control.Aborted; }, 5000));
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(answerer_.prompts.size(), 10u);  // asked again
+  Key(Qt::Key_S, 's');
+  ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration4.bmp"); }, 5000));
+}
+
+TEST_F(ProgramTest, UnexpectedModeAnswerKeepsTheProgramStartTexts) {
+  StartAnswering({"x", std::nullopt, std::nullopt, std::nullopt, "n"});
+  Start();
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(answerer_.proposals, (std::vector<std::string>{"m", "0.5", "45", "0", "j"}));
+  EXPECT_FALSE(Sim.MoonMode);
+  EXPECT_FALSE(Sim.DrawLoop);
+}
+
+TEST_F(ProgramTest, EccentricityOutsideItsRangeIsAskedAgain) {
+  StartAnswering({std::nullopt, "1", "0,2", std::nullopt, std::nullopt, std::nullopt});
+  Start();
+  ASSERT_TRUE(WaitStarted());
+  ASSERT_EQ(answerer_.proposals.size(), 6u);
+  EXPECT_EQ(answerer_.proposals[2], "1");  // the rejected text is proposed again
+  EXPECT_EQ(Sim.EccentricityText, "0,2");
+  EXPECT_NEAR(double(Sim.Eccentricity), 0.2, 1e-15);
+}
+
+TEST_F(ProgramTest, ParameterFileReplacesEveryQuestion) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_TRUE(answerer_.prompts.empty());
+  EXPECT_TRUE(Sim.MoonMode);
+  EXPECT_TRUE(Sim.DrawLoop);
+  EXPECT_EQ(Sim.EccentricityText, "0.0549");
+  EXPECT_EQ(Sim.TiltText, "6.8");
+  EXPECT_EQ(Sim.PoleAnomalyText, "256.3");
+
+  Key(Qt::Key_Escape, 27);  // a new run, again without questions
+  ASSERT_TRUE(QTest::qWaitFor([] { return Control.Aborted; }, 5000));
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_TRUE(answerer_.prompts.empty());
+}
+
+TEST_F(ProgramTest, BadParameterFileEndsWithStatusTwo) {
+  std::ofstream("komma.txt", std::ios::binary) << "m\n0,0549\n6.8\n256.3\nj\n";
+  EXPECT_EXIT(
+      {
+        Start({"komma.txt"});
+        QTest::qWait(5000);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(2), "komma.txt.*Zeile 2.*0,0549");
+  EXPECT_EXIT(
+      {
+        Start({"fehlt.txt"});
+        QTest::qWait(5000);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(2), "fehlt.txt");
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The read-out table, run as the real executable without a display.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+  int status = -1;
+  std::string out, err;
+};
+
+class TableTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("libration-table-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string File(const std::string& name, const std::string& contents) {
+    const fs::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary) << contents;
+    return p.string();
+  }
+
+  Run Start(const std::string& args) {
+    const fs::path err = dir_ / "stderr.txt";
+    const std::string command = std::string(LIBRATION_EXE) + " " + args + " 2>" + err.string();
+    Run run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(err);
+    run.err.assign(std::istreambuf_iterator<char>(in), {});
+    return run;
+  }
+
+  fs::path dir_;
+};
+
+using Row = std::vector<double>;
+
+std::vector<Row> Rows(const std::string& csv, std::string* header = nullptr) {
+  std::istringstream in(csv);
+  std::string line;
+  std::getline(in, line);
+  if (header) *header = line;
+  std::vector<Row> rows;
+  while (std::getline(in, line)) {
+    Row row;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, ',');) row.push_back(std::stod(cell));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+enum Column {
+  Frame, OrbitTime, MeanAnomaly, EccentricAnomaly, TrueAnomaly, Radius, BodyX, BodyY,
+  PositionAngle, CentreLongitude, CentreLatitude, TotalLibration, LongitudeLibration, LoopCount,
+  ColumnCount
+};
+
+const char* const MoonFile = "m\n0.0549 Mondbahn\n6.8\n256.3\nj\n";
+
+TEST_F(TableTest, HeaderAndRowCounts) {
+  const std::string moon = File("mond.txt", MoonFile);
+  struct Case {
+    std::string options;
+    size_t rows;
+  } cases[] = {{"", 251}, {"--steps 3", 335}, {"--steps 1 --frames 10", 11}, {"--frames 0", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    const Run run = Start("--table " + moon + " " + c.options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string header;
+    const auto rows = Rows(run.out, &header);
+    EXPECT_EQ(header,
+              "frame,orbit_time,mean_anomaly,eccentric_anomaly,true_anomaly,radius,body_x,body_y,"
+              "position_angle,centre_longitude,centre_latitude,total_libration,"
+              "longitude_libration,loop_count");
+    ASSERT_EQ(rows.size(), c.rows);
+    for (const Row& r : rows) ASSERT_EQ(r.size(), size_t(ColumnCount));
+    EXPECT_EQ(rows.back()[Frame], double(c.rows - 1));
+    EXPECT_EQ(run.out.find("nan"), std::string::npos);
+  }
+}
+
+TEST_F(TableTest, StartsAtPeriapsisAndReachesApoapsisAfterHalfAnOrbit) {
+  const double e = 0.3;
+  const Run run = Start("--table " + File("p.txt", "e\n0.3\n20\n40\nn\n") + " --steps 500 --frames 2");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0][TrueAnomaly], 0);
+  EXPECT_NEAR(rows[0][Radius], 1 - e, 1e-15);
+  EXPECT_NEAR(rows[0][BodyX], 1, 1e-15);
+  EXPECT_EQ(rows[0][LoopCount], 1);
+  EXPECT_NEAR(std::abs(rows[1][TrueAnomaly]), 180, 1e-6);
+  EXPECT_GT(rows[1][TrueAnomaly], -180);
+  EXPECT_NEAR(rows[1][MeanAnomaly], 180, 1e-9);
+  EXPECT_NEAR(rows[1][Radius], 1 + e, 1e-9);
+  EXPECT_NEAR(rows[1][BodyX], -1, 1e-9);
+  EXPECT_NEAR(rows[2][MeanAnomaly], 360, 1e-9);
+  EXPECT_NEAR(rows[2][BodyX], 1, 1e-9);
+  EXPECT_EQ(rows[2][LoopCount], 3);
+}
+
+TEST_F(TableTest, MoonLibrationOverOneOrbit) {
+  // The Moon's optical libration: about +-6.3 degrees in longitude and
+  // +-6.8 in latitude for e = 0.0549 and a tilt of 6.8 degrees.
+  const Run run = Start("--table " + File("mond.txt", MoonFile) + " --steps 1 --frames 1000");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 1001u);
+  double minLon = 0, maxLon = 0, maxLat = 0;
+  for (const Row& r : rows) {
+    minLon = std::min(minLon, r[LongitudeLibration]);
+    maxLon = std::max(maxLon, r[LongitudeLibration]);
+    maxLat = std::max(maxLat, std::abs(r[CentreLatitude]));
+    ASSERT_GE(r[CentreLongitude], 0);
+    ASSERT_LT(r[CentreLongitude], 360);
+    ASSERT_GE(r[PositionAngle], 0);
+    ASSERT_LT(r[PositionAngle], 360);
+  }
+  EXPECT_LT(minLon, -6);
+  EXPECT_GT(minLon, -6.6);
+  EXPECT_GT(maxLon, 6);
+  EXPECT_LT(maxLon, 6.6);
+  EXPECT_GT(maxLat, 6.7);
+  EXPECT_LE(maxLat, 6.8);
+}
+
+TEST_F(TableTest, BackwardsRunsHaveNegativeMeanAnomalies) {
+  const Run run = Start("--table " + File("mond.txt", MoonFile) + " --backwards --frames 5");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 6u);
+  for (size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_LT(rows[i][MeanAnomaly], 0);
+    EXPECT_LT(rows[i][TrueAnomaly], 0);
+  }
+}
+
+TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
+  struct Case {
+    std::string args, message;
+  } cases[] = {
+      {"--table " + File("komma.txt", "m\n0,0549\n6.8\n256.3\nj\n"), "Zeile 2"},
+      {"--table " + File("leer.txt", "m\n0.05\n\n256.3\nj\n"), "Zeile 3"},
+      {"--table " + File("e.txt", "m\n1.2\n6.8\n256.3\nj\n"), "Exzentrizit"},
+      {"--table " + (dir_ / "fehlt.txt").string(), "nicht ge"},
+      {"--table " + File("ok.txt", MoonFile) + " --steps 0", "--steps"},
+      {"--table " + File("ok.txt", MoonFile) + " --frames x", "--frames"},
+      {"--table " + File("ok.txt", MoonFile) + " --fast", "--fast"},
+      {"--table", "--table"},
+      {"--tabelle x", "--tabelle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Run run = Start(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(TableTest, HelpAndVersion) {
+  const Run help = Start("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--table", "--frames", "--steps", "--backwards", "--version"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  const Run version = Start("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("libration ", 0), 0u);
+}
+
+}  // namespace
