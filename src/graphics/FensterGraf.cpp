@@ -25,17 +25,28 @@ std::uint8_t SpecialKeyCode(int key, platform::ShiftState shift) {
     return 0;
   }
   switch (key) {
-    case vk::Left: return 13;
-    case vk::Right: return 14;
-    case vk::Up: return 15;
-    case vk::Down: return 16;
-    case vk::Home: return 17;
-    case vk::End: return 18;
-    case vk::PageUp: return 19;
-    case vk::PageDown: return 20;
-    case vk::Insert: return 21;
-    case vk::Delete: return 22;
-    default: return 0;
+    case vk::Left:
+      return 13;
+    case vk::Right:
+      return 14;
+    case vk::Up:
+      return 15;
+    case vk::Down:
+      return 16;
+    case vk::Home:
+      return 17;
+    case vk::End:
+      return 18;
+    case vk::PageUp:
+      return 19;
+    case vk::PageDown:
+      return 20;
+    case vk::Insert:
+      return 21;
+    case vk::Delete:
+      return 22;
+    default:
+      return 0;
   }
 }
 
@@ -147,14 +158,22 @@ void SetStandardColors() {
   using platform::MakeColor;
   // Later rows win where several variables hold the same index.
   const std::pair<std::int32_t, platform::Color> rows[] = {
-      {Kern.White, MakeColor(255, 255, 255)},    {Kern.Black, MakeColor(0, 0, 0)},
-      {Kern.Blue, MakeColor(0, 0, 255)},         {Kern.Green, MakeColor(0, 128, 0)},
-      {Kern.Red, MakeColor(255, 0, 0)},          {Kern.Brown, MakeColor(128, 0, 0)},
-      {Kern.LightBlue, MakeColor(0, 255, 255)},  {Kern.LightGreen, MakeColor(0, 255, 0)},
-      {Kern.DarkGray, MakeColor(128, 128, 128)}, {Kern.Yellow, MakeColor(255, 255, 0)},
-      {Kern.LightMagenta, MakeColor(255, 0, 255)}, {Kern.Magenta, MakeColor(128, 0, 128)},
-      {Kern.LightGray, MakeColor(192, 192, 192)}, {Kern.Cyan, MakeColor(0, 0, 128)},
-      {Kern.LightCyan, MakeColor(128, 128, 0)},  {Kern.LightRed, MakeColor(0, 128, 128)}};
+      {Kern.White, MakeColor(255, 255, 255)},
+      {Kern.Black, MakeColor(0, 0, 0)},
+      {Kern.Blue, MakeColor(0, 0, 255)},
+      {Kern.Green, MakeColor(0, 128, 0)},
+      {Kern.Red, MakeColor(255, 0, 0)},
+      {Kern.Brown, MakeColor(128, 0, 0)},
+      {Kern.LightBlue, MakeColor(0, 255, 255)},
+      {Kern.LightGreen, MakeColor(0, 255, 0)},
+      {Kern.DarkGray, MakeColor(128, 128, 128)},
+      {Kern.Yellow, MakeColor(255, 255, 0)},
+      {Kern.LightMagenta, MakeColor(255, 0, 255)},
+      {Kern.Magenta, MakeColor(128, 0, 128)},
+      {Kern.LightGray, MakeColor(192, 192, 192)},
+      {Kern.Cyan, MakeColor(0, 0, 128)},
+      {Kern.LightCyan, MakeColor(128, 128, 0)},
+      {Kern.LightRed, MakeColor(0, 128, 128)}};
   for (const auto& [index, colour] : rows) table[index] = colour;
 }
 

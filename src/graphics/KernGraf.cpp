@@ -11,10 +11,10 @@ KernState Kern;
 namespace {
 
 // The sixteen base colours in 6-bit intensities, in the order Black ... White.
-constexpr std::int32_t BasePalette[16][3] = {
-    {0, 0, 0},    {0, 0, 40},  {0, 40, 0},  {0, 40, 40},  {40, 7, 7},   {40, 0, 40},
-    {40, 30, 0},  {49, 49, 49}, {26, 26, 26}, {0, 0, 63},  {9, 63, 9},   {0, 63, 63},
-    {63, 10, 10}, {44, 0, 63}, {63, 63, 18}, {63, 63, 63}};
+constexpr std::int32_t BasePalette[16][3] = {{0, 0, 0},    {0, 0, 40},  {0, 40, 0},   {0, 40, 40},
+                                             {40, 7, 7},   {40, 0, 40}, {40, 30, 0},  {49, 49, 49},
+                                             {26, 26, 26}, {0, 0, 63},  {9, 63, 9},   {0, 63, 63},
+                                             {63, 10, 10}, {44, 0, 63}, {63, 63, 18}, {63, 63, 63}};
 
 void MeasureCharCell() {
   Kern.CharWidth = Kern.DrawCanvas->TextWidth("T");
@@ -64,8 +64,12 @@ void ClearScreen() {
   c.SetBrushColor(brush);
 }
 
-std::int32_t ScreenMaxX() { return platform::ClientWidth() - 1; }
-std::int32_t ScreenMaxY() { return platform::ClientHeight() - 1; }
+std::int32_t ScreenMaxX() {
+  return platform::ClientWidth() - 1;
+}
+std::int32_t ScreenMaxY() {
+  return platform::ClientHeight() - 1;
+}
 
 void SetPaletteEntry(std::int32_t index, std::int32_t intensity, std::int32_t red,
                      std::int32_t green, std::int32_t blue) {
@@ -82,9 +86,9 @@ void InitPalette() {
     SetPaletteEntry(i, 4, rgb[0], rgb[1], rgb[2]);
   }
   std::int32_t* const colourVariables[] = {
-      &Kern.Black,    &Kern.Blue,     &Kern.Green,     &Kern.Cyan,      &Kern.Red,
-      &Kern.Magenta,  &Kern.Brown,    &Kern.LightGray, &Kern.DarkGray,  &Kern.LightBlue,
-      &Kern.LightGreen, &Kern.LightCyan, &Kern.LightRed, &Kern.LightMagenta, &Kern.Yellow};
+      &Kern.Black,      &Kern.Blue,      &Kern.Green,     &Kern.Cyan,         &Kern.Red,
+      &Kern.Magenta,    &Kern.Brown,     &Kern.LightGray, &Kern.DarkGray,     &Kern.LightBlue,
+      &Kern.LightGreen, &Kern.LightCyan, &Kern.LightRed,  &Kern.LightMagenta, &Kern.Yellow};
   Kern.White = 15;
   for (std::int32_t i = 0; i < 15; ++i) *colourVariables[i] = i;
   SetPaletteEntry(15, 1, 255, 255, 255);
@@ -100,6 +104,8 @@ std::int32_t NextKey() {
   return key;
 }
 
-bool KeyWaiting() { return !Fenster.KeyBuffer.empty(); }
+bool KeyWaiting() {
+  return !Fenster.KeyBuffer.empty();
+}
 
 }  // namespace graf

@@ -22,7 +22,9 @@ void InitApplication(int& argc, char** argv) {
   if (application == nullptr) application = new QApplication(argc, argv);
 }
 
-int RunEventLoop() { return QApplication::exec(); }
+int RunEventLoop() {
+  return QApplication::exec();
+}
 
 void Halt(int status) {
   // Every file is written to a temporary and renamed at its end, so nothing
@@ -38,12 +40,13 @@ void ReportError(const std::string& message) {
   if (!DisplayWindowExists()) return;
   FlushDisplay();
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Fehler"),
-                  QString::fromStdString(Cp1252ToUtf8(message)), QMessageBox::Ok,
-                  DisplayWidget());
+                  QString::fromStdString(Cp1252ToUtf8(message)), QMessageBox::Ok, DisplayWidget());
   box.exec();
   ActivateDisplay();
 }
 
-void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void ProcessEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 }  // namespace platform

@@ -20,7 +20,9 @@ void SetCommandLine(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments.push_back(Utf8ToCp1252(argv[i]));
 }
 
-const std::vector<std::string>& Arguments() { return arguments; }
+const std::vector<std::string>& Arguments() {
+  return arguments;
+}
 
 std::string ExecutablePath() {
   if (QCoreApplication::instance() != nullptr)
@@ -31,7 +33,9 @@ std::string ExecutablePath() {
                           .toStdString());
 }
 
-std::string NativePath(const std::string& fileName) { return Cp1252ToUtf8(fileName); }
+std::string NativePath(const std::string& fileName) {
+  return Cp1252ToUtf8(fileName);
+}
 
 bool FileReadable(const std::string& fileName) {
   if (fileName.empty()) return false;
@@ -58,7 +62,9 @@ bool TextFileReader::ReadLine(std::string& line) {
   return true;
 }
 
-bool TextFileReader::AtEnd() { return in_.peek() == std::char_traits<char>::eof(); }
+bool TextFileReader::AtEnd() {
+  return in_.peek() == std::char_traits<char>::eof();
+}
 
 double MonotonicMs() {
   using namespace std::chrono;

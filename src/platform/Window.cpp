@@ -34,17 +34,28 @@ ShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::No
 // The virtual key of a Qt key, 0 for keys the system does not look at.
 int VirtualKeyOf(int key) {
   switch (key) {
-    case Qt::Key_PageUp: return vk::PageUp;
-    case Qt::Key_PageDown: return vk::PageDown;
-    case Qt::Key_End: return vk::End;
-    case Qt::Key_Home: return vk::Home;
-    case Qt::Key_Left: return vk::Left;
-    case Qt::Key_Up: return vk::Up;
-    case Qt::Key_Right: return vk::Right;
-    case Qt::Key_Down: return vk::Down;
-    case Qt::Key_Insert: return vk::Insert;
-    case Qt::Key_Delete: return vk::Delete;
-    default: break;
+    case Qt::Key_PageUp:
+      return vk::PageUp;
+    case Qt::Key_PageDown:
+      return vk::PageDown;
+    case Qt::Key_End:
+      return vk::End;
+    case Qt::Key_Home:
+      return vk::Home;
+    case Qt::Key_Left:
+      return vk::Left;
+    case Qt::Key_Up:
+      return vk::Up;
+    case Qt::Key_Right:
+      return vk::Right;
+    case Qt::Key_Down:
+      return vk::Down;
+    case Qt::Key_Insert:
+      return vk::Insert;
+    case Qt::Key_Delete:
+      return vk::Delete;
+    default:
+      break;
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return vk::F1 + (key - Qt::Key_F1);
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
@@ -104,8 +115,8 @@ class DisplayForm : public QWidget {
     if (e->button() == Qt::MiddleButton) b = MouseButton::Middle;
     Guarded([&] {
       if (handlers.onMouseDown)
-        handlers.onMouseDown(b, ShiftOf(e->modifiers(), e->buttons()),
-                             e->position().toPoint().x(), e->position().toPoint().y());
+        handlers.onMouseDown(b, ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
+                             e->position().toPoint().y());
     });
     Flush();
   }
@@ -164,7 +175,8 @@ class MouseSurface : public QWidget {
   DisplayForm* form_;
 };
 
-DisplayForm::DisplayForm(const WindowHandlers& h) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), handlers(h) {
+DisplayForm::DisplayForm(const WindowHandlers& h)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), handlers(h) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   image = QImage(screen.width(), screen.height(), QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -181,53 +193,79 @@ DisplayForm::DisplayForm(const WindowHandlers& h) : QWidget(nullptr, Qt::Window 
   QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
 }
 
-std::unique_ptr<DisplayForm> form;
+// Lives until DestroyDisplayWindow or the process ends; never destroyed by
+// exit handlers, which run after Qt's platform plugin is gone.
+DisplayForm* form = nullptr;
 
 }  // namespace
 
 void CreateDisplayWindow(const WindowHandlers& handlers) {
-  form = std::make_unique<DisplayForm>(handlers);
+  delete form;
+  form = new DisplayForm(handlers);
   form->timer.start();
   if (form->handlers.onCreate) form->handlers.onCreate();
   form->show();
-  form->raise();
-  form->activateWindow();
+  ActivateDisplay();
 }
 
-void DestroyDisplayWindow() { form.reset(); }
-bool DisplayWindowExists() { return form != nullptr; }
+void DestroyDisplayWindow() {
+  delete form;
+  form = nullptr;
+}
+bool DisplayWindowExists() {
+  return form != nullptr;
+}
 
-Canvas& DisplayCanvas() { return *form->canvas; }
-bool DisplayActive() { return form != nullptr && QApplication::activeWindow() == form.get(); }
+Canvas& DisplayCanvas() {
+  return *form->canvas;
+}
+bool DisplayActive() {
+  return form != nullptr && QApplication::activeWindow() == form;
+}
 
 void ActivateDisplay() {
   if (form == nullptr) return;
-  form->raise();
+  // The offscreen platform cannot raise windows and says so on every call.
+  if (QGuiApplication::platformName() != "offscreen") form->raise();
   form->activateWindow();
 }
 
-int ClientWidth() { return form->width(); }
-int ClientHeight() { return form->height(); }
+int ClientWidth() {
+  return form->width();
+}
+int ClientHeight() {
+  return form->height();
+}
 
 Point ClientOrigin() {
   const QPoint p = form->mapToGlobal(QPoint(0, 0));
   return {p.x(), p.y()};
 }
 
-std::string DisplayTitle() { return Utf8ToCp1252(form->windowTitle().toStdString()); }
+std::string DisplayTitle() {
+  return Utf8ToCp1252(form->windowTitle().toStdString());
+}
 void SetDisplayTitle(const std::string& title) {
   form->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(title)));
 }
 
-Color WindowColor() { return MakeColor(255, 255, 255); }
+Color WindowColor() {
+  return MakeColor(255, 255, 255);
+}
 
 void FlushDisplay() {
   if (form != nullptr) form->Flush();
 }
 
-int ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
-int ScreenHeight() { return QGuiApplication::primaryScreen()->geometry().height(); }
+int ScreenWidth() {
+  return QGuiApplication::primaryScreen()->geometry().width();
+}
+int ScreenHeight() {
+  return QGuiApplication::primaryScreen()->geometry().height();
+}
 
-QWidget* DisplayWidget() { return form.get(); }
+QWidget* DisplayWidget() {
+  return form;
+}
 
 }  // namespace platform

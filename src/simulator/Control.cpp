@@ -1,12 +1,12 @@
 // The control loop and its key commands.
 #include "simulator/Control.h"
 
-#include <cmath>
 #include <limits>
 #include <string>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
 #include "simulator/Disc.h"
 #include "simulator/Simulation.h"
@@ -54,7 +54,7 @@ void ShowDisc() {
   Sim.RedrawAll = true;
   graf::SetPenColor(graf::Kern.Red);
   graf::DrawArc(Sim.DiscX, Sim.DiscY, Sim.DiscScale / 3, 0, 360);
-  DrawDisc(Sim.DiscX, Sim.DiscY, static_cast<std::int32_t>(std::nearbyint(Sim.ApparentRadius / 3)));
+  DrawDisc(Sim.DiscX, Sim.DiscY, graf::RoundToInt(Sim.ApparentRadius / 3));
   Control.DiscShown = true;
 }
 
@@ -67,18 +67,41 @@ void Abort() {
 
 void Execute(std::int32_t key) {
   switch (key) {
-    case KeyUp: Halve(Sim.FrameDelay); break;
-    case KeyDown: Double(Sim.FrameDelay); break;
-    case KeyPageUp: Double(Sim.StepsPerFrame); break;
-    case KeyPageDown: Halve(Sim.StepsPerFrame); break;
-    case KeyEsc: Abort(); break;
-    case KeyPlus: Sim.Direction = 1; break;
-    case KeyMinus: Sim.Direction = -Sim.Direction; break;
-    case KeyRunToggle: Control.WaitForKey = !Control.WaitForKey; break;
-    case KeyPause: PauseOn(); break;
-    case KeySnapshot: TakeSnapshot(); break;
-    case KeyDisc: ShowDisc(); break;
-    default: break;
+    case KeyUp:
+      Halve(Sim.FrameDelay);
+      break;
+    case KeyDown:
+      Double(Sim.FrameDelay);
+      break;
+    case KeyPageUp:
+      Double(Sim.StepsPerFrame);
+      break;
+    case KeyPageDown:
+      Halve(Sim.StepsPerFrame);
+      break;
+    case KeyEsc:
+      Abort();
+      break;
+    case KeyPlus:
+      Sim.Direction = 1;
+      break;
+    case KeyMinus:
+      Sim.Direction = -Sim.Direction;
+      break;
+    case KeyRunToggle:
+      Control.WaitForKey = !Control.WaitForKey;
+      break;
+    case KeyPause:
+      PauseOn();
+      break;
+    case KeySnapshot:
+      TakeSnapshot();
+      break;
+    case KeyDisc:
+      ShowDisc();
+      break;
+    default:
+      break;
   }
 }
 

@@ -28,27 +28,34 @@ const char* const EccentricityPrompt = " Exzentrizit\xE4t (0<=ex<1!) = ";
 const char* const TiltPrompt = " Neigung der Rotationsachse gegen die Bahnebene in Grad = ";
 const char* const PolePrompt =
     " wahre Anomalie, bei der der Nordpol von der Erde fortzeigt, in Grad: ";
-const char* const LoopPrompt =
-    " Soll die \"Zeitgleichungsschleife\" gezeichnet werden (j/n) ? ";
+const char* const LoopPrompt = " Soll die \"Zeitgleichungsschleife\" gezeichnet werden (j/n) ? ";
 const char* const ModePrompt =
     " Soll die Bewegung des Mondes (m) oder der Erde (e) simuliert werden ? ";
 const char* const Version = "17. Februar 2015";
 
-bool HasParameterFile() { return platform::Arguments().size() > 1; }
-const std::string& ParameterFileName() { return platform::Arguments()[1]; }
+bool HasParameterFile() {
+  return platform::Arguments().size() > 1;
+}
+const std::string& ParameterFileName() {
+  return platform::Arguments()[1];
+}
 
 // A line's text up to its first blank: a comment may follow the number.
-std::string NumberPart(const std::string& line) { return line.substr(0, line.find(' ')); }
+std::string NumberPart(const std::string& line) {
+  return line.substr(0, line.find(' '));
+}
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
 
 Real ConvertLine(const std::string& fileName, int lineNumber, const std::string& text) {
   Real value = 0;
   std::int32_t errorPosition = 0;
   graf::ParseReal(text, value, errorPosition);
   if (errorPosition != 0)
-    throw ParameterError(platform::Utf8ToCp1252("Parameterdatei ") + Quoted(fileName) +
-                         ", Zeile " + std::to_string(lineNumber) + ": " + Quoted(text) +
+    throw ParameterError(platform::Utf8ToCp1252("Parameterdatei ") + Quoted(fileName) + ", Zeile " +
+                         std::to_string(lineNumber) + ": " + Quoted(text) +
                          platform::Utf8ToCp1252(" ist keine gültige Zahl."));
   return value;
 }
@@ -77,7 +84,9 @@ void AskEccentricity() {
 
 }  // namespace
 
-bool EccentricityValid(Real e) { return e >= 0 && e < 1; }
+bool EccentricityValid(Real e) {
+  return e >= 0 && e < 1;
+}
 
 bool DefaultSet(char modeAnswer, bool& moonMode, std::string& eccentricity, std::string& tilt,
                 std::string& poleAnomaly) {
@@ -125,10 +134,10 @@ Parameters LoadParameterFile(const std::string& fileName) {
   p.AxisTilt = ConvertLine(fileName, 3, p.TiltText);
   p.PoleAwayAnomaly = ConvertLine(fileName, 4, p.PoleAnomalyText);
   if (!EccentricityValid(p.Eccentricity))
-    throw ParameterError(platform::Utf8ToCp1252("Parameterdatei ") + Quoted(fileName) +
-                         ", Zeile 2: " + Quoted(p.EccentricityText) +
-                         platform::Utf8ToCp1252(
-                             " liegt nicht im Bereich 0 <= e < 1 der Exzentrizität."));
+    throw ParameterError(
+        platform::Utf8ToCp1252("Parameterdatei ") + Quoted(fileName) +
+        ", Zeile 2: " + Quoted(p.EccentricityText) +
+        platform::Utf8ToCp1252(" liegt nicht im Bereich 0 <= e < 1 der Exzentrizität."));
   return p;
 }
 

@@ -35,7 +35,8 @@ const char* const Usage =
     "      auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.\n"
     "      --steps K     Teilschritte je Bild (1 bis 1000000, Vorgabe 4)\n"
     "      --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)\n"
-    "      --backwards   r\xC3\xBC" "ckw\xC3\xA4rts in der Zeit\n"
+    "      --backwards   r\xC3\xBC"
+    "ckw\xC3\xA4rts in der Zeit\n"
     "  libration --help      zeigt diesen Text\n"
     "  libration --version   zeigt die Version\n";
 
@@ -45,9 +46,8 @@ constexpr Real Degree = std::numbers::pi_v<Real> / 180;
 // same double; "." whatever the locale.
 void WriteNumber(std::ostream& out, Real value) {
   char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                    std::chars_format::general, 17);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                    std::chars_format::general, 17);
   out.write(buffer, result.ptr - buffer);
 }
 

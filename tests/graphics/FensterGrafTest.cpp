@@ -148,8 +148,11 @@ TEST_F(FensterTest, InitPaletteBuildsTheBasePalette) {
   EXPECT_EQ(t[255], MakeColor(252, 252, 252));
   EXPECT_EQ(t[4], MakeColor(160, 28, 28));
   EXPECT_EQ(t[13], MakeColor(176, 0, 252));
-  for (int i = 16; i < 256; ++i)
-    if (i % 16 != 15) EXPECT_EQ(t[i], t[i % 16]) << i;
+  for (int i = 16; i < 256; ++i) {
+    if (i % 16 != 15) {
+      EXPECT_EQ(t[i], t[i % 16]) << i;
+    }
+  }
   EXPECT_EQ(Kern.White, 15);
   EXPECT_EQ(Kern.Yellow, 14);
   EXPECT_EQ(Kern.TextBackground, 15);

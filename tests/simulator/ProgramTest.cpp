@@ -53,8 +53,7 @@ class DialogAnswerer {
   void Poll() {
     if (graf::EingabeDialog == nullptr) return;
     QDialog* dialog = graf::EingabeDialog->Form().Dialog();
-    if (!dialog->isVisible() || QApplication::activeWindow() != dialog || answers_.empty())
-      return;
+    if (!dialog->isVisible() || QApplication::activeWindow() != dialog || answers_.empty()) return;
     prompts.push_back(platform::Utf8ToCp1252(dialog->findChild<QLabel*>()->text().toStdString()));
     proposals.push_back(graf::EingabeDialog->Form().EditText());
     const std::optional<std::string> answer = answers_.front();
@@ -77,9 +76,9 @@ class ProgramTest : public testing::Test {
  protected:
   void SetUp() override {
     home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("libration-program-" + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("libration-program-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     fs::current_path(dir_);
     std::ofstream("libration.txt", std::ios::binary) << TitleFile;
@@ -137,16 +136,14 @@ class ProgramTest : public testing::Test {
   std::vector<std::string> args_;
 };
 
-const std::vector<std::optional<std::string>> AcceptAll = {std::nullopt, std::nullopt,
-                                                          std::nullopt, std::nullopt,
-                                                          std::nullopt};
+const std::vector<std::optional<std::string>> AcceptAll = {std::nullopt, std::nullopt, std::nullopt,
+                                                           std::nullopt, std::nullopt};
 
 TEST_F(ProgramTest, QuestionsThenFirstFrameThenOneFramePerKey) {
   StartAnswering(AcceptAll);
   Start();
   ASSERT_TRUE(WaitStarted());
-  EXPECT_EQ(answerer_.proposals,
-            (std::vector<std::string>{"m", "0.0549", "6.8", "256.3", "j"}));
+  EXPECT_EQ(answerer_.proposals, (std::vector<std::string>{"m", "0.0549", "6.8", "256.3", "j"}));
   EXPECT_EQ(answerer_.prompts[1], " Exzentrizit\xE4t (0<=ex<1!) = ");
   EXPECT_TRUE(Sim.MoonMode);
   EXPECT_TRUE(Sim.DrawLoop);
@@ -212,7 +209,8 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
   const int radius = Sim.DiscScale / 3;
   EXPECT_EQ(Px(Sim.DiscX, Sim.DiscY), Colour(Kern.LightGreen));  // disc-centre dot
   bool red = false;  // the circle at the size the disc has at periapsis
-  for (int dx = -2; dx <= 2; ++dx) red = red || Px(Sim.DiscX + radius + dx, Sim.DiscY) == Colour(Kern.Red);
+  for (int dx = -2; dx <= 2; ++dx)
+    red = red || Px(Sim.DiscX + radius + dx, Sim.DiscY) == Colour(Kern.Red);
   EXPECT_TRUE(red);
 
   Key(Qt::Key_S, 's');  // saves the disc view

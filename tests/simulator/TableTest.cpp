@@ -69,8 +69,20 @@ std::vector<Row> Rows(const std::string& csv, std::string* header = nullptr) {
 }
 
 enum Column {
-  Frame, OrbitTime, MeanAnomaly, EccentricAnomaly, TrueAnomaly, Radius, BodyX, BodyY,
-  PositionAngle, CentreLongitude, CentreLatitude, TotalLibration, LongitudeLibration, LoopCount,
+  Frame,
+  OrbitTime,
+  MeanAnomaly,
+  EccentricAnomaly,
+  TrueAnomaly,
+  Radius,
+  BodyX,
+  BodyY,
+  PositionAngle,
+  CentreLongitude,
+  CentreLatitude,
+  TotalLibration,
+  LongitudeLibration,
+  LoopCount,
   ColumnCount
 };
 
@@ -101,7 +113,8 @@ TEST_F(TableTest, HeaderAndRowCounts) {
 
 TEST_F(TableTest, StartsAtPeriapsisAndReachesApoapsisAfterHalfAnOrbit) {
   const double e = 0.3;
-  const Run run = Start("--table " + File("p.txt", "e\n0.3\n20\n40\nn\n") + " --steps 500 --frames 2");
+  const Run run =
+      Start("--table " + File("p.txt", "e\n0.3\n20\n40\nn\n") + " --steps 500 --frames 2");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto rows = Rows(run.out);
   ASSERT_EQ(rows.size(), 3u);

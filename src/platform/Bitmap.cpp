@@ -1,0 +1,162 @@
+// Off-screen bitmap: a Format_RGB32 image with its own canvas. Monochrome
+// only decides how the bitmap is saved (thresholded to black and white, as a
+// 1-bit BMP); in memory it stays 32-bit like every canvas.
+#include "platform/Bitmap.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/Runtime.h"
+
+namespace platform {
+
+// ---------------------------------------------------------------- helpers
+
+namespace {
+
+[[noreturn]] void ThrowWriteError(const std::string& fileName, const std::string& reason) {
+  throw Error("Die Datei \"" + fileName + "\" kann nicht geschrieben werden: " + reason);
+}
+
+[[noreturn]] void ThrowReadError(const std::string& fileName, const std::string& reason) {
+  throw Error("Die Datei \"" + fileName + "\" kann nicht gelesen werden: " + reason);
+}
+
+// The whole file, or the errno of the failure.
+bool ReadWholeFile(const std::string& path, QByteArray& data, int& err) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    err = errno;
+    return false;
+  }
+  char chunk[65536];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.append(chunk, qsizetype(n));
+  err = std::ferror(f) ? errno : 0;
+  std::fclose(f);
+  return err == 0;
+}
+
+// Mode for a new file: the replaced file's, else what open() would give.
+mode_t ModeFor(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Writes data into a temporary file beside path and renames it over path,
+// so that path holds either its old contents or all of data. Returns the
+// errno of a failure, 0 on success; the temporary never stays behind.
+int WriteWholeFile(const std::string& path, const QByteArray& data) {
+  const std::size_t slash = path.rfind('/');
+  std::string temp =
+      (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".bmp-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return errno;
+  int err = 0;
+  if (::fchmod(fd, ModeFor(path)) != 0) err = errno;
+  for (qsizetype done = 0; err == 0 && done < data.size();) {
+    const ssize_t n = ::write(fd, data.constData() + done, std::size_t(data.size() - done));
+    if (n >= 0)
+      done += n;
+    else if (errno != EINTR)
+      err = errno;
+  }
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) ::unlink(temp.c_str());
+  return err;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- state
+
+struct Bitmap::Impl {
+  QImage image;
+  Canvas canvas{&image};  // declared after image: ends its painter before the image goes
+  bool monochrome = false;
+};
+
+// ---------------------------------------------------------------- public
+
+Bitmap::Bitmap() : impl_(std::make_unique<Impl>()) {}
+Bitmap::~Bitmap() = default;
+
+void Bitmap::SetSize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == Width() && height == Height()) {  // keep the memory and the open painter
+    Canvas& canvas = impl_->canvas;
+    const Color brush = canvas.BrushColor();
+    canvas.SetBrushColor(MakeColor(255, 255, 255));
+    canvas.FillRect(0, 0, width, height);
+    canvas.SetBrushColor(brush);
+    return;
+  }
+  QImage fresh(width, height, QImage::Format_RGB32);
+  fresh.fill(Qt::white);
+  impl_->canvas.ReplaceImage(std::move(fresh));
+}
+
+int Bitmap::Width() const {
+  return impl_->image.width();
+}
+int Bitmap::Height() const {
+  return impl_->image.height();
+}
+void Bitmap::SetMonochrome(bool mono) {
+  impl_->monochrome = mono;
+}
+bool Bitmap::Monochrome() const {
+  return impl_->monochrome;
+}
+Canvas& Bitmap::GetCanvas() {
+  return impl_->canvas;
+}
+const Canvas& Bitmap::GetCanvas() const {
+  return impl_->canvas;
+}
+
+void Bitmap::LoadFromFile(const std::string& fileName) {
+  QByteArray data;
+  int err;
+  if (!ReadWholeFile(NativePath(fileName), data, err)) ThrowReadError(fileName, ErrnoText(err));
+  QImage loaded;
+  if (!loaded.loadFromData(data, "BMP"))
+    throw Error("Die Datei \"" + fileName + "\" ist keine lesbare BMP-Datei");
+  impl_->monochrome = loaded.depth() == 1;
+  impl_->canvas.ReplaceImage(loaded.convertToFormat(QImage::Format_RGB32));
+}
+
+void Bitmap::SaveToFile(const std::string& fileName) const {
+  const QImage& image = impl_->image;
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  const bool encoded =
+      impl_->monochrome
+          ? image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither)
+                .save(&buffer, "BMP")
+          : image.save(&buffer, "BMP");
+  if (!encoded) ThrowWriteError(fileName, ErrnoText(EINVAL));  // e.g. an empty bitmap
+  if (const int err = WriteWholeFile(NativePath(fileName), data); err != 0)
+    ThrowWriteError(fileName, ErrnoText(err));
+}
+
+void DrawBitmap(Canvas& canvas, int x, int y, const Bitmap& bitmap) {
+  canvas.CopyRect(x, y, bitmap.GetCanvas(), 0, 0, bitmap.Width(), bitmap.Height());
+}
+
+}  // namespace platform

@@ -1,0 +1,514 @@
+// Canvas over a Format_RGB32 QImage with the pixel rules of a GDI canvas.
+// One QPainter stays open on the image for rectangles, polygon fills and
+// text; lines, ellipses, arcs, single pixels and block copies write straight
+// into the image memory. The two never conflict: the raster engine draws synchronously
+// into that same memory, and Qt deep-copies an image that is being painted
+// on instead of sharing it, so scanLine() never detaches under the painter.
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "platform/Text.h"
+
+namespace platform {
+
+// ---------------------------------------------------------------- helpers
+
+namespace {
+
+// Fonts are measured at 96 dpi, the resolution the layouts were made for,
+// whatever the display reports.
+constexpr int kDotsPerMeterAt96Dpi = 3780;
+
+QRgb ToRgb(Color c) {
+  return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+}
+Color FromRgb(QRgb p) {
+  return MakeColor(qRed(p), qGreen(p), qBlue(p));
+}
+
+QString ToQString(const std::string& cp1252) {
+  return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+void FixResolution(QImage& image) {
+  if (image.isNull()) return;
+  image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+  image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+}
+
+// Screen angle of a direction given with y downwards, counter-clockwise
+// from the positive x axis as the user sees it.
+double ScreenAngle(long long dx, long long dy) {
+  return std::atan2(double(-dy), double(dx));
+}
+
+double TurnFrom(double from, double to) {  // counter-clockwise, in [0, 2 pi)
+  const double turn = to - from;
+  return turn < 0 ? turn + 2 * std::numbers::pi : turn;
+}
+
+// Direct pixel access for lines; x and y are checked by the caller.
+struct PixelRows {
+  uchar* bits;
+  qsizetype bytesPerLine;
+  void Set(long long x, long long y, QRgb c) const {
+    reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = c;
+  }
+};
+
+// Bresenham from a towards b without b itself. Pixel i along the major axis
+// (n steps) lies floor((2 i m + n - 1) / 2n) steps off it along the minor
+// axis (m steps): ties round towards the start, as in the classic loop.
+// The major axis is clipped to the image first, so a line far outside or
+// with huge coordinates costs no more than one across the image.
+void DrawLineInto(const PixelRows& rows, int width, int height, Point a, Point b, QRgb c) {
+  const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
+  const bool steep = std::llabs(dy) > std::llabs(dx);
+  const long long n = steep ? std::llabs(dy) : std::llabs(dx);
+  if (n == 0) return;
+  const long long m = steep ? std::llabs(dx) : std::llabs(dy);
+  const long long major0 = steep ? a.y : a.x, minor0 = steep ? a.x : a.y;
+  const int majorStep = (steep ? dy : dx) < 0 ? -1 : 1, minorStep = (steep ? dx : dy) < 0 ? -1 : 1;
+  const long long majorSize = steep ? height : width, minorSize = steep ? width : height;
+
+  long long first = majorStep > 0 ? -major0 : major0 - (majorSize - 1);
+  long long last = majorStep > 0 ? majorSize - 1 - major0 : major0;
+  first = std::max(first, 0LL);
+  last = std::min(last, n - 1);
+  if (first > last) return;
+
+  // 2 i m reaches 2^65 for the longest lines: 128 bits for the start only.
+  const __int128 numerator = (__int128)2 * first * m + n - 1;
+  long long off = (long long)(numerator / (2 * n)), rem = (long long)(numerator % (2 * n));
+  for (long long i = first; i <= last; ++i) {
+    const long long major = major0 + majorStep * i, minor = minor0 + minorStep * off;
+    if (minor >= 0 && minor < minorSize) {
+      if (steep)
+        rows.Set(minor, major, c);
+      else
+        rows.Set(major, minor, c);
+    }
+    rem += 2 * m;
+    if (rem >= 2 * n) rem -= 2 * n, ++off;
+  }
+}
+
+// Half-open pixel rectangle of an ellipse, in 64 bits so that sums of
+// 32-bit coordinates cannot overflow.
+struct EllipseBox {
+  long long left, top, right, bottom;
+};
+
+// The ellipse of box passes through the centres of its outermost pixels, so
+// its outline touches all four sides and never leaves the box (Qt's
+// drawEllipse spills out of flat rectangles). The outline samples the curve
+// once per column and once per row, which leaves no gaps at any slope, and
+// is mirrored four ways, so it is symmetric. inside(x, y) gets the pixels
+// whose centre lies strictly within the curve, outline(x, y) the outline
+// (some more than once); only pixels within clip, the inside first. The
+// cost grows with the visible rows and columns, not with the ellipse.
+template <class Inside, class Outline>
+void RasterEllipse(const EllipseBox& box, const QRect& clip, Inside inside, Outline outline) {
+  const long long mirrorX = box.left + box.right - 1, mirrorY = box.top + box.bottom - 1;
+  const double cx = mirrorX / 2.0, cy = mirrorY / 2.0;
+  const double a = (box.right - box.left - 1) / 2.0, b = (box.bottom - box.top - 1) / 2.0;
+  const long long x0 = std::max<long long>(box.left, clip.left());
+  const long long x1 = std::min<long long>(box.right - 1, clip.right());
+  const long long y0 = std::max<long long>(box.top, clip.top());
+  const long long y1 = std::min<long long>(box.bottom - 1, clip.bottom());
+  if (a == 0 || b == 0) {  // one pixel wide or high: a straight line
+    for (long long y = y0; y <= y1; ++y)
+      for (long long x = x0; x <= x1; ++x) outline(x, y);
+    return;
+  }
+  auto plot = [&](long long x, long long y) {
+    if (x >= x0 && x <= x1 && y >= y0 && y <= y1) outline(x, y);
+  };
+  for (long long y = y0; y <= y1; ++y) {
+    const double dy = (y - cy) / b, half = a * std::sqrt(std::max(0.0, 1 - dy * dy));
+    const long long from = std::max(x0, (long long)std::floor(cx - half) + 1);
+    const long long to = std::min(x1, (long long)std::ceil(cx + half) - 1);
+    for (long long x = from; x <= to; ++x) inside(x, y);
+  }
+  for (long long y = y0; y <= y1; ++y) {
+    const double dy = (y - cy) / b;
+    const auto x = (long long)std::floor(cx + a * std::sqrt(std::max(0.0, 1 - dy * dy)) + 0.5);
+    plot(x, y), plot(mirrorX - x, y);
+  }
+  for (long long x = x0; x <= x1; ++x) {
+    const double dx = (x - cx) / a;
+    const auto y = (long long)std::ceil(cy - b * std::sqrt(std::max(0.0, 1 - dx * dx)) - 0.5);
+    plot(x, y), plot(x, mirrorY - y);
+  }
+}
+
+// The box of the ellipse inside (left, top)-(right, bottom), right and
+// bottom excluded, whichever way round the corners are given.
+EllipseBox EllipseBoxOf(int left, int top, int right, int bottom) {
+  return {std::min(left, right), std::min(top, bottom), std::max(left, right),
+          std::max(top, bottom)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- state
+
+struct Canvas::Impl {
+  QImage* image;
+  QPainter painter;  // opened on first use, ended before the image is replaced
+
+  Color penColor = MakeColor(0, 0, 0);
+  PenStyle penStyle = PenStyle::Solid;
+  Color brushColor = MakeColor(255, 255, 255);
+  BrushStyle brushStyle = BrushStyle::Solid;
+  std::string fontName = "MS Sans Serif";
+  int fontSize = 8;
+  bool fontBold = false;
+  Color fontColor = MakeColor(0, 0, 0);
+
+  mutable bool fontStale = true;  // font attributes changed since ResolvedFont()
+  mutable QFont font;
+  mutable std::optional<QFontMetrics> metrics;
+  bool painterFontStale = true;
+
+  DirtyRect dirty;
+  std::vector<QPoint> polygonPoints;  // reused by Polygon
+
+  explicit Impl(QImage* img) : image(img) { FixResolution(*image); }
+
+  QPainter& Painter() {
+    if (!painter.isActive()) {
+      painter.begin(image);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setRenderHint(QPainter::TextAntialiasing, false);
+      painterFontStale = true;
+    }
+    return painter;
+  }
+
+  const QFontMetrics& Metrics() const {
+    if (fontStale) {
+      font = QFont(ToQString(fontName));
+      const bool courier =
+          QString::fromStdString(fontName).compare("Courier", Qt::CaseInsensitive) == 0;
+      if (courier) {
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+      }
+      font.setPointSize(std::max(fontSize, 1));
+      font.setBold(fontBold);
+      font.setStyleStrategy(QFont::NoAntialias);
+      font.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances
+      if (courier && !QFontInfo(font).fixedPitch())
+        font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+      // A null image has no resolution of its own; Qt then uses the screen's.
+      metrics.emplace(font, image->isNull() ? nullptr : image);
+      fontStale = false;
+    }
+    return *metrics;
+  }
+
+  void SetPainterFont() {
+    Metrics();
+    if (painterFontStale) painter.setFont(font);
+    painterFontStale = false;
+  }
+
+  void FontChanged() {
+    fontStale = true;
+    painterFontStale = true;
+  }
+
+  PixelRows Rows() { return {image->bits(), image->bytesPerLine()}; }
+
+  // The part of a half-open rectangle inside the image.
+  QRect Clip(long long left, long long top, long long right, long long bottom) const {
+    left = std::max(left, 0LL);
+    top = std::max(top, 0LL);
+    right = std::min(right, (long long)image->width());
+    bottom = std::min(bottom, (long long)image->height());
+    if (right <= left || bottom <= top) return {};
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+  }
+
+  void Touch(const QRect& r) {
+    if (r.isEmpty()) return;
+    if (dirty.Empty()) {
+      dirty = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+      return;
+    }
+    dirty.left = std::min(dirty.left, r.left());
+    dirty.top = std::min(dirty.top, r.top());
+    dirty.right = std::max(dirty.right, r.right() + 1);
+    dirty.bottom = std::max(dirty.bottom, r.bottom() + 1);
+  }
+
+  QRect BoundsOf(const Point* points, int count, int extra) const {
+    long long l = points[0].x, t = points[0].y, r = l, b = t;
+    for (int i = 1; i < count; ++i) {
+      l = std::min<long long>(l, points[i].x);
+      t = std::min<long long>(t, points[i].y);
+      r = std::max<long long>(r, points[i].x);
+      b = std::max<long long>(b, points[i].y);
+    }
+    return Clip(l - extra, t - extra, r + 1 + extra, b + 1 + extra);
+  }
+};
+
+// ---------------------------------------------------------------- public
+
+Canvas::Canvas(QImage* image) : impl_(std::make_unique<Impl>(image)) {
+  Q_ASSERT(image->isNull() || image->format() == QImage::Format_RGB32);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::SetPenColor(Color c) {
+  impl_->penColor = c;
+}
+Color Canvas::PenColor() const {
+  return impl_->penColor;
+}
+void Canvas::SetPenStyle(PenStyle s) {
+  impl_->penStyle = s;
+}
+PenStyle Canvas::GetPenStyle() const {
+  return impl_->penStyle;
+}
+void Canvas::SetBrushColor(Color c) {
+  impl_->brushColor = c;
+}
+Color Canvas::BrushColor() const {
+  return impl_->brushColor;
+}
+void Canvas::SetBrushStyle(BrushStyle s) {
+  impl_->brushStyle = s;
+}
+BrushStyle Canvas::GetBrushStyle() const {
+  return impl_->brushStyle;
+}
+void Canvas::SetFontColor(Color c) {
+  impl_->fontColor = c;
+}
+Color Canvas::FontColor() const {
+  return impl_->fontColor;
+}
+std::string Canvas::FontName() const {
+  return impl_->fontName;
+}
+int Canvas::FontSize() const {
+  return impl_->fontSize;
+}
+bool Canvas::FontBold() const {
+  return impl_->fontBold;
+}
+
+void Canvas::SetFontName(const std::string& name) {
+  if (name == impl_->fontName) return;
+  impl_->fontName = name;
+  impl_->FontChanged();
+}
+
+void Canvas::SetFontSize(int points) {
+  if (points == impl_->fontSize) return;
+  impl_->fontSize = points;
+  impl_->FontChanged();
+}
+
+void Canvas::SetFontBold(bool bold) {
+  if (bold == impl_->fontBold) return;
+  impl_->fontBold = bold;
+  impl_->FontChanged();
+}
+
+int Canvas::TextWidth(const std::string& text) const {
+  return impl_->Metrics().horizontalAdvance(ToQString(text));
+}
+
+int Canvas::TextHeight(const std::string&) const {
+  const QFontMetrics& fm = impl_->Metrics();
+  return fm.ascent() + fm.descent();
+}
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+  if (text.empty()) return;
+  const QString s = ToQString(text);
+  const QFontMetrics& fm = impl_->Metrics();
+  const long long baseline = (long long)y + fm.ascent();
+  const QRect cell =
+      impl_->Clip(x, y, (long long)x + fm.horizontalAdvance(s), baseline + fm.descent());
+  // Glyphs may reach beyond the cell (bearings, bold strokes).
+  const QRect ink = fm.boundingRect(s);
+  const QRect glyphs =
+      impl_->Clip(x + (long long)ink.left(), baseline + ink.top(),
+                  x + (long long)ink.left() + ink.width(), baseline + ink.top() + ink.height());
+  if (cell.isEmpty() && glyphs.isEmpty()) return;
+  QPainter& p = impl_->Painter();
+  if (impl_->brushStyle == BrushStyle::Solid && !cell.isEmpty())
+    p.fillRect(cell, QColor(ToRgb(impl_->brushColor)));
+  impl_->SetPainterFont();
+  p.setPen(QColor(ToRgb(impl_->fontColor)));
+  p.drawText(QPoint(x, int(baseline)), s);
+  impl_->Touch(cell);
+  impl_->Touch(glyphs);
+}
+
+void Canvas::FillRect(int left, int top, int right, int bottom) {
+  const QRect r = impl_->Clip(left, top, right, bottom);
+  if (r.isEmpty()) return;
+  impl_->Painter().fillRect(r, QColor(ToRgb(impl_->brushColor)));
+  impl_->Touch(r);
+}
+
+void Canvas::Polyline(const Point* points, int count) {
+  if (count < 2 || impl_->penStyle == PenStyle::Clear) return;
+  const QRect touched = impl_->BoundsOf(points, count, 0);
+  if (touched.isEmpty()) return;
+  const PixelRows rows = impl_->Rows();
+  const QRgb c = ToRgb(impl_->penColor);
+  for (int i = 1; i < count; ++i)
+    DrawLineInto(rows, Width(), Height(), points[i - 1], points[i], c);
+  impl_->Touch(touched);
+}
+
+void Canvas::Polygon(const Point* points, int count) {
+  if (count < 2) return;
+  const QRect touched = impl_->BoundsOf(points, count, 0);
+  if (touched.isEmpty()) return;
+  if (impl_->brushStyle == BrushStyle::Solid) {
+    impl_->polygonPoints.resize(count);
+    for (int i = 0; i < count; ++i) impl_->polygonPoints[i] = QPoint(points[i].x, points[i].y);
+    QPainter& p = impl_->Painter();
+    p.setPen(Qt::NoPen);  // without a pen Qt leaves out the right and bottom edges
+    p.setBrush(QColor(ToRgb(impl_->brushColor)));
+    p.drawPolygon(impl_->polygonPoints.data(), count, Qt::OddEvenFill);
+  }
+  if (impl_->penStyle == PenStyle::Solid) {
+    const PixelRows rows = impl_->Rows();
+    const QRgb c = ToRgb(impl_->penColor);
+    for (int i = 0; i < count; ++i)
+      DrawLineInto(rows, Width(), Height(), points[i], points[(i + 1) % count], c);
+  }
+  impl_->Touch(touched);
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+  const bool pen = impl_->penStyle == PenStyle::Solid;
+  const bool brush = impl_->brushStyle == BrushStyle::Solid;
+  if (!pen && !brush) return;
+  const EllipseBox box = EllipseBoxOf(left, top, right, bottom);
+  const QRect touched = impl_->Clip(box.left, box.top, box.right, box.bottom);
+  if (touched.isEmpty()) return;
+  const PixelRows rows = impl_->Rows();
+  const QRgb inside = ToRgb(impl_->brushColor);
+  const QRgb outline = pen ? ToRgb(impl_->penColor) : inside;  // without a pen the same shape
+  RasterEllipse(
+      box, touched,
+      [&](long long x, long long y) {
+        if (brush) rows.Set(x, y, inside);
+      },
+      [&](long long x, long long y) { rows.Set(x, y, outline); });
+  impl_->Touch(touched);
+}
+
+void Canvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
+                 int endY) {
+  if (impl_->penStyle == PenStyle::Clear) return;
+  const EllipseBox box = EllipseBoxOf(left, top, right, bottom);
+  const QRect touched = impl_->Clip(box.left, box.top, box.right, box.bottom);
+  if (touched.isEmpty()) return;
+  // Directions from the box's centre, in doubled coordinates so that the
+  // centre and the pixel centres (x + 1/2) are whole numbers. Selecting
+  // pixels by direction cuts the ellipse where the rays do.
+  const long long sumX = box.left + box.right, sumY = box.top + box.bottom;
+  const double start = ScreenAngle(2LL * startX - sumX, 2LL * startY - sumY);
+  const double span = TurnFrom(start, ScreenAngle(2LL * endX - sumX, 2LL * endY - sumY));
+  const bool full = span == 0;  // equal rays
+  const PixelRows rows = impl_->Rows();
+  const QRgb c = ToRgb(impl_->penColor);
+  RasterEllipse(
+      box, touched, [](long long, long long) {},
+      [&](long long x, long long y) {
+        if (full || TurnFrom(start, ScreenAngle(2 * x + 1 - sumX, 2 * y + 1 - sumY)) <= span)
+          rows.Set(x, y, c);
+      });
+  impl_->Touch(touched);
+}
+
+Color Canvas::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  return FromRgb(reinterpret_cast<const QRgb*>(impl_->image->constScanLine(y))[x]);
+}
+
+void Canvas::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  reinterpret_cast<QRgb*>(impl_->image->scanLine(y))[x] = ToRgb(c);
+  impl_->Touch(QRect(x, y, 1, 1));
+}
+
+void Canvas::CopyRect(int destX, int destY, const Canvas& source, int srcX, int srcY, int width,
+                      int height) {
+  QImage& dst = *impl_->image;
+  const QImage& src = *source.impl_->image;
+  long long dx = destX, dy = destY, sx = srcX, sy = srcY, w = width, h = height;
+  // Clip to both images, moving source and destination corners together.
+  auto clipAxis = [](long long& d, long long& s, long long& n, long long dSize, long long sSize) {
+    const long long shift = std::max({0LL, -d, -s});
+    d += shift, s += shift, n -= shift;
+    n = std::min({n, dSize - d, sSize - s});
+  };
+  clipAxis(dx, sx, w, dst.width(), src.width());
+  clipAxis(dy, sy, h, dst.height(), src.height());
+  if (w <= 0 || h <= 0) return;
+  uchar* dstBits = dst.bits();  // before constBits: the same memory when copying within one image
+  const uchar* srcBits = src.constBits();
+  const qsizetype dstLine = dst.bytesPerLine(), srcLine = src.bytesPerLine();
+  const bool upwards = &dst == &src && dy > sy;  // overlapping rows: copy the last first
+  for (long long i = 0; i < h; ++i) {
+    const long long row = upwards ? h - 1 - i : i;
+    std::memmove(dstBits + (dy + row) * dstLine + dx * 4, srcBits + (sy + row) * srcLine + sx * 4,
+                 size_t(w) * 4);
+  }
+  impl_->Touch(QRect(int(dx), int(dy), int(w), int(h)));
+}
+
+int Canvas::Width() const {
+  return impl_->image->width();
+}
+int Canvas::Height() const {
+  return impl_->image->height();
+}
+
+DirtyRect Canvas::TakeDirty() {
+  const DirtyRect taken = impl_->dirty;
+  impl_->dirty = {};
+  return taken;
+}
+
+QImage* Canvas::Image() const {
+  return impl_->image;
+}
+
+void Canvas::ReplaceImage(QImage image) {
+  Q_ASSERT(image.isNull() || image.format() == QImage::Format_RGB32);
+  if (impl_->painter.isActive()) impl_->painter.end();
+  *impl_->image = std::move(image);
+  FixResolution(*impl_->image);
+  impl_->FontChanged();
+  impl_->dirty = {};
+  impl_->Touch(impl_->image->rect());
+}
+
+}  // namespace platform

@@ -1,0 +1,209 @@
+// Off-screen bitmaps: size and contents, BMP files in colour and black and
+// white, files written whole or not at all, load errors, drawing one to one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/Bitmap.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+
+namespace platform {
+namespace {
+
+constexpr Color kWhite = MakeColor(255, 255, 255);
+constexpr Color kBlack = MakeColor(0, 0, 0);
+
+class BitmapFiles : public testing::Test {
+ protected:
+  QTemporaryDir dir;
+  // A Windows-1252 name in the temporary folder.
+  std::string Name(const std::string& cp1252) const {
+    return Utf8ToCp1252(dir.path().toStdString()) + "/" + cp1252;
+  }
+  QStringList Entries() const {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+  // Bits per pixel from the BMP info header.
+  int BitCount(const std::string& cp1252) const {
+    QFile f(QString::fromStdString(Cp1252ToUtf8(Name(cp1252))));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray header = f.read(30);
+    if (header.size() < 30 || !header.startsWith("BM")) return -1;
+    return uchar(header[28]) | uchar(header[29]) << 8;
+  }
+};
+
+bool AllPixels(const Bitmap& b, Color c) {
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x)
+      if (b.GetCanvas().Pixel(x, y) != c) return false;
+  return true;
+}
+
+TEST(Bitmap, SetSizeGivesAWhiteImageUnderTheSameCanvas) {
+  Bitmap b;
+  EXPECT_EQ(b.Width(), 0);
+  EXPECT_EQ(b.Height(), 0);
+  EXPECT_FALSE(b.Monochrome());
+  Canvas& canvas = b.GetCanvas();
+  canvas.FillRect(0, 0, 10, 10);  // nothing to draw on yet
+  canvas.Ellipse(0, 0, 10, 10);
+  canvas.TextOut(0, 0, "x");
+
+  canvas.SetBrushColor(MakeColor(1, 2, 3));
+  b.SetSize(13, 7);
+  EXPECT_EQ(canvas.Width(), 13);
+  EXPECT_TRUE(AllPixels(b, kWhite));
+  canvas.FillRect(0, 0, 13, 7);
+  b.SetSize(13, 7);  // same size
+  EXPECT_TRUE(AllPixels(b, kWhite));
+  EXPECT_EQ(canvas.BrushColor(), MakeColor(1, 2, 3));
+  canvas.FillRect(0, 0, 13, 7);
+  b.SetSize(20, 5);
+  EXPECT_EQ(b.Width(), 20);
+  EXPECT_EQ(b.Height(), 5);
+  EXPECT_TRUE(AllPixels(b, kWhite));
+  canvas.FillRect(18, 3, 20, 5);
+  EXPECT_EQ(canvas.Pixel(19, 4), MakeColor(1, 2, 3));
+}
+
+TEST_F(BitmapFiles, ColourBitmapRoundTripsAs24BitBmp) {
+  Bitmap b;
+  b.SetSize(13, 7);  // odd width: rows are padded in the file
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 13; ++x) b.GetCanvas().SetPixel(x, y, MakeColor(x * 19, y * 36, 200 - x));
+  b.SaveToFile(Name("farbe.bmp"));
+  EXPECT_EQ(BitCount("farbe.bmp"), 24);
+
+  Bitmap loaded;
+  loaded.SetMonochrome(true);
+  loaded.LoadFromFile(Name("farbe.bmp"));
+  EXPECT_FALSE(loaded.Monochrome());
+  ASSERT_EQ(loaded.Width(), 13);
+  ASSERT_EQ(loaded.Height(), 7);
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 13; ++x)
+      EXPECT_EQ(loaded.GetCanvas().Pixel(x, y), MakeColor(x * 19, y * 36, 200 - x))
+          << x << "," << y;
+}
+
+TEST_F(BitmapFiles, MonochromeBitmapIsThresholdedInto1BitBmp) {
+  struct Pixel {
+    int x, y;
+    Color drawn, saved;
+  };
+  const Pixel pixels[] = {
+      {0, 0, kBlack, kBlack},
+      {1, 0, MakeColor(40, 40, 40), kBlack},
+      {2, 0, MakeColor(0, 0, 255), kBlack},
+      {3, 0, MakeColor(200, 200, 200), kWhite},
+      {4, 0, MakeColor(255, 255, 0), kWhite},
+      {10, 8, kBlack, kBlack},
+  };
+  Bitmap b;
+  b.SetMonochrome(true);
+  b.SetSize(11, 9);
+  for (const Pixel& p : pixels) b.GetCanvas().SetPixel(p.x, p.y, p.drawn);
+  b.SaveToFile(Name("sw.bmp"));
+  EXPECT_EQ(BitCount("sw.bmp"), 1);
+
+  Bitmap loaded;
+  loaded.LoadFromFile(Name("sw.bmp"));
+  EXPECT_TRUE(loaded.Monochrome());
+  ASSERT_EQ(loaded.Width(), 11);
+  ASSERT_EQ(loaded.Height(), 9);
+  for (const Pixel& p : pixels) EXPECT_EQ(loaded.GetCanvas().Pixel(p.x, p.y), p.saved) << p.x;
+  EXPECT_EQ(loaded.GetCanvas().Pixel(5, 5), kWhite);
+}
+
+TEST_F(BitmapFiles, ReplacesAnExistingFileAndFollowsWindows1252Names) {
+  Bitmap b;
+  b.SetSize(4, 4);
+  b.SaveToFile(Name("Bild\xE4.bmp"));
+  b.GetCanvas().SetPixel(1, 1, MakeColor(9, 8, 7));
+  b.SaveToFile(Name("Bild\xE4.bmp"));
+  EXPECT_EQ(Entries(), QStringList{QString::fromUtf8("Bild\xC3\xA4.bmp")});
+
+  Bitmap loaded;
+  loaded.LoadFromFile(Name("Bild\xE4.bmp"));
+  EXPECT_EQ(loaded.GetCanvas().Pixel(1, 1), MakeColor(9, 8, 7));
+}
+
+TEST_F(BitmapFiles, UnwritableTargetThrowsAndLeavesNoFile) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.bmp"));  // a folder where the file should go
+  std::vector<std::string> targets = {"fehlt/x.bmp", "ordner.bmp"};
+  if (::geteuid() != 0) {  // permissions do not bind root
+    ASSERT_TRUE(QDir(dir.path()).mkdir("nurlesen"));
+    QFile::setPermissions(dir.path() + "/nurlesen", QFile::ReadOwner | QFile::ExeOwner);
+    targets.push_back("nurlesen/x.bmp");
+  }
+  const QStringList before = Entries();
+  Bitmap b;
+  b.SetSize(3, 3);
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    try {
+      b.SaveToFile(Name(target));
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("\"" + Name(target) + "\""), std::string::npos) << message;
+      EXPECT_NE(message.find("kann nicht geschrieben werden"), std::string::npos) << message;
+    }
+    EXPECT_EQ(Entries(), before);
+    EXPECT_TRUE(QDir(dir.path() + "/ordner.bmp").isEmpty());
+  }
+  QFile::setPermissions(dir.path() + "/nurlesen",
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(BitmapFiles, LoadFailuresThrowAndKeepTheBitmap) {
+  QFile text(QString::fromStdString(Cp1252ToUtf8(Name("text.bmp"))));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("Dies ist kein Bild.\n");
+  text.close();
+  struct Case {
+    const char* name;
+    const char* says;
+  };
+  for (const Case& c : {Case{"fehlt.bmp", "kann nicht gelesen werden"},
+                        Case{"text.bmp", "keine lesbare BMP-Datei"}}) {
+    SCOPED_TRACE(c.name);
+    Bitmap b;
+    b.SetSize(2, 3);
+    try {
+      b.LoadFromFile(Name(c.name));
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(b.Width(), 2);
+    EXPECT_EQ(b.Height(), 3);
+  }
+}
+
+TEST(Bitmap, DrawBitmapCopiesOneToOneAndClips) {
+  Bitmap picture;
+  picture.SetSize(10, 10);
+  picture.GetCanvas().SetPixel(0, 0, MakeColor(1, 0, 0));
+  picture.GetCanvas().SetPixel(4, 4, MakeColor(2, 0, 0));
+  Bitmap screen;
+  screen.SetSize(100, 100);
+  screen.GetCanvas().SetBrushColor(kBlack);
+  screen.GetCanvas().FillRect(0, 0, 100, 100);
+
+  DrawBitmap(screen.GetCanvas(), 95, 95, picture);
+  const Canvas& c = screen.GetCanvas();
+  EXPECT_EQ(c.Pixel(95, 95), MakeColor(1, 0, 0));
+  EXPECT_EQ(c.Pixel(99, 99), MakeColor(2, 0, 0));
+  EXPECT_EQ(c.Pixel(96, 95), kWhite);
+  EXPECT_EQ(c.Pixel(94, 95), kBlack);
+  EXPECT_EQ(c.Pixel(95, 94), kBlack);
+}
+
+}  // namespace
+}  // namespace platform
