@@ -1,9 +1,10 @@
 // Canvas over a Format_RGB32 QImage with the pixel rules of a GDI canvas.
 // One QPainter stays open on the image for rectangles, polygon fills and
 // text; lines, ellipses, arcs, single pixels and block copies write straight
-// into the image memory. The two never conflict: the raster engine draws synchronously
-// into that same memory, and Qt deep-copies an image that is being painted
-// on instead of sharing it, so scanLine() never detaches under the painter.
+// into the image memory. The two never conflict: the raster engine draws
+// synchronously into that same memory, and Qt deep-copies an image that is
+// being painted on instead of sharing it, so scanLine() never detaches
+// under the painter.
 #include "platform/Canvas.h"
 
 #include <QFont>
@@ -59,12 +60,14 @@ double TurnFrom(double from, double to) {  // counter-clockwise, in [0, 2 pi)
   return turn < 0 ? turn + 2 * std::numbers::pi : turn;
 }
 
-// Direct pixel access for lines; x and y are checked by the caller.
+// Direct pixel access; x and y are checked by the caller.
 struct PixelRows {
   uchar* bits;
   qsizetype bytesPerLine;
-  void Set(long long x, long long y, QRgb c) const {
-    reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = c;
+  QRgb* Row(long long y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
+  void Set(long long x, long long y, QRgb c) const { Row(y)[x] = c; }
+  void Fill(long long y, long long fromX, long long toX, QRgb c) const {
+    std::fill(Row(y) + fromX, Row(y) + toX + 1, c);
   }
 };
 
@@ -115,9 +118,10 @@ struct EllipseBox {
 // its outline touches all four sides and never leaves the box (Qt's
 // drawEllipse spills out of flat rectangles). The outline samples the curve
 // once per column and once per row, which leaves no gaps at any slope, and
-// is mirrored four ways, so it is symmetric. inside(x, y) gets the pixels
-// whose centre lies strictly within the curve, outline(x, y) the outline
-// (some more than once); only pixels within clip, the inside first. The
+// is mirrored four ways, so it is symmetric. inside(y, fromX, toX) gets the
+// rows of pixels whose centre lies strictly within the curve, outline(x, y)
+// the outline (some more than once); only pixels within clip, the inside
+// first. The
 // cost grows with the visible rows and columns, not with the ellipse.
 template <class Inside, class Outline>
 void RasterEllipse(const EllipseBox& box, const QRect& clip, Inside inside, Outline outline) {
@@ -140,7 +144,7 @@ void RasterEllipse(const EllipseBox& box, const QRect& clip, Inside inside, Outl
     const double dy = (y - cy) / b, half = a * std::sqrt(std::max(0.0, 1 - dy * dy));
     const long long from = std::max(x0, (long long)std::floor(cx - half) + 1);
     const long long to = std::min(x1, (long long)std::ceil(cx + half) - 1);
-    for (long long x = from; x <= to; ++x) inside(x, y);
+    if (from <= to) inside(y, from, to);
   }
   for (long long y = y0; y <= y1; ++y) {
     const double dy = (y - cy) / b;
@@ -416,8 +420,8 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
   const QRgb outline = pen ? ToRgb(impl_->penColor) : inside;  // without a pen the same shape
   RasterEllipse(
       box, touched,
-      [&](long long x, long long y) {
-        if (brush) rows.Set(x, y, inside);
+      [&](long long y, long long from, long long to) {
+        if (brush) rows.Fill(y, from, to, inside);
       },
       [&](long long x, long long y) { rows.Set(x, y, outline); });
   impl_->Touch(touched);
@@ -439,7 +443,7 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
   const PixelRows rows = impl_->Rows();
   const QRgb c = ToRgb(impl_->penColor);
   RasterEllipse(
-      box, touched, [](long long, long long) {},
+      box, touched, [](long long, long long, long long) {},
       [&](long long x, long long y) {
         if (full || TurnFrom(start, ScreenAngle(2 * x + 1 - sumX, 2 * y + 1 - sumY)) <= span)
           rows.Set(x, y, c);
