@@ -1,0 +1,27 @@
+// The input dialog form: its activation and cancel handlers.
+#include "graphics/Eingabe.h"
+
+#include "platform/Application.h"
+
+namespace graf {
+
+TEingabeDialog* EingabeDialog = nullptr;
+
+TEingabeDialog::TEingabeDialog()
+    : form_(platform::InputFormHandlers{[this] { Naechster(); }, [this] { EscBtnClick(); }}) {}
+
+void TEingabeDialog::Naechster() {
+  form_.FocusEditSelectAll();
+}
+
+void TEingabeDialog::EscBtnClick() {
+  platform::Halt(0);
+}
+
+// A new call replaces the dialog with a fresh one, as at program start.
+void CreateEingabeDialog() {
+  delete EingabeDialog;
+  EingabeDialog = new TEingabeDialog;
+}
+
+}  // namespace graf
