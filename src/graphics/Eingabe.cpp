@@ -1,6 +1,8 @@
 // The input dialog form: its activation and cancel handlers.
 #include "graphics/Eingabe.h"
 
+#include <utility>
+
 #include "platform/Application.h"
 
 namespace graf {
@@ -20,7 +22,7 @@ void TEingabeDialog::EscBtnClick() {
 
 // A new call replaces the dialog with a fresh one, as at program start.
 void CreateEingabeDialog() {
-  delete EingabeDialog;
+  delete std::exchange(EingabeDialog, nullptr);  // never left dangling meanwhile
   EingabeDialog = new TEingabeDialog;
 }
 

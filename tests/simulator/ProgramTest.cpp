@@ -5,22 +5,20 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "graphics/DialogDriver.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "graphics/Rounding.h"
 #include "platform/Runtime.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
@@ -36,38 +34,27 @@ using graf::Kern;
 using sim::Control;
 using sim::Sim;
 
-// Answers the input dialog from a queue, from inside its modal loop: the
-// dialog runs within a timer tick, so only another timer can reach it.
-class DialogAnswerer {
+// Answers each question in turn and records what it asked and proposed.
+// An empty answer deletes the proposal; none accepts it as shown.
+class Answerer {
  public:
-  DialogAnswerer() {
-    timer_.setInterval(2);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start();
+  void Answer(std::optional<std::string> text) {
+    driver_.Then([this, text](QDialog& dialog) {
+      prompts.push_back(platform::Utf8ToCp1252(
+          dialog.findChild<QLabel*>("Label1")->text().toStdString()));
+      proposals.push_back(
+          platform::Utf8ToCp1252(graftest::EditOf(dialog).text().toStdString()));
+      if (text) {
+        if (text->empty()) graftest::PressKey(dialog, Qt::Key_Delete);
+        graftest::TypeText(dialog, *text);
+      }
+      graftest::PressKey(dialog, Qt::Key_Return);
+    });
   }
-
-  void Answer(std::optional<std::string> text) { answers_.push_back(std::move(text)); }
-  std::vector<std::string> prompts, proposals;  // what each question showed
+  std::vector<std::string> prompts, proposals;
 
  private:
-  void Poll() {
-    if (graf::EingabeDialog == nullptr) return;
-    QDialog* dialog = graf::EingabeDialog->Form().Dialog();
-    if (!dialog->isVisible() || QApplication::activeWindow() != dialog || answers_.empty()) return;
-    prompts.push_back(platform::Utf8ToCp1252(dialog->findChild<QLabel*>()->text().toStdString()));
-    proposals.push_back(graf::EingabeDialog->Form().EditText());
-    const std::optional<std::string> answer = answers_.front();
-    answers_.pop_front();
-    QWindow* window = dialog->windowHandle();
-    if (answer) {
-      if (answer->empty()) QTest::keyClick(window, Qt::Key_Delete);
-      for (char c : *answer) QTest::keyClick(window, c);
-    }
-    QTest::keyClick(window, Qt::Key_Return);
-  }
-
-  QTimer timer_;
-  std::deque<std::optional<std::string>> answers_;
+  graftest::DialogDriver driver_;
 };
 
 const char* const TitleFile = "Libration\nMond und Erde\nText\n";
@@ -123,7 +110,7 @@ class ProgramTest : public testing::Test {
   // Waits until the frame count reaches n, then a little longer to see that
   // no further frame follows.
   void ExpectFrames(int n) {
-    QTest::qWaitFor([&] { return Frames() >= n; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frames() >= n; }, 5000));
     QTest::qWait(Sim.FrameDelay + 150);
     EXPECT_EQ(Frames(), n);
   }
@@ -131,7 +118,7 @@ class ProgramTest : public testing::Test {
   platform::Color Px(int x, int y) { return Kern.DrawCanvas->Pixel(x, y); }
   platform::Color Colour(int index) { return Fenster.ColorTable[index]; }
 
-  DialogAnswerer answerer_;
+  Answerer answerer_;
   fs::path home_, dir_;
   std::vector<std::string> args_;
 };
@@ -160,8 +147,7 @@ TEST_F(ProgramTest, QuestionsThenFirstFrameThenOneFramePerKey) {
   EXPECT_NEAR(double(Sim.OrbitTime), 0.004, 1e-12);
 
   Key(Qt::Key_E, 'e');  // running: one frame per tick from now on
-  QTest::qWaitFor([&] { return Frames() >= 4; }, 5000);
-  EXPECT_GE(Frames(), 4);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Frames() >= 4; }, 5000));
   EXPECT_FALSE(Control.WaitForKey);
 }
 
@@ -202,31 +188,47 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
   StartAnswering(AcceptAll);
   Start();
   ASSERT_TRUE(WaitStarted());
+  for (int i = 0; i < 6; ++i) Key(Qt::Key_PageUp);  // 8 + 16 + ... + 256 = 504 sub-steps
+  ExpectFrames(6);
+  const auto time = Sim.OrbitTime;
+
   Key(Qt::Key_Z, 'z');
   ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
   QTest::qWait(200);
-  EXPECT_EQ(Frames(), 0);
-  const int radius = Sim.DiscScale / 3;
-  EXPECT_EQ(Px(Sim.DiscX, Sim.DiscY), Colour(Kern.LightGreen));  // disc-centre dot
-  bool red = false;  // the circle at the size the disc has at periapsis
-  for (int dx = -2; dx <= 2; ++dx)
-    red = red || Px(Sim.DiscX + radius + dx, Sim.DiscY) == Colour(Kern.Red);
-  EXPECT_TRUE(red);
+  EXPECT_EQ(Frames(), 6);
+  EXPECT_EQ(Sim.OrbitTime, time);
+  // Near apoapsis the disc is smaller than the red circle of its periapsis size.
+  const int circle = Sim.DiscScale / 3;
+  const int radius = graf::RoundToInt(Sim.ApparentRadius / 3);
+  ASSERT_LT(radius + 5, circle);
+  auto redNear = [&](int x, int y) {
+    for (int d = -1; d <= 1; ++d)
+      if (Px(x + d, y) == Colour(Kern.Red)) return true;
+    return false;
+  };
+  EXPECT_TRUE(redNear(Sim.DiscX + circle, Sim.DiscY));
+  EXPECT_TRUE(redNear(Sim.DiscX - circle, Sim.DiscY));
+  int day = 0, all = 0;  // the near side faces the Earth: nearly all DayColor
+  for (int y = -radius / 2; y <= radius / 2; ++y)
+    for (int x = -radius / 2; x <= radius / 2; ++x, ++all)
+      day += Px(Sim.DiscX + x, Sim.DiscY + y) == Colour(Sim.DayColor);
+  EXPECT_GT(day, all * 8 / 10);
+  const QImage shown = Kern.DrawCanvas->Image()->convertToFormat(QImage::Format_RGB32);
 
   Key(Qt::Key_S, 's');  // saves the disc view
   ASSERT_TRUE(QTest::qWaitFor([] { return !Control.DiscShown; }, 5000));
-  ExpectFrames(0);  // the key after the disc redraws without advancing
-  EXPECT_NE(Px(Sim.DiscX, Sim.DiscY), Colour(Kern.LightGreen));
-  QImage disc("libration1.bmp");
+  ExpectFrames(6);  // the key after the disc redraws without advancing
+  EXPECT_EQ(Sim.OrbitTime, time);
+  EXPECT_FALSE(redNear(Sim.DiscX + circle, Sim.DiscY));
+  const QImage disc("libration1.bmp");
   ASSERT_FALSE(disc.isNull());
   EXPECT_EQ(disc.width(), Sim.MaxX + 1);
   EXPECT_EQ(disc.height(), Sim.MaxY + 1);
-  EXPECT_EQ(disc.pixelColor(Sim.DiscX, Sim.DiscY).green(),
-            platform::GreenOf(Colour(Kern.LightGreen)));
+  EXPECT_TRUE(disc.convertToFormat(QImage::Format_RGB32) == shown);
 
   Key(Qt::Key_S, 's');
   Key(Qt::Key_S, 's');
-  ExpectFrames(2);
+  ExpectFrames(8);
   EXPECT_TRUE(fs::exists("libration2.bmp"));
   EXPECT_TRUE(fs::exists("libration3.bmp"));
 
@@ -276,6 +278,7 @@ TEST_F(ProgramTest, ParameterFileReplacesEveryQuestion) {
 }
 
 TEST_F(ProgramTest, BadParameterFileEndsWithStatusTwo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
   std::ofstream("komma.txt", std::ios::binary) << "m\n0,0549\n6.8\n256.3\nj\n";
   EXPECT_EXIT(
       {

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct Result {
   int status = -1;
   std::string out, err;
 };
@@ -34,10 +34,10 @@ class TableTest : public testing::Test {
     return p.string();
   }
 
-  Run Start(const std::string& args) {
+  Result Start(const std::string& args) {
     const fs::path err = dir_ / "stderr.txt";
     const std::string command = std::string(LIBRATION_EXE) + " " + args + " 2>" + err.string();
-    Run run;
+    Result run;
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[65536];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
@@ -96,7 +96,7 @@ TEST_F(TableTest, HeaderAndRowCounts) {
   } cases[] = {{"", 251}, {"--steps 3", 335}, {"--steps 1 --frames 10", 11}, {"--frames 0", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options);
-    const Run run = Start("--table " + moon + " " + c.options);
+    const Result run = Start("--table " + moon + " " + c.options);
     ASSERT_EQ(run.status, 0) << run.err;
     std::string header;
     const auto rows = Rows(run.out, &header);
@@ -113,7 +113,7 @@ TEST_F(TableTest, HeaderAndRowCounts) {
 
 TEST_F(TableTest, StartsAtPeriapsisAndReachesApoapsisAfterHalfAnOrbit) {
   const double e = 0.3;
-  const Run run =
+  const Result run =
       Start("--table " + File("p.txt", "e\n0.3\n20\n40\nn\n") + " --steps 500 --frames 2");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto rows = Rows(run.out);
@@ -122,7 +122,7 @@ TEST_F(TableTest, StartsAtPeriapsisAndReachesApoapsisAfterHalfAnOrbit) {
   EXPECT_NEAR(rows[0][Radius], 1 - e, 1e-15);
   EXPECT_NEAR(rows[0][BodyX], 1, 1e-15);
   EXPECT_EQ(rows[0][LoopCount], 1);
-  EXPECT_NEAR(std::abs(rows[1][TrueAnomaly]), 180, 1e-6);
+  EXPECT_NEAR(std::abs(rows[1][TrueAnomaly]), 180, 1e-6 * 180 / M_PI);  // 1e-6 rad
   EXPECT_GT(rows[1][TrueAnomaly], -180);
   EXPECT_NEAR(rows[1][MeanAnomaly], 180, 1e-9);
   EXPECT_NEAR(rows[1][Radius], 1 + e, 1e-9);
@@ -135,7 +135,7 @@ TEST_F(TableTest, StartsAtPeriapsisAndReachesApoapsisAfterHalfAnOrbit) {
 TEST_F(TableTest, MoonLibrationOverOneOrbit) {
   // The Moon's optical libration: about +-6.3 degrees in longitude and
   // +-6.8 in latitude for e = 0.0549 and a tilt of 6.8 degrees.
-  const Run run = Start("--table " + File("mond.txt", MoonFile) + " --steps 1 --frames 1000");
+  const Result run = Start("--table " + File("mond.txt", MoonFile) + " --steps 1 --frames 1000");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto rows = Rows(run.out);
   ASSERT_EQ(rows.size(), 1001u);
@@ -158,7 +158,7 @@ TEST_F(TableTest, MoonLibrationOverOneOrbit) {
 }
 
 TEST_F(TableTest, BackwardsRunsHaveNegativeMeanAnomalies) {
-  const Run run = Start("--table " + File("mond.txt", MoonFile) + " --backwards --frames 5");
+  const Result run = Start("--table " + File("mond.txt", MoonFile) + " --backwards --frames 5");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto rows = Rows(run.out);
   ASSERT_EQ(rows.size(), 6u);
@@ -184,7 +184,7 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
-    const Run run = Start(c.args);
+    const Result run = Start(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
@@ -192,11 +192,11 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
 }
 
 TEST_F(TableTest, HelpAndVersion) {
-  const Run help = Start("--help");
+  const Result help = Start("--help");
   EXPECT_EQ(help.status, 0);
   for (const char* option : {"--table", "--frames", "--steps", "--backwards", "--version"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
-  const Run version = Start("--version");
+  const Result version = Start("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("libration ", 0), 0u);
 }

@@ -1,0 +1,136 @@
+// The simulator's frames on a 1920 x 1080 display window (offscreen), each
+// beside its floor, one full-canvas fill, in the same run: a stepping frame
+// of 4 sub-steps without its wait (target at most 0.25 fills), a full redraw
+// (at most 3) and the disc with a 1000-point loop (at most 2).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/FensterGraf.h"
+#include "graphics/KernGraf.h"
+#include "graphics/Rounding.h"
+#include "platform/Application.h"
+#include "platform/Window.h"
+#include "simulator/Disc.h"
+#include "simulator/Simulation.h"
+#include "simulator/Views.h"
+
+namespace {
+
+using sim::Sim;
+
+constexpr int ScreenWidth = 1920, ScreenHeight = 1080;
+
+// A Moon run as the start-up leaves it, with its first full redraw done.
+void StartMoonRun() {
+  Sim.MoonMode = true;
+  Sim.Eccentricity = 0.0549L;
+  Sim.AxisTilt = 6.8L;  // degrees, as parsed at every start
+  Sim.PoleAwayAnomaly = 256.3L;
+  Sim.DrawLoop = true;
+  Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
+  Sim.LoopPoints.assign(1000, mathe::TVector{});
+  sim::InitSimulation();
+  sim::AdvanceOrbit();
+}
+
+void BM_FullCanvasFill(benchmark::State& state) {
+  const graf::KernState& k = graf::Kern;
+  bool light = false;
+  for (auto _ : state) {
+    const std::int32_t colour = (light = !light) ? k.White : k.Black;  // never a repeat
+    graf::SetFill(255, colour, colour);
+    graf::FillBar(0, 0, ScreenWidth, ScreenHeight);
+  }
+}
+
+void BM_SteppingFrame(benchmark::State& state) {
+  StartMoonRun();
+  for (auto _ : state) sim::StepFrame();  // AdvanceOrbit less its FrameDelay wait
+  state.counters["sub_steps"] = Sim.StepsPerFrame;
+}
+
+void BM_FullRedraw(benchmark::State& state) {
+  StartMoonRun();
+  for (auto _ : state) {
+    Sim.RedrawAll = true;
+    sim::AdvanceOrbit();
+  }
+}
+
+void BM_DrawDisc(benchmark::State& state) {
+  StartMoonRun();
+  while (Sim.LoopCount < sim::LoopCapacity) sim::StepFrame();
+  const std::int32_t radius = graf::RoundToInt(Sim.ApparentRadius / 3);
+  for (auto _ : state) sim::DrawDisc(Sim.DiscX, Sim.DiscY, radius);
+  state.counters["loop_points"] = Sim.LoopCount;
+  state.counters["radius_px"] = radius;
+}
+
+BENCHMARK(BM_FullCanvasFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteppingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawDisc)->Unit(benchmark::kMicrosecond);
+
+// The console report, then each figure as a multiple of the fill beside its target.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  // Colours only on a terminal.
+  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+  // With repetitions the medians count, else the single figure.
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto fill = times_.find("BM_FullCanvasFill");
+    if (fill == times_.end()) return;
+    const std::pair<const char*, double> targets[] = {
+        {"BM_SteppingFrame", 0.25}, {"BM_FullRedraw", 3}, {"BM_DrawDisc", 2}};
+    std::printf("\nAgainst one full-canvas fill (%.1f us):\n", fill->second);
+    for (const auto& [name, target] : targets) {
+      const auto t = times_.find(name);
+      if (t == times_.end()) continue;
+      const double ratio = t->second / fill->second;
+      std::printf("  %-18s %8.1f us  %5.2fx  (target <= %.2fx)  %s\n", name, t->second, ratio,
+                  target, ratio <= target ? "ok" : "OVER");
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The display window on the offscreen platform, with a 1920 x 1080 screen.
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" LIBRATION_BENCH_SCREEN, 0);
+  platform::InitApplication(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  graf::StartKernel("/opt/bench/libration");
+  graf::StartFenster("/opt/bench/libration");
+  graf::CreateGrundfenster();
+  graf::InitGraphics(false, false, "Courier", 10, 0);
+  if (graf::ScreenMaxX() != ScreenWidth - 1 || graf::ScreenMaxY() != ScreenHeight - 1) {
+    std::fprintf(stderr, "bench_frame: the screen is %d x %d, not %d x %d\n",
+                 graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1, ScreenWidth, ScreenHeight);
+    return 1;
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,164 @@
+// The body's disc seen from the central body, with its grid, loop, markers
+// and libration read-outs.
+#include "simulator/Disc.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "graphics/KernGraf.h"
+#include "graphics/PenWorld.h"
+#include "graphics/Rounding.h"
+#include "graphics/Shapes.h"
+#include "simulator/Views.h"
+
+namespace sim {
+
+DiscState Disc;
+
+namespace {
+
+// ---- Projection --------------------------------------------------------------------
+
+// cos and sin of every whole degree 0 to 360: the grid circles need them
+// for every disc, and long double trigonometry is slow.
+struct DegreeTable {
+  std::array<Real, 361> Cos, Sin;
+};
+
+const DegreeTable& WholeDegrees() {
+  static const DegreeTable table = [] {
+    DegreeTable t;
+    for (int d = 0; d <= 360; ++d) {
+      t.Cos[d] = std::cos(d * Degree);
+      t.Sin[d] = std::sin(d * Degree);
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Draws the path through pointAt(first) ... pointAt(last), each a point of
+// the radial frame scaled to the disc radius: a segment is drawn when its
+// end point is visible (radial Y <= 0), else the pen only moves.
+template <typename PointAt>
+void TracePath(std::int32_t colour, int first, int last, PointAt pointAt) {
+  const auto pixelX = [](const mathe::TVector& q) { return Disc.CentreX + graf::RoundToInt(q.X); };
+  const auto pixelY = [](const mathe::TVector& q) { return Disc.CentreY - graf::RoundToInt(q.Z); };
+  const mathe::TVector start = pointAt(first);
+  graf::MovePen(pixelX(start), pixelY(start));
+  for (int i = first + 1; i <= last; ++i) {
+    const mathe::TVector q = pointAt(i);
+    if (q.Y > 0)
+      graf::MovePen(pixelX(q), pixelY(q));
+    else
+      graf::DrawLineTo(pixelX(q), pixelY(q), colour);
+  }
+}
+
+// A body-frame circle, t in whole degrees 0 to 360, turned into the radial frame by M.
+template <typename BodyPointAt>
+void TraceCircle(std::int32_t colour, const mathe::TMatrix& M, BodyPointAt bodyPointAt) {
+  const DegreeTable& deg = WholeDegrees();
+  TracePath(colour, 0, 360, [&](int t) {
+    mathe::TVector p = bodyPointAt(deg.Cos[t], deg.Sin[t]);
+    mathe::Transform(M, p);
+    return p;
+  });
+}
+
+void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value) {
+  graf::DrawText(x, y, label + value + DegreeText, graf::Kern.White);
+}
+
+}  // namespace
+
+// ---- Drawing ---------------------------------------------------------------------
+
+void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
+  const graf::KernState& k = graf::Kern;
+  Disc = DiscState{cx, cy, R};
+  const DiscReadouts readouts = ComputeDiscReadouts();
+
+  // Reference point [radial frame]; T + 90 degrees points away from its
+  // projection on the disc.
+  const mathe::TVector d = ReferenceInRadialFrame();
+  const Real halfAngle = (mathe::PolarAngle(-d.Z, -d.X) - Pi / 2) / Degree;
+  const std::int32_t minorAxis = graf::RoundToInt(std::fabs(R * d.Y));
+  const auto half = [&](std::int32_t b, Real angle, std::int32_t colour) {
+    graf::DrawHalfEllipse(cx, cy, R, b, 255, colour, false, true, static_cast<double>(angle));
+  };
+  graf::SetFill(255, Sim.NightColor, Sim.NightColor);
+  graf::DrawEllipse(cx, cy, R, R);
+  // The DayColor region is the image of the hemisphere around the reference point.
+  if (d.Y < 0) {
+    half(minorAxis, halfAngle, Sim.DayColor);
+    half(R, halfAngle + 180, Sim.DayColor);
+  } else {
+    half(R, halfAngle + 180, Sim.DayColor);
+    half(minorAxis, halfAngle + 180, Sim.NightColor);  // leaves a crescent
+  }
+
+  graf::SetPenColor(k.DarkGray);
+  graf::DrawArc(cx, cy, R, 0, 360);
+  for (int longitude = 0; longitude <= 150; longitude += 30) DrawMeridian(k.DarkGray, longitude);
+  for (int latitude = -60; latitude <= 60; latitude += 30) DrawParallel(k.DarkGray, latitude);
+  if (Sim.DrawLoop) DrawLoopCurve();
+
+  graf::SetFill(255, k.LightGreen, k.LightGreen);  // the sub-central point
+  graf::DrawEllipse(cx, cy, 2, 2);
+  graf::SetFill(255, 0, 0);  // the reference point, only on the near side
+  if (d.Y < 0)
+    graf::DrawEllipse(cx + graf::RoundToInt(R * d.X), cy - graf::RoundToInt(R * d.Z), 2, 2);
+
+  const std::int32_t ch = k.CharHeight;
+  const std::int32_t right = Sim.MaxX / 2 + 50;
+  DrawReadout(0, Sim.MaxY - 4 * ch, MeanAnomalyLabel, Sim.MeanAnomalyText);
+  DrawReadout(0, Sim.MaxY - 2 * ch, TrueAnomalyLabel, Sim.TrueAnomalyText);
+  DrawReadout(0, Sim.MaxY, PositionAngleLabel, FormatAngle(readouts.PositionAngle));
+  DrawReadout(right, Sim.MaxY - 4 * ch, CentreLongitudeLabel,
+              FormatAngle(readouts.CentreLongitude));
+  DrawReadout(right, Sim.MaxY - 2 * ch, CentreLatitudeLabel, FormatAngle(readouts.CentreLatitude));
+  DrawReadout(right, Sim.MaxY, TotalLibrationLabel, FormatAngle(readouts.TotalLibration));
+  graf::DrawText(0, ch, DiscPrompt, k.White);
+}
+
+void DrawMeridian(std::int32_t colour, Real longitude) {
+  if (std::fabs(longitude) < 1) colour = graf::Kern.LightRed;  // the reference meridian
+  mathe::TMatrix turn, M;
+  mathe::RotationZ(turn, longitude * Degree);
+  mathe::MatMul(Sim.ViewMatrix, turn, M);
+  const Real r = Disc.Radius;
+  TraceCircle(colour, M, [r](Real c, Real s) {
+    mathe::TVector p;
+    mathe::MakeVector(p, r * c, 0, r * s);
+    return p;
+  });
+}
+
+void DrawParallel(std::int32_t colour, Real latitude) {
+  if (std::fabs(latitude) < 1) colour = graf::Kern.LightRed;  // the equator
+  const Real phi = latitude * Degree;
+  const Real r = Disc.Radius;
+  const Real ringRadius = r * std::cos(phi), height = r * std::sin(phi);
+  TraceCircle(colour, Sim.ViewMatrix, [&](Real c, Real s) {
+    mathe::TVector p;
+    mathe::MakeVector(p, ringRadius * c, ringRadius * s, height);
+    return p;
+  });
+}
+
+void DrawLoopCurve() {
+  const std::int32_t colour = Sim.MoonMode ? graf::Kern.Blue : graf::Kern.Yellow;
+  if (Sim.LoopCount < 1) return;
+  const Real r = Disc.Radius;
+  // The newest point is the sub-central point of this moment, at the disc centre.
+  TracePath(colour, 1, Sim.LoopCount, [r](int i) {
+    mathe::TVector p = Sim.LoopPoints[i - 1];
+    mathe::Transform(Sim.ViewMatrix, p);
+    mathe::ScaleVector(p, r);
+    return p;
+  });
+}
+
+}  // namespace sim

@@ -1,0 +1,223 @@
+// Screen layout and orbit views: the static screen, the central body, the
+// body in the north and edge views with its axis sticks, the saved area
+// under the body, and the animation frame.
+#include "simulator/Views.h"
+
+#include <cmath>
+#include <string>
+
+#include "graphics/KernGraf.h"
+#include "graphics/PenWorld.h"
+#include "graphics/Rounding.h"
+#include "graphics/Shapes.h"
+#include "simulator/Simulation.h"
+
+namespace sim {
+
+namespace {
+
+// ---- Axis sticks -----------------------------------------------------------------
+
+// Pixel offsets of one end of the axis, from BodyRadius to 2 BodyRadius from
+// the centre; (right, down) are the axis components along those directions.
+struct Stick {
+  std::int32_t x1, y1, x2, y2;
+};
+
+Stick StickOffsets(Real right, Real down) {
+  const std::int32_t r = Sim.BodyRadius;
+  const std::int32_t r2 = 2 * Sim.BodyRadius;
+  return {graf::RoundToInt(r * right), graf::RoundToInt(r * down), graf::RoundToInt(r2 * right),
+          graf::RoundToInt(r2 * down)};
+}
+
+// The north end at +offsets, the south end at -offsets.
+void DrawStick(std::int32_t x, std::int32_t y, const Stick& s, bool northEnd, std::int32_t colour) {
+  const std::int32_t sign = northEnd ? 1 : -1;
+  graf::DrawLine(x + sign * s.x1, y + sign * s.y1, x + sign * s.x2, y + sign * s.y2, colour);
+}
+
+// North view: right +Y, down +X. Edge view: right +Y, down -Z.
+Stick NorthViewStick() {
+  return StickOffsets(Sim.AxisVector.Y, Sim.AxisVector.X);
+}
+Stick EdgeViewStick() {
+  return StickOffsets(Sim.AxisVector.Y, -Sim.AxisVector.Z);
+}
+
+void FilledHalfEllipse(std::int32_t x, std::int32_t y, std::int32_t a, std::int32_t b,
+                       Real angleDegrees, std::int32_t colour) {
+  graf::DrawHalfEllipse(x, y, a, b, 255, colour, false, true, static_cast<double>(angleDegrees));
+}
+
+void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value) {
+  graf::DrawText(x, y, label + value + DegreeText, graf::Kern.White);
+}
+
+}  // namespace
+
+// ---- Screen and bodies --------------------------------------------------------
+
+void DrawStaticScreen() {
+  const graf::KernState& k = graf::Kern;
+  const std::int32_t ch = k.CharHeight;
+  Sim.MeanAnomalyText = FormatAngle(Sim.MeanAnomaly);
+  Sim.TrueAnomalyText = FormatAngle(Sim.TrueAnomaly);
+  graf::ClearScreen();
+  graf::SetFill(255, k.Black, k.Black);
+  graf::FillBar(0, 0, Sim.MaxX, Sim.MaxY);
+  graf::DrawText(0, ch, HelpLine1, k.White);
+  graf::DrawText(0, 2 * ch, HelpLine2, k.White);
+  graf::DrawLine(0, Sim.NorthViewBottom + 20, Sim.MaxX, Sim.NorthViewBottom + 20, k.White);
+  graf::DrawLine(0, Sim.MaxY - 6 * ch, Sim.MaxX, Sim.MaxY - 6 * ch, k.White);
+  graf::DrawText(0, Sim.NorthViewBottom + 15, NorthViewLabel, k.White);
+  graf::DrawText(0, Sim.NorthViewBottom + 25 + ch, EdgeViewLabel, k.White);
+  graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY, k.White);
+  DrawReadout(0, Sim.MaxY - 4 * ch, MeanAnomalyLabel, Sim.MeanAnomalyText);
+  DrawReadout(0, Sim.MaxY - 2 * ch, TrueAnomalyLabel, Sim.TrueAnomalyText);
+  // The trail starts afresh from here.
+  Sim.PrevBodyX = Sim.BodyX;
+  Sim.PrevBodyY = Sim.BodyY;
+  Sim.RedrawAll = false;
+}
+
+void DrawCentralBody(std::int32_t x, std::int32_t y) {
+  graf::SetFill(255, Sim.CentralColor, Sim.CentralColor);
+  graf::DrawEllipse(x, y, Sim.CentralRadius, Sim.CentralRadius);
+}
+
+void DrawBody(std::int32_t colour) {
+  const bool erase = colour == graf::Kern.Black;
+  const std::int32_t bx = graf::WorldToScreenX(Sim.BodyX);
+  const std::int32_t by = graf::WorldToScreenY(Sim.BodyY);
+  // Only the top is clamped; a square beyond the left edge is clipped twice alike.
+  std::int32_t top = by - Sim.CentralRadius - 1;
+  if (top < 0) top = 0;
+  const std::int32_t left = bx - Sim.CentralRadius - 1;
+  if (!erase) SaveArea(left, top, bx + Sim.CentralRadius, by + Sim.CentralRadius);
+  DrawNorthViewBody(bx, by);
+  DrawEdgeViewBody(bx, Sim.EdgeViewY, colour);
+  if (erase) RestoreArea(left, top);
+}
+
+void DrawNorthViewBody(std::int32_t x, std::int32_t y) {
+  const std::int32_t white = graf::Kern.White;
+  const Stick stick = NorthViewStick();
+  const bool northTowardsViewer = Sim.AxisVector.Z > 0;
+  const Real turn = Sim.MeanAnomaly / Degree;
+  DrawStick(x, y, stick, !northTowardsViewer, white);
+  FilledHalfEllipse(x, y, Sim.BodyRadius, Sim.BodyRadius, turn - 90, Sim.NightColor);
+  // The half towards M + 180 degrees: at M = 0 it faces the central body.
+  FilledHalfEllipse(x, y, Sim.BodyRadius, Sim.BodyRadius, turn + 90, Sim.DayColor);
+  DrawStick(x, y, stick, northTowardsViewer, white);
+}
+
+void DrawEdgeViewBody(std::int32_t x, std::int32_t y, std::int32_t colour) {
+  const graf::KernState& k = graf::Kern;
+  const bool erase = colour == k.Black;
+  const std::int32_t stickColour = erase ? k.Black : k.White;
+  const Stick stick = EdgeViewStick();
+  const bool northAway = Sim.AxisVector.X < 0;
+  const auto bodyWithSticks = [&] {
+    DrawStick(x, y, stick, northAway, stickColour);
+    if (erase) {
+      // One pixel larger than the drawn disc, which has radius BodyRadius - 1.
+      graf::SetFill(255, k.Black, k.Black);
+      graf::DrawEllipse(x, y, Sim.BodyRadius, Sim.BodyRadius);
+    } else {
+      DrawBodyDisc(Sim.CurrentDirection, x, y, Sim.BodyRadius, Sim.DayColor, colour);
+    }
+    DrawStick(x, y, stick, !northAway, stickColour);
+  };
+  // Drawing the central body in every pass repairs what an erasing disc cut out.
+  if (Sim.TrueAnomaly >= 0) {  // behind the central body for this viewer
+    bodyWithSticks();
+    DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
+  } else {
+    DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
+    bodyWithSticks();
+  }
+}
+
+void DrawBodyDisc(mathe::TVector direction, std::int32_t x, std::int32_t y, std::int32_t radius,
+                  std::int32_t litColour, std::int32_t baseColour) {
+  const std::int32_t r = radius - 1;
+  graf::SetFill(255, baseColour, baseColour);
+  graf::DrawEllipse(x, y, r, r);
+  mathe::Normalize(direction);
+  // Edge-view reading: Y right, Z up, X toward the viewer.
+  const Real dx = direction.X, dy = direction.Y, dz = direction.Z;
+  const Real screenAngle = mathe::PolarAngle(dz, dy) / Degree;
+  // Elevation out of the screen plane [rad]; > 0: d points away from the viewer.
+  const Real away = mathe::PolarAngle(-dx, std::sqrt(dy * dy + dz * dz));
+  FilledHalfEllipse(x, y, r, r, screenAngle - 90, litColour);
+  if (away > 0) {
+    // A crescent: take a half-ellipse out of the lit half.
+    FilledHalfEllipse(x, y, r, graf::RoundToInt(r * std::sin(away)), screenAngle - 90, baseColour);
+  } else {
+    // More than half lit: add a half-ellipse on the dark side.
+    FilledHalfEllipse(x, y, r, graf::RoundToInt(r * std::sin(-away)), screenAngle + 90, litColour);
+  }
+}
+
+// ---- Area under the body in the north view ---------------------------------
+
+void SaveArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  if (!Sim.AreaBitmap) Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
+  platform::Bitmap& bitmap = *Sim.AreaBitmap;
+  const int width = x2 - x1 + 1;
+  const int height = y2 - y1 + 1;
+  // Resized only when needed: a new size costs an allocation.
+  if (bitmap.Width() != width || bitmap.Height() != height) bitmap.SetSize(width, height);
+  bitmap.GetCanvas().CopyRect(0, 0, *graf::Kern.DrawCanvas, x1, y1, width, height);
+}
+
+void RestoreArea(std::int32_t x, std::int32_t y) {
+  platform::DrawBitmap(*graf::Kern.DrawCanvas, x, y, *Sim.AreaBitmap);
+}
+
+// ---- Animation frame ------------------------------------------------------------
+
+void AdvanceOrbit() {
+  if (Sim.RedrawAll) {
+    RedrawFrame();
+    return;
+  }
+  graf::WaitMs(Sim.FrameDelay);
+  StepFrame();
+}
+
+void RedrawFrame() {
+  DrawStaticScreen();
+  DrawCentralBody(Sim.CentralScreenX, Sim.CentralScreenY);
+  DrawBody(Sim.NightColor);
+  UpdateDistance();
+}
+
+void StepFrame() {
+  const graf::KernState& k = graf::Kern;
+  for (std::int32_t i = 1; i <= Sim.StepsPerFrame; ++i) {
+    if (i == 1) {
+      // Erase before the body moves: DrawBody(Black) restores what DrawBody saved.
+      DrawBody(k.Black);
+      graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY,
+                     k.Black);
+    }
+    AdvanceSubStep();
+    graf::DrawLine(graf::WorldToScreenX(Sim.PrevBodyX), graf::WorldToScreenY(Sim.PrevBodyY),
+                   Sim.BodyScreenX, Sim.BodyScreenY, Sim.TrailColor);
+    if (i == Sim.StepsPerFrame) {
+      // The erased radius line crossed the central body.
+      DrawCentralBody(Sim.CentralScreenX, Sim.CentralScreenY);
+      DrawBody(Sim.NightColor);
+      graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY,
+                     k.White);
+    }
+  }
+  FinishFrame();
+  const std::int32_t x = ReadoutColumn * k.CharWidth;
+  graf::DrawText(x, Sim.MaxY - 4 * k.CharHeight, Sim.MeanAnomalyText + DegreeText, k.White);
+  graf::DrawText(x, Sim.MaxY - 2 * k.CharHeight, Sim.TrueAnomalyText + DegreeText, k.White);
+}
+
+}  // namespace sim

@@ -1,0 +1,58 @@
+// The running simulation on the screen: the static screen (help lines,
+// separators, view labels, radius line, anomaly read-outs), the central
+// body, the body in the view from the north and from the edge, and the
+// animation frame that advances the orbit and moves the body.
+//
+// Screen directions of an orbit-frame vector (X, Y, Z): from the north,
+// right +Y, down +X; from the edge, right +Y, down -Z, toward the viewer +X.
+// Screen angles are degrees counter-clockwise as seen on the screen.
+#pragma once
+
+#include <cstdint>
+
+#include "math/Mathe.h"
+
+namespace sim {
+
+// ---- Screen texts (Windows-1252) ---------------------------------------------
+
+inline constexpr const char* HelpLine1 =
+    "Taste dr\xFC"
+    "cken (\"-\",\"+\": r\xFC"
+    "ckw\xE4rts/vorw\xE4rts, \"^\",\"v\": schneller/langsamer, \"z\": Mond zeichnen,";
+inline constexpr const char* HelpLine2 =
+    "               \"PgUp\",\"PgDown\": Vergr\xF6\xDF"
+    "erung/Verkleinerung der Schrittweite, \"s\":  Bild speichern, \"Esc\": Abbruch, sonst: "
+    "weiter)";
+inline constexpr const char* NorthViewLabel = " Blick von Norden";
+inline constexpr const char* EdgeViewLabel = " Blick von der Kante";
+inline constexpr const char* MeanAnomalyLabel = "                  mittlere Anomalie =";
+inline constexpr const char* TrueAnomalyLabel = "                     wahre Anomalie =";
+inline constexpr const char* DegreeText = "\xB0";
+inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly labels
+
+// ---- Screen and bodies --------------------------------------------------------
+
+void DrawStaticScreen();  // whole screen and read-outs; PrevBody := Body; clears RedrawAll
+void DrawCentralBody(std::int32_t x, std::int32_t y);    // centre [pixels]
+void DrawBody(std::int32_t colour);                      // both views at BodyX/BodyY; Black erases
+void DrawNorthViewBody(std::int32_t x, std::int32_t y);  // split disc turned by M, sticks
+void DrawEdgeViewBody(std::int32_t x, std::int32_t y,
+                      std::int32_t colour);  // lit disc, sticks, central body; Black erases
+void DrawBodyDisc(mathe::TVector direction, std::int32_t x, std::int32_t y, std::int32_t radius,
+                  std::int32_t litColour,
+                  std::int32_t baseColour);  // hemisphere around direction [edge-view frame] lit
+
+// ---- Area under the body in the north view ---------------------------------
+
+void SaveArea(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+              std::int32_t y2);                    // both corners included, into AreaBitmap
+void RestoreArea(std::int32_t x, std::int32_t y);  // AreaBitmap with its top-left at (x, y)
+
+// ---- Animation frame ------------------------------------------------------------
+
+void AdvanceOrbit();  // full redraw when RedrawAll, else wait FrameDelay and StepFrame
+void RedrawFrame();   // the full redraw: screen, central body, body, Radius, ApparentRadius
+void StepFrame();     // a stepping frame after its wait: StepsPerFrame sub-steps, read-outs
+
+}  // namespace sim

@@ -1,0 +1,212 @@
+// The body's disc on the offscreen canvas: the reference hemisphere for a
+// reference point near, far and at the centre, the two dots, the grid
+// circles open behind the body and closed in front, the loop, the read-outs.
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "SimScreenFixture.h"
+#include "graphics/Rounding.h"
+#include "simulator/Disc.h"
+#include "simulator/Views.h"
+
+namespace {
+
+using graf::Kern;
+using sim::Degree;
+using sim::Sim;
+
+constexpr int Cx = 640, Cy = 450, R = 200;  // the disc [pixels]
+
+class DiscTest : public simtest::SimScreenTest {
+ protected:
+  void SetUp() override {
+    SimScreenTest::SetUp();
+    StartRun(true, 0.0549L, 0, 256.3L);
+    sim::RedrawFrame();  // the orbit screen and its read-out texts, as before "z"
+  }
+  // The view from the central body: ViewMatrix := RotationX(gamma) RotationZ(beta)
+  // [degrees], with the reference point on the body's equator at (1, 0, 0).
+  static void SetView(Real betaDegrees, Real gammaDegrees) {
+    mathe::TMatrix rz, rx;
+    mathe::RotationZ(rz, betaDegrees * Degree);
+    mathe::RotationX(rx, gammaDegrees * Degree);
+    mathe::MatMul(rx, rz, Sim.ViewMatrix);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) Sim.ViewMatrixInv[i][j] = Sim.ViewMatrix[j][i];
+    mathe::MakeVector(Sim.ReferenceDirection, 1, 0, 0);
+  }
+  // Share of DayColor among the disc's Day and Night pixels (grid excluded).
+  double DayShare() {
+    const int day = CountInCircle(Cx, Cy, R - 3, Sim.DayColor);
+    const int night = CountInCircle(Cx, Cy, R - 3, Sim.NightColor);
+    return static_cast<double>(day) / (day + night);
+  }
+  // Most of the 5 x 5 block around (x, y) has this colour: grid lines may cross it.
+  bool Mostly(int x, int y, std::int32_t index) {
+    int n = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) n += Is(x + dx, y + dy, index);
+    return n >= 13;
+  }
+};
+
+TEST(DiscTexts, HaveTheirLengthsInWindows1252) {
+  EXPECT_EQ(std::strlen(sim::PositionAngleLabel), 37u);
+  EXPECT_EQ(std::strlen(sim::CentreLongitudeLabel), 18u);
+  EXPECT_EQ(std::strlen(sim::CentreLatitudeLabel), 18u);
+  EXPECT_EQ(std::strlen(sim::TotalLibrationLabel), 18u);
+  EXPECT_EQ(std::strlen(sim::DiscPrompt), 48u);
+  EXPECT_EQ(std::string(sim::DiscPrompt).substr(16, 6),
+            "dr\xFC"
+            "cke");
+}
+
+// ---- Reference hemisphere and dots ---------------------------------------------------
+
+struct HemisphereCase {
+  const char* what;
+  Real beta, gamma;    // view [degrees], see SetView
+  double dayShare;     // (1 - D.Y) / 2 of the disc in DayColor
+  int dayX, dayY;      // offsets of a DayColor spot ...
+  int nightX, nightY;  // ... and of a NightColor one (both 0: none)
+  bool referenceDot;   // black dot at R (D.X, -D.Z)
+};
+
+TEST_F(DiscTest, DayColorIsTheHemisphereAroundTheReferencePoint) {
+  const HemisphereCase cases[] = {
+      {"at the centre", -90, 0, 1.0, 0, 0, 0, 0, true},
+      {"near side, right", -50, 0, 0.883, 150, -40, -185, -40, true},
+      {"near side, up", -90, -40, 0.883, 40, -150, 40, 185, true},
+      {"on the limb: exactly half", 0, 0, 0.5, 100, -40, -100, -40, false},
+      {"far side, right: a crescent", 50, 0, 0.117, 185, -20, 120, -20, false},
+      {"far side, down", -90, 140, 0.117, 20, 185, 20, 100, false},
+  };
+  for (const HemisphereCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillScreen(Kern.LightGray);  // so that any Black near the disc is the dot
+    SetView(c.beta, c.gamma);
+    sim::DrawDisc(Cx, Cy, R);
+    const mathe::TVector d = sim::ReferenceInRadialFrame();
+    EXPECT_NEAR(DayShare(), c.dayShare, 0.03);
+    if (c.dayShare == 1.0) {
+      EXPECT_EQ(CountInCircle(Cx, Cy, R - 3, Sim.NightColor), 0);
+    }
+    if (c.dayX != 0 || c.dayY != 0) {
+      EXPECT_TRUE(Mostly(Cx + c.dayX, Cy + c.dayY, Sim.DayColor));
+      EXPECT_TRUE(Mostly(Cx + c.nightX, Cy + c.nightY, Sim.NightColor));
+    }
+    const int black = CountInCircle(Cx, Cy, R + 5, Kern.Black);
+    if (c.referenceDot) {
+      EXPECT_TRUE(Is(Cx + graf::RoundToInt(R * d.X), Cy - graf::RoundToInt(R * d.Z), Kern.Black));
+      EXPECT_GT(black, 4);
+      EXPECT_LE(black, 25) << "only the dot";
+    } else {
+      EXPECT_EQ(black, 0) << "no dot for a reference point on the far side or the limb";
+    }
+    // The sub-central dot, covered when the reference point is at the centre.
+    EXPECT_EQ(Is(Cx, Cy, Kern.LightGreen), c.beta != -90 || c.gamma != 0);
+    EXPECT_TRUE(Is(Cx + R + 2, Cy - 30, Kern.LightGray)) << "nothing outside the disc";
+  }
+}
+
+// ---- Grid ----------------------------------------------------------------------------
+
+TEST_F(DiscTest, UprightAxisShowsTheEquatorHorizontalAndReadsZero) {
+  FillBlack();
+  sim::DrawDisc(Cx, Cy, R);  // the start: reference point at the disc centre
+  // The equator and the reference meridian in LightRed across the centre.
+  for (const int offset : {-150, -50, 50, 150}) {
+    EXPECT_TRUE(Is(Cx + offset, Cy, Kern.LightRed)) << "equator at " << offset;
+    EXPECT_TRUE(Is(Cx, Cy + offset, Kern.LightRed)) << "meridian 0 at " << offset;
+  }
+  // Parallels 30 and 60 degrees: horizontal lines at R sin(latitude).
+  for (const int row : {Cy - 100, Cy + 100, Cy - 173, Cy + 173})
+    EXPECT_TRUE(Is(Cx + 40, row, Kern.DarkGray) || Is(Cx + 40, row + 1, Kern.DarkGray) ||
+                Is(Cx + 40, row - 1, Kern.DarkGray))
+        << "parallel at row " << row;
+  EXPECT_TRUE(Is(Cx + R, Cy - 1, Kern.DarkGray) || Is(Cx + R - 1, Cy - 1, Kern.DarkGray))
+      << "outline";
+
+  const int ch = Kern.CharHeight, right = Sim.MaxX / 2 + 50, bottom = Sim.MaxY;
+  ExpectTextAt(0, bottom - 4 * ch, std::string(sim::MeanAnomalyLabel) + "   0.0\xB0");
+  ExpectTextAt(0, bottom - 2 * ch, std::string(sim::TrueAnomalyLabel) + "   0.0\xB0");
+  ExpectTextAt(0, bottom, std::string(sim::PositionAngleLabel) + "   0.0\xB0");
+  ExpectTextAt(right, bottom - 4 * ch, std::string(sim::CentreLongitudeLabel) + "   0.0\xB0");
+  ExpectTextAt(right, bottom - 2 * ch, std::string(sim::CentreLatitudeLabel) + "   0.0\xB0");
+  ExpectTextAt(right, bottom, std::string(sim::TotalLibrationLabel) + "   0.0\xB0");
+  ExpectTextAt(0, ch, sim::DiscPrompt);
+}
+
+TEST_F(DiscTest, GridCirclesOpenBehindTheBodyAndCloseInFront) {
+  sim::Disc = sim::DiscState{Cx, Cy, R};
+  // North pole tilted 30 degrees towards the viewer: the equator's near half
+  // is the lower half of its ellipse; its far half is not drawn.
+  FillBlack();
+  SetView(-90, 30);
+  sim::DrawParallel(Kern.DarkGray, 0);
+  int below = 0, above = 0;
+  for (int y = Cy - R; y <= Cy + R; ++y)
+    for (int x = Cx - R; x <= Cx + R; ++x)
+      if (Is(x, y, Kern.LightRed)) (y >= Cy ? below : above) += 1;
+  EXPECT_GT(below, 300);
+  EXPECT_LE(above, 4) << "only where the visible half begins";
+
+  // The pole facing the viewer: the 60-degree parallel is wholly visible, and
+  // its last segment ends at its first point, so all 360 points are set.
+  FillBlack();
+  SetView(-90, 90);
+  sim::DrawParallel(Kern.DarkGray, 60);
+  for (int t = 0; t < 360; ++t) {
+    const Real c = std::cos(t * Degree), s = std::sin(t * Degree);
+    const int x = Cx + graf::RoundToInt(R / 2.0L * s), y = Cy + graf::RoundToInt(R / 2.0L * c);
+    ASSERT_TRUE(Is(x, y, Kern.DarkGray) || Is(x + 1, y, Kern.DarkGray) ||
+                Is(x - 1, y, Kern.DarkGray))
+        << "t = " << t;
+  }
+  EXPECT_TRUE(Is(Cx, Cy + R / 2, Kern.DarkGray)) << "the first and last point";
+
+  // A meridian seen edge-on from the north pole: a radial line from the centre.
+  FillBlack();
+  sim::DrawMeridian(Kern.DarkGray, 30);
+  EXPECT_EQ(CountInCircle(Cx, Cy, R + 2, Kern.LightRed), 0);
+  EXPECT_GT(CountInCircle(Cx, Cy, R + 2, Kern.DarkGray), 300);  // a diameter, 346 rows long
+}
+
+// ---- Loop ----------------------------------------------------------------------------
+
+TEST_F(DiscTest, LoopIsDrawnWhenAskedAndLongerThanOnePoint) {
+  struct Case {
+    const char* what;
+    bool moonMode, drawLoop;
+    int frames;
+    bool expectLoop;
+  };
+  const Case cases[] = {
+      {"one point", true, true, 0, false},
+      {"loop off", true, false, 150, false},
+      {"Moon: blue", true, true, 150, true},
+      {"Earth: yellow", false, true, 150, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartRun(c.moonMode, 0.0549L, 6.8L, 256.3L);
+    Sim.DrawLoop = c.drawLoop;
+    for (int f = 0; f < c.frames; ++f) {
+      for (int i = 0; i < Sim.StepsPerFrame; ++i) sim::AdvanceSubStep();
+      sim::FinishFrame();
+    }
+    sim::RedrawFrame();
+    FillBlack();
+    sim::DrawDisc(Cx, Cy, R);
+    const std::int32_t loopColour = c.moonMode ? Kern.Blue : Kern.Yellow;
+    const int loop = CountInCircle(Cx, Cy, R - 3, loopColour);
+    if (c.expectLoop) {
+      EXPECT_GT(loop, 20);
+    } else {
+      EXPECT_EQ(loop, 0);
+    }
+  }
+}
+
+}  // namespace

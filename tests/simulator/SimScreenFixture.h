@@ -1,0 +1,82 @@
+// Fixture for the simulator's drawing tests: the display window on the
+// offscreen platform (1280 x 1024), the graphics library at a fresh program
+// start, and a run initialised as the start-up does it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../graphics/GraphicsFixture.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/KernGraf.h"
+#include "simulator/Disc.h"
+#include "simulator/Simulation.h"
+
+namespace simtest {
+
+using platform::Color;
+
+class SimScreenTest : public graftest::GraphicsTest {
+ protected:
+  // A run as the start-up leaves it: fresh bitmap and loop store, angles in degrees.
+  void StartRun(bool moonMode, Real e, Real tiltDegrees, Real poleDegrees) {
+    sim::Sim = sim::SimState{};
+    sim::Disc = sim::DiscState{};
+    sim::Sim.MoonMode = moonMode;
+    sim::Sim.Eccentricity = e;
+    sim::Sim.AxisTilt = tiltDegrees;
+    sim::Sim.PoleAwayAnomaly = poleDegrees;
+    sim::Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
+    sim::Sim.LoopPoints.assign(1000, mathe::TVector{});
+    sim::InitSimulation();
+  }
+
+  static Color C(std::int32_t index) { return graf::Fenster.ColorTable[index]; }
+  bool Is(int x, int y, std::int32_t index) { return Px(x, y) == C(index); }
+
+  void FillScreen(std::int32_t index) {
+    graf::SetFill(255, index, index);
+    graf::FillBar(0, 0, sim::Sim.MaxX + 1, sim::Sim.MaxY + 1);
+  }
+  void FillBlack() { FillScreen(graf::Kern.Black); }
+
+  // Pixels of the given colour within distance radius of (cx, cy).
+  int CountInCircle(int cx, int cy, int radius, std::int32_t index) {
+    int n = 0;
+    for (int y = cy - radius; y <= cy + radius; ++y)
+      for (int x = cx - radius; x <= cx + radius; ++x)
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius && Is(x, y, index)) ++n;
+    return n;
+  }
+
+  std::vector<Color> Grab(int left, int top, int width, int height) {
+    std::vector<Color> pixels;
+    for (int y = top; y < top + height; ++y)
+      for (int x = left; x < left + width; ++x) pixels.push_back(Px(x, y));
+    return pixels;
+  }
+
+  // The text at (x, y) (left, bottom) is exactly `text` in White on the
+  // black text background: drawing it again changes no pixel of its cell,
+  // and the next character cell holds no White.
+  void ExpectTextAt(int x, int y, const std::string& text) {
+    SCOPED_TRACE("text \"" + text + "\"");
+    const int width = Screen().TextWidth(text), height = Screen().TextHeight(text);
+    const int cw = graf::Kern.CharWidth;
+    const std::vector<Color> before = Grab(x, y - height, width + cw, height);
+    int white = 0;
+    for (const Color c : before) white += c == C(graf::Kern.White);
+    EXPECT_GT(white, 0) << "no White glyph pixels";
+    graf::DrawText(x, y, text, graf::Kern.White);
+    EXPECT_EQ(Grab(x, y - height, width + cw, height), before) << "the drawn text differs";
+    for (int row = y - height; row < y; ++row)
+      for (int col = x + width; col < x + width + cw; ++col)
+        ASSERT_FALSE(Is(col, row, graf::Kern.White)) << "text continues at " << col << "," << row;
+  }
+};
+
+}  // namespace simtest
