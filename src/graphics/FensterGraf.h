@@ -48,8 +48,8 @@ void SetStandardColors();
 namespace fenster {
 // Saves the screen pixels (x1, y1)-(x2, y2), both corners included, as a BMP
 // file: 1-bit when ColorMode is false. Written whole or not at all.
-void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1,
-                    std::int32_t x2, std::int32_t y2);
+void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                    std::int32_t y2);
 }  // namespace fenster
 void LoadBitmapAt(const std::string& fileName, std::int32_t x, std::int32_t y);
 void ShowTextFile(const std::string& fileName, std::int32_t fontSize);

@@ -47,7 +47,7 @@ struct KernState {
 
 extern KernState Kern;
 
-void StartKernel(const std::string& executablePath);  // module start: defaults, ProgramName
+void StartKernel(const std::string& executablePath);       // module start: defaults, ProgramName
 std::string ProgramNameFromPath(const std::string& path);  // file name without folder, extension
 
 // ---- Graphics state, colours and palette --------------------------------
@@ -78,16 +78,16 @@ void SetTextAlign(std::uint8_t horizontal, std::uint8_t vertical);
 void SetTextBackground(std::int32_t color);  // -1: none
 void DrawText(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
 void SetTextCursor(std::int32_t x, std::int32_t y);
-void WriteText(const std::string& text);  // at the cursor, wrapping at the right edge
-void WriteLine(const std::string& text);  // at the cursor, then the next line
+void WriteText(const std::string& text);        // at the cursor, wrapping at the right edge
+void WriteLine(const std::string& text);        // at the cursor, then the next line
 std::string FormatReal(Real value, Real spec);  // spec w.d: width w, d decimals
 
 // ---- Files and timing -------------------------------------------------------
 
 bool FileReadable(const std::string& fileName);
 void WaitMs(std::int32_t milliseconds);  // returns once more than that has passed
-void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1,
-                    std::int32_t x2, std::int32_t y2);  // both corners included
+void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                    std::int32_t y2);  // both corners included
 
 // ---- Keys -----------------------------------------------------------------------
 

@@ -13,7 +13,7 @@ namespace graf {
 struct PenWorldState {
   std::int32_t PenX = 0, PenY = 0;
   std::int32_t ViewLeft = 0, ViewRight = 0, ViewTop = 0, ViewBottom = 0;  // pixels
-  Real WorldLeft = 0, WorldRight = 0, WorldBottom = 0, WorldTop = 0;     // world units
+  Real WorldLeft = 0, WorldRight = 0, WorldBottom = 0, WorldTop = 0;      // world units
   Real ScaleX = 0, ScaleY = 0;  // pixels per world unit, set by SetWorldWindow
 };
 

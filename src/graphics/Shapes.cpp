@@ -24,6 +24,18 @@ platform::Canvas& Canvas() {
   return *Kern.DrawCanvas;
 }
 
+// cos t and sin t for t = 0, 1, ..., 180 degrees, as the curve points use them.
+struct DegreeTable {
+  double cos[kHalfEllipseSteps + 1], sin[kHalfEllipseSteps + 1];
+  DegreeTable() {
+    for (int t = 0; t <= kHalfEllipseSteps; ++t) {
+      cos[t] = std::cos(t * kRadiansPerDegree);
+      sin[t] = std::sin(t * kRadiansPerDegree);
+    }
+  }
+};
+const DegreeTable kDegrees;
+
 platform::Point RayPoint(std::int32_t cx, std::int32_t cy, double degrees) {
   const double a = degrees * kRadiansPerDegree;
   return {cx + RoundToInt(kRayLength * std::cos(a)), cy - RoundToInt(kRayLength * std::sin(a))};
@@ -55,7 +67,7 @@ void DrawHalfEllipse(std::int32_t cx, std::int32_t cy, std::int32_t a, std::int3
   // P(0) ... P(180) and P(0) again to close the diameter.
   platform::Point points[kHalfEllipseSteps + 2];
   for (int t = 0; t <= kHalfEllipseSteps; ++t) {
-    const double c = std::cos(t * kRadiansPerDegree), s = std::sin(t * kRadiansPerDegree);
+    const double c = kDegrees.cos[t], s = kDegrees.sin[t];
     points[t] = {RoundToInt(cx + ax * c + bx * s), RoundToInt(cy + ay * c + by * s)};
   }
   points[kHalfEllipseSteps + 1] = points[0];

@@ -12,16 +12,15 @@ namespace graf {
 
 void SetPenColor(std::int32_t color);
 void DrawEllipse(std::int32_t cx, std::int32_t cy, std::int32_t rx, std::int32_t ry);
-void DrawArc(std::int32_t cx, std::int32_t cy, std::int32_t r, double startAngle,
-             double endAngle);
+void DrawArc(std::int32_t cx, std::int32_t cy, std::int32_t r, double startAngle, double endAngle);
 void DrawHalfEllipse(std::int32_t cx, std::int32_t cy, std::int32_t a, std::int32_t b,
                      std::int32_t brightness, std::int32_t color, bool outlined, bool filled,
                      double angle);
 
 namespace shapes {
 // The snapshot operation as this layer offers it; it passes its arguments on.
-void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1,
-                    std::int32_t x2, std::int32_t y2);
+void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                    std::int32_t y2);
 }  // namespace shapes
 
 }  // namespace graf

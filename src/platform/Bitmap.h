@@ -24,7 +24,7 @@ class Bitmap {
   Canvas& GetCanvas();
   const Canvas& GetCanvas() const;
 
-  void LoadFromFile(const std::string& fileName);  // throws Error when unreadable or not a BMP
+  void LoadFromFile(const std::string& fileName);      // throws Error when unreadable or not a BMP
   void SaveToFile(const std::string& fileName) const;  // whole or not at all; throws Error
 
  private:

@@ -13,11 +13,14 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Text.h"
@@ -64,6 +67,7 @@ double TurnFrom(double from, double to) {  // counter-clockwise, in [0, 2 pi)
 struct PixelRows {
   uchar* bits;
   qsizetype bytesPerLine;
+  int width;
   QRgb* Row(long long y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
   void Set(long long x, long long y, QRgb c) const { Row(y)[x] = c; }
   void Fill(long long y, long long fromX, long long toX, QRgb c) const {
@@ -158,6 +162,60 @@ void RasterEllipse(const EllipseBox& box, const QRect& clip, Inside inside, Outl
   }
 }
 
+// Where a polygon edge crosses the centre line of a row: the first pixel
+// whose centre lies at or right of the crossing.
+struct Crossing {
+  long long y, x;
+  bool operator<(const Crossing& o) const { return y != o.y ? y < o.y : x < o.x; }
+};
+
+// Ceiling of n / d for d > 0 and |n|, d below 2^53: the quotient in double,
+// made exact by one step either way (faster than an integer division).
+long long CeilDiv(long long n, long long d) {
+  long long q = (long long)std::ceil(double(n) / double(d));
+  if (q * d < n) ++q;
+  if ((q - 1) * d >= n) --q;
+  return q;
+}
+
+// Coordinates small enough for the exact integer fill below.
+bool FitsExactFill(const Point* points, int count) {
+  constexpr int kLimit = 1 << 24;  // keeps the products below 2^53
+  for (int i = 0; i < count; ++i)
+    if (std::abs((long long)points[i].x) > kLimit || std::abs((long long)points[i].y) > kLimit)
+      return false;
+  return true;
+}
+
+// Fills the pixels whose centre lies inside the polygon by the alternate
+// rule. Centre lines of rows pass between integer vertices, never through
+// one; a centre exactly on an edge belongs to the pixels right of it, so
+// polygons, like rectangles, leave out their right and bottom edges.
+void FillPolygonInto(const PixelRows& rows, int height, const Point* points, int count, QRgb c,
+                     std::vector<Crossing>& crossings) {
+  crossings.clear();
+  for (int i = 0; i < count; ++i) {
+    Point a = points[i], b = points[(i + 1) % count];
+    if (a.y == b.y) continue;
+    if (a.y > b.y) std::swap(a, b);
+    const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
+    const long long first = std::max<long long>(a.y, 0), last = std::min<long long>(b.y, height);
+    for (long long y = first; y < last; ++y) {
+      // The crossing at y + 1/2, less the half pixel: n / (2 dy).
+      const long long n = (2LL * a.x - 1) * dy + (2 * (y - a.y) + 1) * dx;
+      crossings.push_back({y, CeilDiv(n, 2 * dy)});
+    }
+  }
+  std::sort(crossings.begin(), crossings.end());
+  // Each row has an even number of crossings; inside lies between the pairs.
+  const long long width = rows.width;
+  for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+    const long long from = std::max(crossings[k].x, 0LL);
+    const long long to = std::min(crossings[k + 1].x, width);
+    if (from < to) rows.Fill(crossings[k].y, from, to - 1, c);
+  }
+}
+
 // The box of the ellipse inside (left, top)-(right, bottom), right and
 // bottom excluded, whichever way round the corners are given.
 EllipseBox EllipseBoxOf(int left, int top, int right, int bottom) {
@@ -187,8 +245,20 @@ struct Canvas::Impl {
   mutable std::optional<QFontMetrics> metrics;
   bool painterFontStale = true;
 
+  // Texts measured in the current font, and laid out once they come a
+  // second time: the frames redraw the same labels over and over, and
+  // laying out costs far more than drawing.
+  struct LaidOut {
+    int advance;
+    int uses = 0;
+    std::optional<QStaticText> text;
+  };
+  mutable std::unordered_map<std::string, LaidOut> laidOut;
+  static constexpr std::size_t kLaidOutLimit = 1024;
+
   DirtyRect dirty;
   std::vector<QPoint> polygonPoints;  // reused by Polygon
+  std::vector<Crossing> crossings;    // reused by Polygon
 
   explicit Impl(QImage* img) : image(img) { FixResolution(*image); }
 
@@ -219,9 +289,18 @@ struct Canvas::Impl {
         font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
       // A null image has no resolution of its own; Qt then uses the screen's.
       metrics.emplace(font, image->isNull() ? nullptr : image);
+      laidOut.clear();
       fontStale = false;
     }
     return *metrics;
+  }
+
+  LaidOut& Layout(const std::string& text) const {
+    const QFontMetrics& fm = Metrics();
+    if (const auto found = laidOut.find(text); found != laidOut.end()) return found->second;
+    if (laidOut.size() >= kLaidOutLimit) laidOut.clear();
+    return laidOut.emplace(text, LaidOut{fm.horizontalAdvance(ToQString(text)), 0, std::nullopt})
+        .first->second;
   }
 
   void SetPainterFont() {
@@ -235,7 +314,7 @@ struct Canvas::Impl {
     painterFontStale = true;
   }
 
-  PixelRows Rows() { return {image->bits(), image->bytesPerLine()}; }
+  PixelRows Rows() { return {image->bits(), image->bytesPerLine(), image->width()}; }
 
   // The part of a half-open rectangle inside the image.
   QRect Clip(long long left, long long top, long long right, long long bottom) const {
@@ -338,7 +417,7 @@ void Canvas::SetFontBold(bool bold) {
 }
 
 int Canvas::TextWidth(const std::string& text) const {
-  return impl_->Metrics().horizontalAdvance(ToQString(text));
+  return impl_->Layout(text).advance;
 }
 
 int Canvas::TextHeight(const std::string&) const {
@@ -348,24 +427,31 @@ int Canvas::TextHeight(const std::string&) const {
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
-  const QString s = ToQString(text);
+  Impl::LaidOut& laid = impl_->Layout(text);
   const QFontMetrics& fm = impl_->Metrics();
   const long long baseline = (long long)y + fm.ascent();
-  const QRect cell =
-      impl_->Clip(x, y, (long long)x + fm.horizontalAdvance(s), baseline + fm.descent());
-  // Glyphs may reach beyond the cell (bearings, bold strokes).
-  const QRect ink = fm.boundingRect(s);
-  const QRect glyphs =
-      impl_->Clip(x + (long long)ink.left(), baseline + ink.top(),
-                  x + (long long)ink.left() + ink.width(), baseline + ink.top() + ink.height());
+  const QRect cell = impl_->Clip(x, y, (long long)x + laid.advance, baseline + fm.descent());
+  // Glyphs may reach beyond the cell (bearings, bold strokes, accents): a
+  // character's width and half a line around it is room enough.
+  const long long marginX = fm.maxWidth(), marginY = fm.height() / 2 + 1;
+  const QRect glyphs = impl_->Clip(x - marginX, y - marginY, x + laid.advance + marginX,
+                                   baseline + fm.descent() + marginY);
   if (cell.isEmpty() && glyphs.isEmpty()) return;
   QPainter& p = impl_->Painter();
   if (impl_->brushStyle == BrushStyle::Solid && !cell.isEmpty())
     p.fillRect(cell, QColor(ToRgb(impl_->brushColor)));
   impl_->SetPainterFont();
   p.setPen(QColor(ToRgb(impl_->fontColor)));
-  p.drawText(QPoint(x, int(baseline)), s);
-  impl_->Touch(cell);
+  if (laid.text) {
+    p.drawStaticText(QPoint(x, y), *laid.text);  // placed by its top, the ascent above the baseline
+  } else if (++laid.uses < 2) {
+    p.drawText(QPoint(x, int(baseline)), ToQString(text));
+  } else {
+    laid.text.emplace(ToQString(text));
+    laid.text->setTextFormat(Qt::PlainText);
+    laid.text->prepare(QTransform(), impl_->font);
+    p.drawStaticText(QPoint(x, y), *laid.text);
+  }
   impl_->Touch(glyphs);
 }
 
@@ -391,16 +477,21 @@ void Canvas::Polygon(const Point* points, int count) {
   if (count < 2) return;
   const QRect touched = impl_->BoundsOf(points, count, 0);
   if (touched.isEmpty()) return;
+  const PixelRows rows = impl_->Rows();
   if (impl_->brushStyle == BrushStyle::Solid) {
-    impl_->polygonPoints.resize(count);
-    for (int i = 0; i < count; ++i) impl_->polygonPoints[i] = QPoint(points[i].x, points[i].y);
-    QPainter& p = impl_->Painter();
-    p.setPen(Qt::NoPen);  // without a pen Qt leaves out the right and bottom edges
-    p.setBrush(QColor(ToRgb(impl_->brushColor)));
-    p.drawPolygon(impl_->polygonPoints.data(), count, Qt::OddEvenFill);
+    const QRgb c = ToRgb(impl_->brushColor);
+    if (FitsExactFill(points, count)) {
+      FillPolygonInto(rows, Height(), points, count, c, impl_->crossings);
+    } else {
+      impl_->polygonPoints.resize(count);
+      for (int i = 0; i < count; ++i) impl_->polygonPoints[i] = QPoint(points[i].x, points[i].y);
+      QPainter& p = impl_->Painter();
+      p.setPen(Qt::NoPen);  // without a pen Qt leaves out the right and bottom edges
+      p.setBrush(QColor(c));
+      p.drawPolygon(impl_->polygonPoints.data(), count, Qt::OddEvenFill);
+    }
   }
   if (impl_->penStyle == PenStyle::Solid) {
-    const PixelRows rows = impl_->Rows();
     const QRgb c = ToRgb(impl_->penColor);
     for (int i = 0; i < count; ++i)
       DrawLineInto(rows, Width(), Height(), points[i], points[(i + 1) % count], c);

@@ -18,9 +18,15 @@ using Color = std::uint32_t;  // 0x00BBGGRR: red in the low byte
 constexpr Color MakeColor(int r, int g, int b) {
   return Color(r) | Color(g) << 8 | Color(b) << 16;
 }
-constexpr int RedOf(Color c) { return int(c & 0xFF); }
-constexpr int GreenOf(Color c) { return int(c >> 8 & 0xFF); }
-constexpr int BlueOf(Color c) { return int(c >> 16 & 0xFF); }
+constexpr int RedOf(Color c) {
+  return int(c & 0xFF);
+}
+constexpr int GreenOf(Color c) {
+  return int(c >> 8 & 0xFF);
+}
+constexpr int BlueOf(Color c) {
+  return int(c >> 16 & 0xFF);
+}
 
 struct Point {
   std::int32_t x = 0;
@@ -64,16 +70,17 @@ class Canvas {
 
   // Text (Windows-1252)
   int TextWidth(const std::string& text) const;
-  int TextHeight(const std::string& text) const;    // ascent + descent of the font
-  void TextOut(int x, int y, const std::string& text);  // top-left at (x, y); solid brush fills the cell
+  int TextHeight(const std::string& text) const;  // ascent + descent of the font
+  void TextOut(int x, int y,
+               const std::string& text);  // top-left at (x, y); solid brush fills the cell
 
   // Shapes
-  void FillRect(int left, int top, int right, int bottom);           // brush
-  void Polyline(const Point* points, int count);                     // pen; last point not set
-  void Polygon(const Point* points, int count);                      // brush (alternate rule), pen outline
-  void Ellipse(int left, int top, int right, int bottom);            // brush inside, pen outline
-  void Arc(int left, int top, int right, int bottom,                 // pen, counter-clockwise on the
-           int startX, int startY, int endX, int endY);              // screen from start ray to end ray
+  void FillRect(int left, int top, int right, int bottom);  // brush
+  void Polyline(const Point* points, int count);            // pen; last point not set
+  void Polygon(const Point* points, int count);             // brush (alternate rule), pen outline
+  void Ellipse(int left, int top, int right, int bottom);   // brush inside, pen outline
+  void Arc(int left, int top, int right, int bottom,        // pen, counter-clockwise on the
+           int startX, int startY, int endX, int endY);     // screen from start ray to end ray
 
   // Pixels and blocks
   Color Pixel(int x, int y) const;  // 0 outside the image

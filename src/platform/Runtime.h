@@ -18,7 +18,7 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-void SetCommandLine(int argc, char** argv);  // called once by main
+void SetCommandLine(int argc, char** argv);   // called once by main
 const std::vector<std::string>& Arguments();  // argument 0 first
 std::string ExecutablePath();                 // full path of the running executable
 

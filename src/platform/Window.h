@@ -48,15 +48,15 @@ void DestroyDisplayWindow();                               // for tests
 bool DisplayWindowExists();
 
 Canvas& DisplayCanvas();
-bool DisplayActive();     // the display window is the active window
-void ActivateDisplay();   // make it the active window again (after a dialog)
+bool DisplayActive();    // the display window is the active window
+void ActivateDisplay();  // make it the active window again (after a dialog)
 int ClientWidth();
 int ClientHeight();
-Point ClientOrigin();     // top-left of the client area on the screen
+Point ClientOrigin();  // top-left of the client area on the screen
 std::string DisplayTitle();
 void SetDisplayTitle(const std::string& title);
-Color WindowColor();      // background colour (white)
-void FlushDisplay();      // repaint what was drawn since the last flush
+Color WindowColor();  // background colour (white)
+void FlushDisplay();  // repaint what was drawn since the last flush
 
 int ScreenWidth();
 int ScreenHeight();

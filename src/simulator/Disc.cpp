@@ -38,17 +38,35 @@ const DegreeTable& WholeDegrees() {
   return table;
 }
 
+// M v, summed as Transform sums it, without the length Transform stores:
+// thousands of grid and loop points need only their three coordinates.
+struct Projected {
+  Real X, Y, Z;
+};
+
+Projected Project(const mathe::TMatrix& M, Real x, Real y, Real z) {
+  Real q[3];
+  for (int i = 0; i < 3; ++i) {
+    Real sum = 0;
+    sum = sum + M[i][0] * x;
+    sum = sum + M[i][1] * y;
+    sum = sum + M[i][2] * z;
+    q[i] = sum;
+  }
+  return {q[0], q[1], q[2]};
+}
+
 // Draws the path through pointAt(first) ... pointAt(last), each a point of
 // the radial frame scaled to the disc radius: a segment is drawn when its
 // end point is visible (radial Y <= 0), else the pen only moves.
 template <typename PointAt>
 void TracePath(std::int32_t colour, int first, int last, PointAt pointAt) {
-  const auto pixelX = [](const mathe::TVector& q) { return Disc.CentreX + graf::RoundToInt(q.X); };
-  const auto pixelY = [](const mathe::TVector& q) { return Disc.CentreY - graf::RoundToInt(q.Z); };
-  const mathe::TVector start = pointAt(first);
+  const auto pixelX = [](const Projected& q) { return Disc.CentreX + graf::RoundToInt(q.X); };
+  const auto pixelY = [](const Projected& q) { return Disc.CentreY - graf::RoundToInt(q.Z); };
+  const Projected start = pointAt(first);
   graf::MovePen(pixelX(start), pixelY(start));
   for (int i = first + 1; i <= last; ++i) {
-    const mathe::TVector q = pointAt(i);
+    const Projected q = pointAt(i);
     if (q.Y > 0)
       graf::MovePen(pixelX(q), pixelY(q));
     else
@@ -61,9 +79,8 @@ template <typename BodyPointAt>
 void TraceCircle(std::int32_t colour, const mathe::TMatrix& M, BodyPointAt bodyPointAt) {
   const DegreeTable& deg = WholeDegrees();
   TracePath(colour, 0, 360, [&](int t) {
-    mathe::TVector p = bodyPointAt(deg.Cos[t], deg.Sin[t]);
-    mathe::Transform(M, p);
-    return p;
+    const Projected p = bodyPointAt(deg.Cos[t], deg.Sin[t]);
+    return Project(M, p.X, p.Y, p.Z);
   });
 }
 
@@ -129,11 +146,7 @@ void DrawMeridian(std::int32_t colour, Real longitude) {
   mathe::RotationZ(turn, longitude * Degree);
   mathe::MatMul(Sim.ViewMatrix, turn, M);
   const Real r = Disc.Radius;
-  TraceCircle(colour, M, [r](Real c, Real s) {
-    mathe::TVector p;
-    mathe::MakeVector(p, r * c, 0, r * s);
-    return p;
-  });
+  TraceCircle(colour, M, [r](Real c, Real s) { return Projected{r * c, 0, r * s}; });
 }
 
 void DrawParallel(std::int32_t colour, Real latitude) {
@@ -142,9 +155,7 @@ void DrawParallel(std::int32_t colour, Real latitude) {
   const Real r = Disc.Radius;
   const Real ringRadius = r * std::cos(phi), height = r * std::sin(phi);
   TraceCircle(colour, Sim.ViewMatrix, [&](Real c, Real s) {
-    mathe::TVector p;
-    mathe::MakeVector(p, ringRadius * c, ringRadius * s, height);
-    return p;
+    return Projected{ringRadius * c, ringRadius * s, height};
   });
 }
 
@@ -154,10 +165,9 @@ void DrawLoopCurve() {
   const Real r = Disc.Radius;
   // The newest point is the sub-central point of this moment, at the disc centre.
   TracePath(colour, 1, Sim.LoopCount, [r](int i) {
-    mathe::TVector p = Sim.LoopPoints[i - 1];
-    mathe::Transform(Sim.ViewMatrix, p);
-    mathe::ScaleVector(p, r);
-    return p;
+    const mathe::TVector& v = Sim.LoopPoints[i - 1];
+    const Projected p = Project(Sim.ViewMatrix, v.X, v.Y, v.Z);
+    return Projected{p.X * r, p.Y * r, p.Z * r};  // scaled to the disc
   });
 }
 

@@ -3,8 +3,8 @@
 
 namespace sim {
 
-void StartModules();  // the library modules' start-up, in their order
-void EnterProgram();  // start answers, windows, graphics, procedure slots
+void StartModules();                    // the library modules' start-up, in their order
+void EnterProgram();                    // start answers, windows, graphics, procedure slots
 int RunProgram(int argc, char** argv);  // the whole program; returns the exit status
 
 }  // namespace sim

@@ -11,8 +11,8 @@
 namespace sim {
 
 struct StartupState {
-  char ModeAnswer = 0;  // "m" Moon around the Earth, "e" Earth around the Sun
-  char LoopAnswer = 0;  // "j" or "J": draw the loop
+  char ModeAnswer = 0;   // "m" Moon around the Earth, "e" Earth around the Sun
+  char LoopAnswer = 0;   // "j" or "J": draw the loop
   std::string BaseName;  // prefix of the snapshot files
 };
 

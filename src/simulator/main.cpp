@@ -1,4 +1,6 @@
 // libration: an animated teaching simulation of libration.
 #include "simulator/Program.h"
 
-int main(int argc, char** argv) { return sim::RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+  return sim::RunProgram(argc, argv);
+}

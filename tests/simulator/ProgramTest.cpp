@@ -40,10 +40,9 @@ class Answerer {
  public:
   void Answer(std::optional<std::string> text) {
     driver_.Then([this, text](QDialog& dialog) {
-      prompts.push_back(platform::Utf8ToCp1252(
-          dialog.findChild<QLabel*>("Label1")->text().toStdString()));
-      proposals.push_back(
-          platform::Utf8ToCp1252(graftest::EditOf(dialog).text().toStdString()));
+      prompts.push_back(
+          platform::Utf8ToCp1252(dialog.findChild<QLabel*>("Label1")->text().toStdString()));
+      proposals.push_back(platform::Utf8ToCp1252(graftest::EditOf(dialog).text().toStdString()));
       if (text) {
         if (text->empty()) graftest::PressKey(dialog, Qt::Key_Delete);
         graftest::TypeText(dialog, *text);
