@@ -269,6 +269,36 @@ TEST(CanvasPolygon, FivePointStarKeepsItsHole) {
   EXPECT_EQ(s.canvas.Pixel(50, 20), kBrush);  // in the top point
 }
 
+TEST(CanvasPolygon, CentresOnAnEdgeBelongToThePixelsRightOfIt) {
+  // The diagonal runs through pixel centres: on the left of the fill they
+  // are in, on the right out, as rectangles keep their left and top edges.
+  const Point leftDiagonal[] = {{0, 0}, {4, 0}, {4, 4}};   // diagonal on the left
+  const Point rightDiagonal[] = {{0, 0}, {4, 4}, {0, 4}};  // diagonal on the right
+  PixelSet left, right;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) (x >= y ? left : right).insert({x, y});
+  for (int y = 0; y < 4; ++y) right.erase({y, y});
+  const struct {
+    const Point* points;
+    PixelSet expected;
+  } cases[] = {{leftDiagonal, left}, {rightDiagonal, right}};
+  for (const auto& c : cases) {
+    Surface s;
+    s.canvas.SetPenStyle(PenStyle::Clear);
+    s.canvas.Polygon(c.points, 3);
+    EXPECT_EQ(PixelsOf(s.canvas, kBrush), c.expected);
+  }
+}
+
+TEST(CanvasPolygon, HugeCoordinatesStillFillTheVisiblePart) {
+  const Point huge[] = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {0, 2000000000}};
+  Surface s;
+  s.canvas.SetPenStyle(PenStyle::Clear);
+  s.canvas.Polygon(huge, 3);
+  EXPECT_EQ(s.canvas.Pixel(0, 0), kBrush);
+  EXPECT_EQ(s.canvas.Pixel(s.canvas.Width() - 1, s.canvas.Height() - 1), kBrush);
+}
+
 // ---------------------------------------------------------------- ellipses and arcs
 
 // Ellipse sizes worth checking: circles of every size 2..60, flat ones (where
