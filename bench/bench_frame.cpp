@@ -3,15 +3,14 @@
 // of 4 sub-steps without its wait (target at most 0.25 fills), a full redraw
 // (at most 3) and the disc with a 1000-point loop (at most 2).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
@@ -78,41 +77,6 @@ BENCHMARK(BM_SteppingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawDisc)->Unit(benchmark::kMicrosecond);
 
-// The console report, then each figure as a multiple of the fill beside its target.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // Colours only on a terminal.
-  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-  // With repetitions the medians count, else the single figure.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto fill = times_.find("BM_FullCanvasFill");
-    if (fill == times_.end()) return;
-    const std::pair<const char*, double> targets[] = {
-        {"BM_SteppingFrame", 0.25}, {"BM_FullRedraw", 3}, {"BM_DrawDisc", 2}};
-    std::printf("\nAgainst one full-canvas fill (%.1f us):\n", fill->second);
-    for (const auto& [name, target] : targets) {
-      const auto t = times_.find(name);
-      if (t == times_.end()) continue;
-      const double ratio = t->second / fill->second;
-      std::printf("  %-18s %8.1f us  %5.2fx  (target <= %.2fx)  %s\n", name, t->second, ratio,
-                  target, ratio <= target ? "ok" : "OVER");
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,7 +93,9 @@ int main(int argc, char** argv) {
                  graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1, ScreenWidth, ScreenHeight);
     return 1;
   }
-  RatioReporter reporter;
+  benchtools::RatioReporter reporter(
+      "BM_FullCanvasFill", "one full-canvas fill",
+      {{"BM_SteppingFrame", 0.25}, {"BM_FullRedraw", 3}, {"BM_DrawDisc", 2}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

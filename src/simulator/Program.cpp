@@ -1,6 +1,7 @@
 // The program entry.
 #include "simulator/Program.h"
 
+#include <string>
 #include <string_view>
 
 #include "graphics/Eingabe.h"
@@ -15,6 +16,13 @@
 
 namespace sim {
 
+namespace {
+
+// What the first questions propose when the mode answer is neither m nor e.
+const std::string StartEccentricity = "0.5", StartTilt = "45", StartPoleAnomaly = "0";
+
+}  // namespace
+
 void StartModules() {
   const std::string executable = platform::ExecutablePath();
   graf::StartKernel(executable);
@@ -23,14 +31,14 @@ void StartModules() {
 
 void EnterProgram() {
   Sim = SimState{};
+  Sim.EccentricityText = StartEccentricity;
+  Sim.TiltText = StartTilt;
+  Sim.PoleAnomalyText = StartPoleAnomaly;
   Control = ControlState{};
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
   Control.SnapshotNumber = 1;
-  Sim.EccentricityText = "0.5";
-  Sim.TiltText = "45";
-  Sim.PoleAnomalyText = "0";
   graf::CreateGrundfenster();
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);

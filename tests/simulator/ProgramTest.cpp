@@ -56,6 +56,14 @@ class Answerer {
   graftest::DialogDriver driver_;
 };
 
+// Runs the real start procedure and counts the runs it completed: an abort
+// lasts only until the next tick, too short to be seen from outside.
+int completedStarts = 0;
+void CountingStart() {
+  sim::StartSimulation();
+  if (Fenster.Started && !Control.Aborted) ++completedStarts;
+}
+
 const char* const TitleFile = "Libration\nMond und Erde\nText\n";
 
 class ProgramTest : public testing::Test {
@@ -86,6 +94,13 @@ class ProgramTest : public testing::Test {
     graf::StartKernel(args_[0]);
     graf::StartFenster(args_[0]);
     sim::EnterProgram();
+    completedStarts = 0;
+    Kern.StartProc = CountingStart;
+  }
+
+  // Waits until the Esc just pressed has led to the second run.
+  bool WaitRestarted() {
+    return QTest::qWaitFor([] { return completedStarts == 2; }, 10000) && WaitStarted();
   }
 
   void StartAnswering(const std::vector<std::optional<std::string>>& answers) {
@@ -233,8 +248,7 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
 
   StartAnswering(AcceptAll);
   Key(Qt::Key_Escape, 27);
-  ASSERT_TRUE(QTest::qWaitFor([] { return Control.Aborted; }, 5000));
-  ASSERT_TRUE(WaitStarted());
+  ASSERT_TRUE(WaitRestarted());
   EXPECT_EQ(answerer_.prompts.size(), 10u);  // asked again
   Key(Qt::Key_S, 's');
   ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration4.bmp"); }, 5000));
@@ -271,8 +285,7 @@ TEST_F(ProgramTest, ParameterFileReplacesEveryQuestion) {
   EXPECT_EQ(Sim.PoleAnomalyText, "256.3");
 
   Key(Qt::Key_Escape, 27);  // a new run, again without questions
-  ASSERT_TRUE(QTest::qWaitFor([] { return Control.Aborted; }, 5000));
-  ASSERT_TRUE(WaitStarted());
+  ASSERT_TRUE(WaitRestarted());
   EXPECT_TRUE(answerer_.prompts.empty());
 }
 

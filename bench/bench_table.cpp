@@ -1,0 +1,85 @@
+// The read-out table for one million sub-steps (--steps 1000 --frames 1000)
+// beside one million Kepler solves as the orbit step makes them, in the same
+// run: the table may cost at most three times the solves.
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+
+#include "RatioReporter.h"
+#include "math/Mathe.h"
+#include "simulator/Simulation.h"
+#include "simulator/Table.h"
+
+namespace {
+
+using sim::Sim;
+
+constexpr int SubSteps = 1000000;
+
+// Counts what the table writes and keeps none of it.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::streamsize Written() const { return written_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    ++written_;
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    written_ += n;
+    return n;
+  }
+
+ private:
+  std::streamsize written_ = 0;
+};
+
+// The Moon defaults, as a parameter file with only the line m gives them.
+void LoadMoonDefaults() {
+  Sim.MoonMode = true;
+  Sim.Eccentricity = 0.0549L;
+  Sim.AxisTilt = 6.8L;
+  Sim.PoleAwayAnomaly = 256.3L;
+  Sim.DrawLoop = true;
+}
+
+void BM_KeplerSolves(benchmark::State& state) {
+  LoadMoonDefaults();
+  for (auto _ : state) {
+    Sim.OrbitTime = 0;
+    Sim.EccentricAnomaly = 0;
+    for (int i = 1; i <= SubSteps; ++i) {
+      Sim.MeanAnomaly = 2 * sim::Pi * (i * 0.001L);
+      Sim.EccentricAnomaly = mathe::NewtonSolve(sim::KeplerFunction, sim::KeplerDerivative, 1000,
+                                                Sim.EccentricAnomaly, sim::Pi / 180000);
+    }
+    benchmark::DoNotOptimize(Sim.EccentricAnomaly);
+  }
+}
+
+void BM_Table(benchmark::State& state) {
+  const sim::TableOptions options{"", 1000, 1000, false};
+  CountingBuffer buffer;
+  std::ostream out(&buffer);
+  for (auto _ : state) {
+    LoadMoonDefaults();  // the table turns the angles into radians
+    sim::WriteTable(options, out);
+  }
+  state.counters["bytes"] = double(buffer.Written()) / double(state.iterations());
+}
+
+BENCHMARK(BM_KeplerSolves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Table)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchtools::RatioReporter reporter("BM_KeplerSolves", "one million Kepler solves",
+                                     {{"BM_Table", 3}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
