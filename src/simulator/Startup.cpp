@@ -149,6 +149,10 @@ void ReadParameterFile() {
     std::cerr << platform::Cp1252ToUtf8(e.what()) << std::endl;
     platform::Halt(2);
   }
+  ApplyParameters(p);
+}
+
+void ApplyParameters(const Parameters& p) {
   Sim.MoonMode = p.MoonMode;
   Sim.EccentricityText = p.EccentricityText;
   Sim.TiltText = p.TiltText;

@@ -150,14 +150,7 @@ int RunCommandLineTool(int argc, char** argv) {
   }
   try {
     const TableOptions options = ParseTableOptions(argc, argv);
-    const Parameters p = LoadParameterFile(options.ParameterFile);
-    Sim.MoonMode = p.MoonMode;
-    Sim.EccentricityText = p.EccentricityText;
-    Sim.TiltText = p.TiltText;
-    Sim.PoleAnomalyText = p.PoleAnomalyText;
-    Sim.Eccentricity = p.Eccentricity;
-    Sim.AxisTilt = p.AxisTilt;
-    Sim.PoleAwayAnomaly = p.PoleAwayAnomaly;
+    ApplyParameters(LoadParameterFile(options.ParameterFile));
     WriteTable(options, std::cout);
     return std::cout ? 0 : 1;
   } catch (const UsageError& e) {
