@@ -162,15 +162,13 @@ void RasterEllipse(const EllipseBox& box, const QRect& clip, Inside inside, Outl
   }
 }
 
-// Where a polygon edge crosses the centre line of a row: the first pixel
-// whose centre lies at or right of the crossing.
-struct Crossing {
-  long long y, x;
-  bool operator<(const Crossing& o) const { return y != o.y ? y < o.y : x < o.x; }
+// Crossings of polygon edges with the centre lines of rows, grouped by row:
+// each the first pixel whose centre lies at or right of the crossing.
+struct Crossings {
+  std::vector<int> start;    // per row from the top: index of its first crossing
+  std::vector<long long> x;  // row by row
 };
 
-// Ceiling of n / d for d > 0 and |n|, d below 2^53: the quotient in double,
-// made exact by one step either way (faster than an integer division).
 long long CeilDiv(long long n, long long d) {
   long long q = (long long)std::ceil(double(n) / double(d));
   if (q * d < n) ++q;
@@ -188,31 +186,52 @@ bool FitsExactFill(const Point* points, int count) {
 }
 
 // Fills the pixels whose centre lies inside the polygon by the alternate
-// rule. Centre lines of rows pass between integer vertices, never through
-// one; a centre exactly on an edge belongs to the pixels right of it, so
-// polygons, like rectangles, leave out their right and bottom edges.
-void FillPolygonInto(const PixelRows& rows, int height, const Point* points, int count, QRgb c,
-                     std::vector<Crossing>& crossings) {
-  crossings.clear();
-  for (int i = 0; i < count; ++i) {
-    Point a = points[i], b = points[(i + 1) % count];
-    if (a.y == b.y) continue;
-    if (a.y > b.y) std::swap(a, b);
+// rule, in rows top to bottom - 1. Centre lines of rows pass between integer
+// vertices, never through one; a centre exactly on an edge belongs to the
+// pixels right of it, so polygons, like rectangles, leave out their right
+// and bottom edges.
+void FillPolygonInto(const PixelRows& rows, long long top, long long bottom, const Point* points,
+                     int count, QRgb c, Crossings& crossings) {
+  // Each edge covers the rows from its upper end to just above its lower end.
+  const auto forEachEdge = [&](auto visit) {
+    for (int i = 0; i < count; ++i) {
+      Point a = points[i], b = points[(i + 1) % count];
+      if (a.y == b.y) continue;
+      if (a.y > b.y) std::swap(a, b);
+      const long long first = std::max<long long>(a.y, top);
+      const long long last = std::min<long long>(b.y, bottom);
+      if (first < last) visit(a, b, first, last);
+    }
+  };
+  // Counted first, so that the crossings land in their rows without a sort.
+  std::vector<int>& start = crossings.start;
+  start.assign(bottom - top + 1, 0);
+  forEachEdge([&](Point, Point, long long first, long long last) {
+    for (long long y = first; y < last; ++y) ++start[y - top + 1];
+  });
+  for (std::size_t row = 1; row < start.size(); ++row) start[row] += start[row - 1];
+  crossings.x.resize(start.back());
+  forEachEdge([&](Point a, Point b, long long first, long long last) {
     const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-    const long long first = std::max<long long>(a.y, 0), last = std::min<long long>(b.y, height);
     for (long long y = first; y < last; ++y) {
       // The crossing at y + 1/2, less the half pixel: n / (2 dy).
       const long long n = (2LL * a.x - 1) * dy + (2 * (y - a.y) + 1) * dx;
-      crossings.push_back({y, CeilDiv(n, 2 * dy)});
+      crossings.x[start[y - top]++] = CeilDiv(n, 2 * dy);
     }
-  }
-  std::sort(crossings.begin(), crossings.end());
-  // Each row has an even number of crossings; inside lies between the pairs.
+  });
+  // The filling pass moved each start to the next row's; row by row, a few
+  // crossings each, sorted in place; inside lies between the pairs.
   const long long width = rows.width;
-  for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
-    const long long from = std::max(crossings[k].x, 0LL);
-    const long long to = std::min(crossings[k + 1].x, width);
-    if (from < to) rows.Fill(crossings[k].y, from, to - 1, c);
+  for (long long y = top, from = 0; y < bottom; ++y) {
+    const long long to = start[y - top];
+    long long* const xs = crossings.x.data();
+    for (long long k = from + 1; k < to; ++k)
+      for (long long j = k; j > from && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
+    for (long long k = from; k + 1 < to; k += 2) {
+      const long long left = std::max(xs[k], 0LL), right = std::min(xs[k + 1], width);
+      if (left < right) rows.Fill(y, left, right - 1, c);
+    }
+    from = to;
   }
 }
 
@@ -258,7 +277,7 @@ struct Canvas::Impl {
 
   DirtyRect dirty;
   std::vector<QPoint> polygonPoints;  // reused by Polygon
-  std::vector<Crossing> crossings;    // reused by Polygon
+  Crossings crossings;                // reused by Polygon
 
   explicit Impl(QImage* img) : image(img) { FixResolution(*image); }
 
@@ -481,7 +500,8 @@ void Canvas::Polygon(const Point* points, int count) {
   if (impl_->brushStyle == BrushStyle::Solid) {
     const QRgb c = ToRgb(impl_->brushColor);
     if (FitsExactFill(points, count)) {
-      FillPolygonInto(rows, Height(), points, count, c, impl_->crossings);
+      FillPolygonInto(rows, touched.top(), touched.bottom() + 1, points, count, c,
+                      impl_->crossings);
     } else {
       impl_->polygonPoints.resize(count);
       for (int i = 0; i < count; ++i) impl_->polygonPoints[i] = QPoint(points[i].x, points[i].y);

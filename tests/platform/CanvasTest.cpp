@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -287,6 +288,36 @@ TEST(CanvasPolygon, CentresOnAnEdgeBelongToThePixelsRightOfIt) {
     s.canvas.SetPenStyle(PenStyle::Clear);
     s.canvas.Polygon(c.points, 3);
     EXPECT_EQ(PixelsOf(s.canvas, kBrush), c.expected);
+  }
+}
+
+TEST(CanvasPolygon, FillsExactlyThePixelCentresInsideRandomPolygons) {
+  // The definition, pixel by pixel: the centre is inside when an odd number
+  // of edges cross its row's centre line at or left of it.
+  const auto inside = [](const std::vector<Point>& poly, int x, int y) {
+    bool odd = false;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      Point a = poly[i], b = poly[(i + 1) % poly.size()];
+      if (a.y == b.y) continue;
+      if (a.y > b.y) std::swap(a, b);
+      if (y < a.y || y >= b.y) continue;
+      const long long dy = b.y - a.y, dx = b.x - a.x;
+      odd ^= 2LL * a.x * dy + (2LL * (y - a.y) + 1) * dx <= (2LL * x + 1) * dy;
+    }
+    return odd;
+  };
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<Point> poly(3 + random() % 10);
+    for (Point& p : poly) p = {int(random() % 70) - 10, int(random() % 70) - 10};  // some outside
+    Surface s(50, 50);
+    s.canvas.SetPenStyle(PenStyle::Clear);
+    s.canvas.Polygon(poly.data(), int(poly.size()));
+    PixelSet expected;
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 50; ++x)
+        if (inside(poly, x, y)) expected.insert({x, y});
+    ASSERT_EQ(PixelsOf(s.canvas, kBrush), expected) << "polygon " << round;
   }
 }
 
