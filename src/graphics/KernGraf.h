@@ -80,7 +80,7 @@ void DrawText(std::int32_t x, std::int32_t y, const std::string& text, std::int3
 void SetTextCursor(std::int32_t x, std::int32_t y);
 void WriteText(const std::string& text);        // at the cursor, wrapping at the right edge
 void WriteLine(const std::string& text);        // at the cursor, then the next line
-std::string FormatReal(Real value, Real spec);  // spec w.d: width w, d decimals
+std::string FormatReal(Real value, Real format);  // format w.d: width w, d decimals
 
 // ---- Files and timing -------------------------------------------------------
 

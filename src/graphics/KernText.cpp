@@ -93,9 +93,9 @@ void WriteLine(const std::string& text) {
   if (Kern.TextCursorY < Kern.ScreenHeight) Kern.TextCursorY += Kern.CharHeight;
 }
 
-std::string FormatReal(Real value, Real spec) {
-  const Real width = std::trunc(spec);
-  const Real decimals = RoundHalfEven((spec - width) * 10);
+std::string FormatReal(Real value, Real format) {
+  const Real width = std::trunc(format);
+  const Real decimals = RoundHalfEven((format - width) * 10);
   if (decimals > 0)
     return RightAligned(FixedPoint(value, static_cast<int>(decimals)), width + decimals + 2);
   Real whole = RoundHalfEven(value);

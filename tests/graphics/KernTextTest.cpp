@@ -149,7 +149,7 @@ TEST_F(KernTextTest, WriteLineOfNothingOnlyMovesTheCursor) {
 
 TEST(FormatReal, FieldsAndRounding) {
   struct Case {
-    Real value, spec;
+    Real value, format;
     const char* text;
   } const cases[] = {
       {7.26L, 3.1L, "   7.3"},
@@ -169,8 +169,8 @@ TEST(FormatReal, FieldsAndRounding) {
       {7.26, 3.1, "   7.3"},         // double arguments give the same
   };
   for (const auto& c : cases)
-    EXPECT_EQ(graf::FormatReal(c.value, c.spec), c.text)
-        << double(c.value) << " " << double(c.spec);
+    EXPECT_EQ(graf::FormatReal(c.value, c.format), c.text)
+        << double(c.value) << " " << double(c.format);
 }
 
 TEST(FormatReal, PointWhateverTheLocale) {
