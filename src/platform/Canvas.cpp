@@ -169,10 +169,12 @@ struct Crossings {
   std::vector<long long> x;  // row by row
 };
 
+// Ceiling of n / d for d > 0 and |n|, d below 2^53: the quotient in double,
+// made exact by a step or two (faster than an integer division).
 long long CeilDiv(long long n, long long d) {
-  long long q = (long long)std::ceil(double(n) / double(d));
-  if (q * d < n) ++q;
-  if ((q - 1) * d >= n) --q;
+  long long q = (long long)(double(n) / double(d));
+  while (q * d < n) ++q;
+  while ((q - 1) * d >= n) --q;
   return q;
 }
 
@@ -195,7 +197,7 @@ void FillPolygonInto(const PixelRows& rows, long long top, long long bottom, con
   // Each edge covers the rows from its upper end to just above its lower end.
   const auto forEachEdge = [&](auto visit) {
     for (int i = 0; i < count; ++i) {
-      Point a = points[i], b = points[(i + 1) % count];
+      Point a = points[i], b = points[i + 1 < count ? i + 1 : 0];
       if (a.y == b.y) continue;
       if (a.y > b.y) std::swap(a, b);
       const long long first = std::max<long long>(a.y, top);
