@@ -1,10 +1,14 @@
 // Conversion of reals to integers as the whole system does it: the nearest
-// integer, exact halves to the even neighbour. The extended type uses the
-// processor's rounding to nearest, the mode the program never leaves.
+// integer, exact halves to the even neighbour. Near zero the processor's
+// rounding to nearest does it, the mode the program never leaves: a sum
+// with a constant of 1.5 times the type's last fraction-free power of two
+// keeps no fraction, so the addition itself rounds, without a slow
+// conversion to an integer.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 using Real = long double;  // 80-bit extended on x86-64
 
@@ -12,32 +16,32 @@ namespace graf {
 
 namespace detail {
 
-// Nearest integral value of v, exact halves to the even one, by truncation
-// and the exact remainder v - trunc(v); |v| must be below 2^62.
 template <typename F>
-F RoundSmall(F v) {
-  const long long whole = static_cast<long long>(v);  // towards zero
-  const F rest = v - static_cast<F>(whole);           // exact
-  // Without branches: the remainders of curve points are as good as random.
-  const long long odd = whole & 1;
-  const long long r =
-      whole + (rest > F(0.5)) - (rest < F(-0.5)) + odd * ((rest == F(0.5)) - (rest == F(-0.5)));
-  return r == 0 ? std::copysign(F(0), v) : static_cast<F>(r);
+constexpr F PowerOfTwo(int n) {
+  F r = 1;
+  while (n-- > 0) r *= 2;
+  return r;
 }
 
-constexpr long double kSmallLimit = 4611686018427387904.0L;      // 2^62
-constexpr long double kRoundingShift = 13835058055282163712.0L;  // 1.5 * 2^63
+// Below this magnitude the shift rounds exactly.
+template <typename F>
+constexpr F kShiftLimit = PowerOfTwo<F>(std::numeric_limits<F>::digits - 2);
+template <typename F>
+constexpr F kShift = F(1.5) * PowerOfTwo<F>(std::numeric_limits<F>::digits - 1);
+
+template <typename F>
+F ShiftRound(F v) {
+  const F shifted = v + kShift<F>;
+  return shifted - kShift<F>;
+}
 
 }  // namespace detail
 
 // Nearest integral value, exact halves to the even one; NaN and infinities pass through.
 inline Real RoundHalfEven(Real v) {
-  if (std::fabs(v) < detail::kSmallLimit) {
-    // With 64 mantissa bits, a sum near 1.5 * 2^63 keeps no fraction: the
-    // addition itself rounds, without a slow conversion to an integer.
-    const Real shifted = v + detail::kRoundingShift;
-    const Real r = shifted - detail::kRoundingShift;
-    return r == 0 ? std::copysign(Real(0), v) : r;
+  if (std::fabs(v) < detail::kShiftLimit<Real>) {
+    const Real r = detail::ShiftRound(v);
+    return r == 0 ? std::copysign(Real(0), v) : r;  // -0.4 stays -0
   }
   // v - trunc(v) is exact, so only true ties take the second branch.
   if (std::fabs(v - std::trunc(v)) != 0.5L) return std::round(v);
@@ -52,7 +56,7 @@ inline std::int32_t RoundToInt(Real v) {
 // The same for a double, without the detour through the extended type
 // (curve points are computed in double, hundreds per shape).
 inline std::int32_t RoundToInt(double v) {
-  return static_cast<std::int32_t>(detail::RoundSmall(v));
+  return static_cast<std::int32_t>(detail::ShiftRound(v));
 }
 inline long long RoundToLong(Real v) {
   return static_cast<long long>(RoundHalfEven(v));

@@ -118,6 +118,16 @@ struct EllipseBox {
   long long left, top, right, bottom;
 };
 
+// floor and ceil of values well inside the range of long long, inline.
+long long FloorToLong(double v) {
+  const long long t = (long long)v;  // towards zero
+  return t - (v < double(t));
+}
+long long CeilToLong(double v) {
+  const long long t = (long long)v;
+  return t + (v > double(t));
+}
+
 // The ellipse of box passes through the centres of its outermost pixels, so
 // its outline touches all four sides and never leaves the box (Qt's
 // drawEllipse spills out of flat rectangles). The outline samples the curve
@@ -125,8 +135,8 @@ struct EllipseBox {
 // is mirrored four ways, so it is symmetric. inside(y, fromX, toX) gets the
 // rows of pixels whose centre lies strictly within the curve, outline(x, y)
 // the outline (some more than once); only pixels within clip, the inside
-// first. The
-// cost grows with the visible rows and columns, not with the ellipse.
+// first. The cost grows with the visible rows and columns, not with the
+// ellipse.
 template <class Inside, class Outline>
 void RasterEllipse(const EllipseBox& box, const QRect& clip, Inside inside, Outline outline) {
   const long long mirrorX = box.left + box.right - 1, mirrorY = box.top + box.bottom - 1;
@@ -146,18 +156,18 @@ void RasterEllipse(const EllipseBox& box, const QRect& clip, Inside inside, Outl
   };
   for (long long y = y0; y <= y1; ++y) {
     const double dy = (y - cy) / b, half = a * std::sqrt(std::max(0.0, 1 - dy * dy));
-    const long long from = std::max(x0, (long long)std::floor(cx - half) + 1);
-    const long long to = std::min(x1, (long long)std::ceil(cx + half) - 1);
+    const long long from = std::max(x0, FloorToLong(cx - half) + 1);
+    const long long to = std::min(x1, CeilToLong(cx + half) - 1);
     if (from <= to) inside(y, from, to);
   }
   for (long long y = y0; y <= y1; ++y) {
     const double dy = (y - cy) / b;
-    const auto x = (long long)std::floor(cx + a * std::sqrt(std::max(0.0, 1 - dy * dy)) + 0.5);
+    const auto x = FloorToLong(cx + a * std::sqrt(std::max(0.0, 1 - dy * dy)) + 0.5);
     plot(x, y), plot(mirrorX - x, y);
   }
   for (long long x = x0; x <= x1; ++x) {
     const double dx = (x - cx) / a;
-    const auto y = (long long)std::ceil(cy - b * std::sqrt(std::max(0.0, 1 - dx * dx)) - 0.5);
+    const auto y = CeilToLong(cy - b * std::sqrt(std::max(0.0, 1 - dx * dx)) - 0.5);
     plot(x, y), plot(x, mirrorY - y);
   }
 }
