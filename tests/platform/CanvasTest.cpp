@@ -10,6 +10,7 @@
 #include <numbers>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -512,6 +513,39 @@ TEST(CanvasText, ConvertsWindows1252Characters) {
   }
   EXPECT_NE(glyphs[0], glyphs[1]);
   EXPECT_NE(glyphs[1], glyphs[2]);
+}
+
+TEST(CanvasText, ATextDrawnAgainGivesTheSamePixels) {
+  // Texts are measured once and laid out anew only from their second
+  // drawing on: every drawing must still look like the first, also after a
+  // change of font and back.
+  const struct {
+    const char* font;
+    int size;
+    bool bold;
+  } fonts[] = {{"Courier", 10, false}, {"Courier", 16, true}, {"MS Sans Serif", 8, false}};
+  for (const auto& f : fonts) {
+    SCOPED_TRACE(f.font);
+    Surface s(420, 200);
+    const auto useFont = [&] {
+      s.canvas.SetFontName(f.font);
+      s.canvas.SetFontSize(f.size);
+      s.canvas.SetFontBold(f.bold);
+    };
+    useFont();
+    const std::string text = " Positionswinkel der Rotationsachse =  12.5\xB0 (\"s\")";
+    for (int k = 0; k < 4; ++k) {
+      if (k == 3) {  // the font changed in between
+        s.canvas.SetFontSize(f.size + 3);
+        s.canvas.TextOut(5, 180, "x");
+        useFont();
+      }
+      s.canvas.TextOut(5, 5 + 40 * k, text);
+    }
+    const QImage first = s.image.copy(0, 0, 420, 40);
+    for (int k = 1; k < 4; ++k)
+      EXPECT_EQ(s.image.copy(0, 40 * k, 420, 40), first) << "drawing " << k;
+  }
 }
 
 // ---------------------------------------------------------------- blocks
