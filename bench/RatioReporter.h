@@ -46,7 +46,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto t = times_.find(name);
       if (t == times_.end()) continue;
       const auto& [time, unit] = t->second;
-      const double ratio = time / floorTime;  // both benchmarks report in the same unit
+      if (unit != floorUnit) {
+        std::printf("  %-18s reports in %s, the floor in %s\n", name.c_str(), unit.c_str(),
+                    floorUnit.c_str());
+        continue;
+      }
+      const double ratio = time / floorTime;
       std::printf("  %-18s %10.1f %s  %5.2fx  (target <= %.2fx)  %s\n", name.c_str(), time,
                   unit.c_str(), ratio, target, ratio <= target ? "ok" : "OVER");
     }

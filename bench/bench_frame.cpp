@@ -7,15 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "RatioReporter.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
 #include "platform/Application.h"
-#include "platform/Window.h"
 #include "simulator/Disc.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"

@@ -48,12 +48,12 @@ void LoadMoonDefaults() {
 void BM_KeplerSolves(benchmark::State& state) {
   LoadMoonDefaults();
   for (auto _ : state) {
-    Sim.OrbitTime = 0;
     Sim.EccentricAnomaly = 0;
     for (int i = 1; i <= SubSteps; ++i) {
       Sim.MeanAnomaly = 2 * sim::Pi * (i * 0.001L);
-      Sim.EccentricAnomaly = mathe::NewtonSolve(sim::KeplerFunction, sim::KeplerDerivative, 1000,
-                                                Sim.EccentricAnomaly, sim::Pi / 180000);
+      Sim.EccentricAnomaly =
+          mathe::NewtonSolve(sim::KeplerFunction, sim::KeplerDerivative, sim::NewtonStepLimit,
+                             Sim.EccentricAnomaly, sim::NewtonTolerance);
     }
     benchmark::DoNotOptimize(Sim.EccentricAnomaly);
   }

@@ -78,8 +78,8 @@ void SetTextAlign(std::uint8_t horizontal, std::uint8_t vertical);
 void SetTextBackground(std::int32_t color);  // -1: none
 void DrawText(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
 void SetTextCursor(std::int32_t x, std::int32_t y);
-void WriteText(const std::string& text);        // at the cursor, wrapping at the right edge
-void WriteLine(const std::string& text);        // at the cursor, then the next line
+void WriteText(const std::string& text);          // at the cursor, wrapping at the right edge
+void WriteLine(const std::string& text);          // at the cursor, then the next line
 std::string FormatReal(Real value, Real format);  // format w.d: width w, d decimals
 
 // ---- Files and timing -------------------------------------------------------

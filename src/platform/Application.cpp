@@ -37,11 +37,16 @@ void Halt(int status) {
 
 void ReportError(const std::string& message) {
   std::cerr << "Fehler: " << Cp1252ToUtf8(message) << std::endl;
-  if (!DisplayWindowExists()) return;
+  // The timer goes on under the box: an error of those ticks goes to
+  // standard error only, instead of stacking boxes.
+  static bool boxShown = false;
+  if (!DisplayWindowExists() || boxShown) return;
+  boxShown = true;
   FlushDisplay();
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Fehler"),
                   QString::fromStdString(Cp1252ToUtf8(message)), QMessageBox::Ok, DisplayWidget());
   box.exec();
+  boxShown = false;
   ActivateDisplay();
 }
 

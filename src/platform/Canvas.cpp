@@ -307,7 +307,7 @@ struct Canvas::Impl {
     if (fontStale) {
       font = QFont(ToQString(fontName));
       const bool courier =
-          QString::fromStdString(fontName).compare("Courier", Qt::CaseInsensitive) == 0;
+          ToQString(fontName).compare(QStringLiteral("Courier"), Qt::CaseInsensitive) == 0;
       if (courier) {
         font.setStyleHint(QFont::TypeWriter);
         font.setFixedPitch(true);

@@ -37,6 +37,10 @@ std::string NativePath(const std::string& fileName) {
   return Cp1252ToUtf8(fileName);
 }
 
+namespace {
+const char* const ReadFailure = "Fehler beim Lesen einer Textdatei";
+}  // namespace
+
 bool FileReadable(const std::string& fileName) {
   if (fileName.empty()) return false;
   const QFileInfo info(QString::fromStdString(NativePath(fileName)));
@@ -57,13 +61,15 @@ bool TextFileReader::ReadLine(std::string& line) {
   line.clear();
   if (AtEnd()) return false;
   std::getline(in_, line);
-  if (in_.bad()) throw Error("Fehler beim Lesen einer Textdatei");
+  if (in_.bad()) throw Error(ReadFailure);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 
 bool TextFileReader::AtEnd() {
-  return in_.peek() == std::char_traits<char>::eof();
+  const bool end = in_.peek() == std::char_traits<char>::eof();
+  if (in_.bad()) throw Error(ReadFailure);  // a failed read is no end of file
+  return end;
 }
 
 double MonotonicMs() {

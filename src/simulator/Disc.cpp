@@ -84,10 +84,6 @@ void TraceCircle(std::int32_t colour, const mathe::TMatrix& M, BodyPointAt bodyP
   });
 }
 
-void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value) {
-  graf::DrawText(x, y, label + value + DegreeText, graf::Kern.White);
-}
-
 }  // namespace
 
 // ---- Drawing ---------------------------------------------------------------------

@@ -19,10 +19,8 @@ namespace {
 
 constexpr Real TwoPi = 2 * Pi;
 constexpr Real SubStepTime = 0.001L;  // [orbital periods]
-constexpr std::int32_t NewtonStepLimit = 1000;
-constexpr Real NewtonTolerance = Pi / 180000;  // a thousandth of a degree [rad]
-constexpr Real ReadoutFormat = 3.1L;           // one decimal, at least six characters
-constexpr Real ViewMargin = 1.1L;              // north view half-height [semi-major axes]
+constexpr Real ReadoutFormat = 3.1L;  // one decimal, at least six characters
+constexpr Real ViewMargin = 1.1L;     // north view half-height [semi-major axes]
 
 // ---- Internal functions ------------------------------------------------------
 
@@ -47,7 +45,7 @@ void InitColours() {
   graf::KernState& k = graf::Kern;
   k.ColorMode = true;
   graf::InitPalette();
-  k.White = 255;  // pure white in every palette block's last entry
+  k.White = 255;  // the last palette entry, near white, for every text and line
   Sim.TrailColor = k.Yellow;
   graf::SetTextBackground(k.Black);  // every later text on a black box
   if (Sim.MoonMode) {

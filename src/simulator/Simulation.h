@@ -86,6 +86,10 @@ constexpr std::int32_t LoopCapacity = 1000;  // loop points stored at most
 constexpr Real Pi = std::numbers::pi_v<Real>;
 constexpr Real Degree = Pi / 180;  // radians per degree
 
+// Kepler's equation is solved by Newton's method from the previous root.
+constexpr std::int32_t NewtonStepLimit = 1000;
+constexpr Real NewtonTolerance = Pi / 180000;  // a thousandth of a degree [rad]
+
 std::string FormatAngle(Real radians);  // in degrees, one decimal, at least six characters
 
 // ---- Initialisation --------------------------------------------------------

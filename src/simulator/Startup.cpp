@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
@@ -114,21 +113,26 @@ Parameters LoadParameterFile(const std::string& fileName) {
                          platform::Utf8ToCp1252(" kann nicht geöffnet werden: ") +
                          OpenFailureReason(fileName));
   Parameters p;
-  std::string line;
-  file->ReadLine(line);
-  p.MoonMode = !line.empty() && (line[0] == 'M' || line[0] == 'm');
-  if (file->AtEnd()) {
-    DefaultSet(p.MoonMode ? 'm' : 'e', p.MoonMode, p.EccentricityText, p.TiltText,
-               p.PoleAnomalyText);
-    p.LoopAnswer = 'j';
-  } else {
-    std::string* const texts[] = {&p.EccentricityText, &p.TiltText, &p.PoleAnomalyText};
-    for (std::string* text : texts) {
-      file->ReadLine(line);  // a missing line leaves the text empty
-      *text = NumberPart(line);
+  try {
+    std::string line;
+    file->ReadLine(line);
+    p.MoonMode = !line.empty() && (line[0] == 'M' || line[0] == 'm');
+    if (file->AtEnd()) {
+      DefaultSet(p.MoonMode ? 'm' : 'e', p.MoonMode, p.EccentricityText, p.TiltText,
+                 p.PoleAnomalyText);
+      p.LoopAnswer = 'j';
+    } else {
+      std::string* const texts[] = {&p.EccentricityText, &p.TiltText, &p.PoleAnomalyText};
+      for (std::string* text : texts) {
+        file->ReadLine(line);  // a missing line leaves the text empty
+        *text = NumberPart(line);
+      }
+      // A missing or empty line 5 has no first character: no loop.
+      p.LoopAnswer = file->ReadLine(line) && !line.empty() ? line[0] : 'n';
     }
-    // A missing or empty line 5 has no first character: no loop.
-    p.LoopAnswer = file->ReadLine(line) && !line.empty() ? line[0] : 'n';
+  } catch (const platform::Error& e) {  // the device failed while reading
+    throw ParameterError(platform::Utf8ToCp1252("Die Parameterdatei ") + Quoted(fileName) +
+                         " kann nicht gelesen werden: " + e.what());
   }
   p.Eccentricity = ConvertLine(fileName, 2, p.EccentricityText);
   p.AxisTilt = ConvertLine(fileName, 3, p.TiltText);
@@ -168,7 +172,7 @@ void PrepareRun() {
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
   graf::ShowTitleScreen(graf::Kern.ProgramName + ".txt", "Courier", Version, graf::Kern.Black);
-  Sim.LoopPoints.assign(1000, mathe::TVector{});
+  Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
     ReadParameterFile();
   } else {

@@ -39,7 +39,7 @@ struct Parameters {
 
 Parameters LoadParameterFile(const std::string& fileName);  // throws ParameterError
 void ApplyParameters(const Parameters& p);  // into the simulation state and the loop answer
-bool EccentricityValid(Real e);                             // 0 <= e < 1
+bool EccentricityValid(Real e);             // 0 <= e < 1
 
 // Proposed texts for a mode answer: true and the set for "m"/"M" and "e"/"E".
 bool DefaultSet(char modeAnswer, bool& moonMode, std::string& eccentricity, std::string& tilt,

@@ -2,9 +2,7 @@
 #include "simulator/Table.h"
 
 #include <charconv>
-#include <cmath>
 #include <iostream>
-#include <numbers>
 #include <string_view>
 
 #include "platform/Text.h"
@@ -20,6 +18,7 @@ namespace {
 constexpr std::int32_t TableMaxX = 1279, TableMaxY = 1023, TableCharHeight = 18;
 
 constexpr std::int64_t MaxSteps = 1000000, MaxFrames = 10000000;
+constexpr std::int64_t SubStepsPerOrbit = 1000;  // a sub-step is a thousandth of a period
 
 const char* const Header =
     "frame,orbit_time,mean_anomaly,eccentric_anomaly,true_anomaly,radius,body_x,body_y,"
@@ -40,9 +39,7 @@ const char* const Usage =
     "  libration --help      zeigt diesen Text\n"
     "  libration --version   zeigt die Version\n";
 
-constexpr Real Degree = std::numbers::pi_v<Real> / 180;
-
-// Shortest text of at least 17 significant digits that reads back as the
+// 17 significant digits (trailing zeros dropped), enough to read back as the
 // same double; "." whatever the locale.
 void WriteNumber(std::ostream& out, Real value) {
   char buffer[64];
@@ -122,12 +119,12 @@ TableOptions ParseTableOptions(int argc, char** argv) {
 }  // namespace
 
 void WriteTable(const TableOptions& options, std::ostream& out) {
-  Sim.LoopPoints.assign(1000, mathe::TVector{});
+  Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   InitModel(TableMaxX, TableMaxY, TableCharHeight);
   Sim.StepsPerFrame = static_cast<std::int32_t>(options.Steps);
   if (options.Backwards) Sim.Direction = -1;
   const std::int64_t frames =
-      options.Frames >= 0 ? options.Frames : (1000 + options.Steps - 1) / options.Steps;
+      options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + options.Steps - 1) / options.Steps;
   out << Header << '\n';
   WriteRow(out, 0);
   for (std::int64_t frame = 1; frame <= frames; ++frame) {

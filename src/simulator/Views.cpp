@@ -50,11 +50,11 @@ void FilledHalfEllipse(std::int32_t x, std::int32_t y, std::int32_t a, std::int3
   graf::DrawHalfEllipse(x, y, a, b, 255, colour, false, true, static_cast<double>(angleDegrees));
 }
 
+}  // namespace
+
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value) {
   graf::DrawText(x, y, label + value + DegreeText, graf::Kern.White);
 }
-
-}  // namespace
 
 // ---- Screen and bodies --------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "math/Mathe.h"
 
@@ -32,6 +33,9 @@ inline constexpr const char* DegreeText = "\xB0";
 inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly labels
 
 // ---- Screen and bodies --------------------------------------------------------
+
+// label, value and the degree sign in White, anchored as the screen's texts are
+void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value);
 
 void DrawStaticScreen();  // whole screen and read-outs; PrevBody := Body; clears RedrawAll
 void DrawCentralBody(std::int32_t x, std::int32_t y);    // centre [pixels]

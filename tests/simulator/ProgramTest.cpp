@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
+#include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
@@ -252,6 +255,40 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
   EXPECT_EQ(answerer_.prompts.size(), 10u);  // asked again
   Key(Qt::Key_S, 's');
   ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration4.bmp"); }, 5000));
+}
+
+TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+  fs::create_directory("libration1.bmp");  // the file cannot replace a folder
+  StartAnswering(AcceptAll);
+  Start();
+  ASSERT_TRUE(WaitStarted());
+  // The error box comes up inside the tick; a second error meanwhile goes
+  // to standard error only.
+  std::vector<std::string> boxes;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    boxes.push_back(box->text().toStdString());
+    platform::ReportError("noch ein Fehler");
+    EXPECT_EQ(QApplication::activeModalWidget(), box);
+    box->accept();
+  });
+  closer.start(5);
+  testing::internal::CaptureStderr();
+  Key(Qt::Key_S, 's');
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }, 5000));
+  QTest::qWait(100);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("libration1.bmp"), std::string::npos) << boxes[0];
+  EXPECT_NE(errors.find("Fehler: "), std::string::npos);
+  EXPECT_NE(errors.find("noch ein Fehler"), std::string::npos);
+  EXPECT_EQ(Control.SnapshotNumber, 1);
+  EXPECT_EQ(Frames(), 0);  // the frame of that tick was not run
+  EXPECT_TRUE(fs::is_directory("libration1.bmp"));
+  Key(Qt::Key_X, 'x');  // the run goes on
+  ExpectFrames(1);
 }
 
 TEST_F(ProgramTest, UnexpectedModeAnswerKeepsTheProgramStartTexts) {

@@ -181,6 +181,9 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
       {"--table " + File("ok.txt", MoonFile) + " --fast", "--fast"},
       {"--table", "--table"},
       {"--tabelle x", "--tabelle"},
+#ifdef __linux__
+      {"--table /proc/self/mem", "kann nicht gelesen werden"},  // opens, but reading fails
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
