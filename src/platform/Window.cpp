@@ -242,10 +242,17 @@ Point ClientOrigin() {
   return {p.x(), p.y()};
 }
 
-std::string DisplayTitle() {
-  return Utf8ToCp1252(form->windowTitle().toStdString());
+namespace {
+// The title as last set, kept in Windows-1252: the timer compares it on
+// every tick.
+std::string displayTitle;
+}  // namespace
+
+const std::string& DisplayTitle() {
+  return displayTitle;
 }
 void SetDisplayTitle(const std::string& title) {
+  displayTitle = title;
   form->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(title)));
 }
 

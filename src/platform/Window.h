@@ -52,8 +52,8 @@ bool DisplayActive();    // the display window is the active window
 void ActivateDisplay();  // make it the active window again (after a dialog)
 int ClientWidth();
 int ClientHeight();
-Point ClientOrigin();  // top-left of the client area on the screen
-std::string DisplayTitle();
+Point ClientOrigin();               // top-left of the client area on the screen
+const std::string& DisplayTitle();  // as last set
 void SetDisplayTitle(const std::string& title);
 Color WindowColor();  // background colour (white)
 void FlushDisplay();  // repaint what was drawn since the last flush
