@@ -31,12 +31,10 @@ using graftest::Cell;
 using platform::Color;
 using platform::MakeColor;
 
-class FilesTest : public graftest::GraphicsTest {
+class FilesTest : public graftest::PaletteTest {
  protected:
   void SetUp() override {
-    GraphicsTest::SetUp();
-    graf::InitPalette();
-    graf::ClearScreen();
+    PaletteTest::SetUp();
     static std::atomic<int> counter{0};
     dir_ = fs::temp_directory_path() /
            ("graf-files-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -64,8 +62,6 @@ class FilesTest : public graftest::GraphicsTest {
     in.read(reinterpret_cast<char*>(header), sizeof header);
     return header[28] | header[29] << 8;
   }
-
-  Color C(int index) { return Fenster.ColorTable[index]; }
 
   fs::path dir_;
 };

@@ -33,4 +33,16 @@ class GraphicsTest : public testing::Test {
   platform::Color Px(int x, int y) { return Screen().Pixel(x, y); }
 };
 
+// The same with the colour palette in place and the screen cleared, for the
+// tests that draw in colour indices.
+class PaletteTest : public GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    graf::InitPalette();
+    graf::ClearScreen();
+  }
+  platform::Color C(int index) { return graf::Fenster.ColorTable[index]; }
+};
+
 }  // namespace graftest

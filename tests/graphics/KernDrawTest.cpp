@@ -15,15 +15,7 @@ using graf::Kern;
 using platform::Color;
 using platform::MakeColor;
 
-class KernDrawTest : public graftest::GraphicsTest {
- protected:
-  void SetUp() override {
-    GraphicsTest::SetUp();
-    graf::InitPalette();
-    graf::ClearScreen();
-  }
-  Color C(int index) { return Fenster.ColorTable[index]; }
-};
+using KernDrawTest = graftest::PaletteTest;
 
 struct PixelCase {
   int x, y;

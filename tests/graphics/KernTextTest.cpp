@@ -16,15 +16,12 @@ using graftest::Cell;
 using platform::Color;
 using platform::MakeColor;
 
-class KernTextTest : public graftest::GraphicsTest {
+class KernTextTest : public graftest::PaletteTest {
  protected:
   void SetUp() override {
-    GraphicsTest::SetUp();
-    graf::InitPalette();
-    graf::ClearScreen();
+    PaletteTest::SetUp();
     graf::SetTextBackground(Kern.Yellow);
   }
-  Color C(int index) { return Fenster.ColorTable[index]; }
   int Width(const std::string& text) { return Screen().TextWidth(text); }
   int Height() { return Screen().TextHeight("T"); }
 

@@ -16,15 +16,7 @@ using graf::PenWorld;
 
 constexpr std::int32_t kOffScreen = 2147483647;
 
-class PenWorldTest : public graftest::GraphicsTest {
- protected:
-  void SetUp() override {
-    GraphicsTest::SetUp();
-    graf::InitPalette();
-    graf::ClearScreen();
-  }
-  platform::Color C(int index) { return Fenster.ColorTable[index]; }
-};
+using PenWorldTest = graftest::PaletteTest;
 
 TEST_F(PenWorldTest, DrawLineToJoinsSegmentsUntilMovePen) {
   graf::MovePen(100, 100);

@@ -18,14 +18,8 @@ using graf::Kern;
 using platform::Color;
 using platform::MakeColor;
 
-class ShapesTest : public graftest::GraphicsTest {
+class ShapesTest : public graftest::PaletteTest {
  protected:
-  void SetUp() override {
-    GraphicsTest::SetUp();
-    graf::InitPalette();
-    graf::ClearScreen();
-  }
-  Color C(int index) { return Fenster.ColorTable[index]; }
   Color White() { return C(Kern.White); }
 
   // Whether colour c appears within 1 pixel of the circle point in the direction
