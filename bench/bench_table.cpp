@@ -60,7 +60,9 @@ void BM_KeplerSolves(benchmark::State& state) {
 }
 
 void BM_Table(benchmark::State& state) {
-  const sim::TableOptions options{"", 1000, 1000, false};
+  sim::OptionsState options;
+  options.Frames = 1000;
+  options.Steps = 1000;
   CountingBuffer buffer;
   std::ostream out(&buffer);
   for (auto _ : state) {

@@ -3,8 +3,12 @@
 # running the program, "test" for the tests as well. As root it installs
 # what is missing; otherwise it names the command to run and stops.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev fonts-urw-base35)
-if [ "${1:-run}" = test ]; then packages+=(libgtest-dev libbenchmark-dev); fi
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools liberfa-dev
+  fonts-urw-base35)
+# The tests also check the installed files and build the Debian package.
+if [ "${1:-run}" = test ]; then
+  packages+=(libgtest-dev libbenchmark-dev desktop-file-utils man-db dpkg-dev file)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,7 +2,6 @@
 #include "simulator/Program.h"
 
 #include <string>
-#include <string_view>
 
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
@@ -47,9 +46,8 @@ void EnterProgram() {
 }
 
 int RunProgram(int argc, char** argv) {
-  // Options run without a window, so they work where no display is.
-  if (argc > 1 && std::string_view(argv[1]).starts_with("--"))
-    return RunCommandLineTool(argc, argv);
+  // The tools run without a window, so they work where no display is.
+  if (const int status = RunCommandLineTool(argc, argv); status >= 0) return status;
   platform::InitApplication(argc, argv);
   StartModules();
   EnterProgram();

@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
+#include "simulator/Options.h"
 #include "simulator/Simulation.h"
 
 namespace sim {
@@ -33,10 +34,10 @@ const char* const ModePrompt =
 const char* const Version = "17. Februar 2015";
 
 bool HasParameterFile() {
-  return platform::Arguments().size() > 1;
+  return !Options.ParameterFile.empty();
 }
-const std::string& ParameterFileName() {
-  return platform::Arguments()[1];
+std::string ParameterFileName() {
+  return platform::Utf8ToCp1252(Options.ParameterFile);
 }
 
 // A line's text up to its first blank: a comment may follow the number.

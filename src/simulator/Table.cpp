@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Text.h"
+#include "simulator/Options.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 
@@ -17,8 +18,8 @@ namespace {
 // the table shows none of them.
 constexpr std::int32_t TableMaxX = 1279, TableMaxY = 1023, TableCharHeight = 18;
 
-constexpr std::int64_t MaxSteps = 1000000, MaxFrames = 10000000;
-constexpr std::int64_t SubStepsPerOrbit = 1000;  // a sub-step is a thousandth of a period
+constexpr std::int64_t SubStepsPerOrbit = 1000;
+constexpr std::int64_t DefaultTableSteps = 4;  // a sub-step is a thousandth of a period
 
 const char* const Header =
     "frame,orbit_time,mean_anomaly,eccentric_anomaly,true_anomaly,radius,body_x,body_y,"
@@ -74,57 +75,16 @@ void WriteRow(std::ostream& out, std::int64_t frame) {
   out << ',' << Sim.LoopCount << '\n';
 }
 
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-std::int64_t ParseCount(std::string_view option, std::string_view text, std::int64_t low,
-                        std::int64_t high) {
-  std::int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
-    throw UsageError("Der Wert \"" + std::string(text) + "\" von " + std::string(option) +
-                     " ist keine ganze Zahl von " + std::to_string(low) + " bis " +
-                     std::to_string(high) + ".");
-  return value;
-}
-
-TableOptions ParseTableOptions(int argc, char** argv) {
-  TableOptions options;
-  bool haveFile = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const auto value = [&]() -> std::string_view {
-      if (i + 1 >= argc) throw UsageError("Der Option " + std::string(arg) + " fehlt ihr Wert.");
-      return argv[++i];
-    };
-    if (arg == "--table") {
-      options.ParameterFile = platform::Utf8ToCp1252(value());
-      haveFile = true;
-    } else if (arg == "--frames") {
-      options.Frames = ParseCount(arg, value(), 0, MaxFrames);
-    } else if (arg == "--steps") {
-      options.Steps = ParseCount(arg, value(), 1, MaxSteps);
-    } else if (arg == "--backwards") {
-      options.Backwards = true;
-    } else {
-      throw UsageError("Unbekannte Option \"" + std::string(arg) + "\".");
-    }
-  }
-  if (!haveFile) throw UsageError("--table braucht den Namen einer Parameterdatei.");
-  return options;
-}
-
 }  // namespace
 
-void WriteTable(const TableOptions& options, std::ostream& out) {
+void WriteTable(const OptionsState& options, std::ostream& out) {
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   InitModel(TableMaxX, TableMaxY, TableCharHeight);
-  Sim.StepsPerFrame = static_cast<std::int32_t>(options.Steps);
+  const std::int64_t steps = options.Steps >= 0 ? options.Steps : DefaultTableSteps;
+  Sim.StepsPerFrame = static_cast<std::int32_t>(steps);
   if (options.Backwards) Sim.Direction = -1;
   const std::int64_t frames =
-      options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + options.Steps - 1) / options.Steps;
+      options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
   out << Header << '\n';
   WriteRow(out, 0);
   for (std::int64_t frame = 1; frame <= frames; ++frame) {
@@ -136,27 +96,32 @@ void WriteTable(const TableOptions& options, std::ostream& out) {
 }
 
 int RunCommandLineTool(int argc, char** argv) {
-  const std::string_view first = argv[1];
-  if (first == "--help") {
-    std::cout << Usage;
-    return 0;
-  }
-  if (first == "--version") {
-    std::cout << "libration " << LIBRATION_VERSION << '\n';
-    return 0;
-  }
   try {
-    const TableOptions options = ParseTableOptions(argc, argv);
-    ApplyParameters(LoadParameterFile(options.ParameterFile));
-    WriteTable(options, std::cout);
-    return std::cout ? 0 : 1;
+    Options = ParseOptions(argc, argv);
   } catch (const UsageError& e) {
     std::cerr << "libration: " << e.what() << "\n"
               << "Hilfe: libration --help" << std::endl;
-  } catch (const ParameterError& e) {
-    std::cerr << platform::Cp1252ToUtf8(e.what()) << std::endl;
+    return 2;
   }
-  return 2;
+  switch (Options.Run) {
+    case Tool::Help:
+      std::cout << Usage;
+      return 0;
+    case Tool::Version:
+      std::cout << "libration " << LIBRATION_VERSION << '\n';
+      return 0;
+    case Tool::Table:
+      try {
+        ApplyParameters(LoadParameterFile(platform::Utf8ToCp1252(Options.ParameterFile)));
+      } catch (const ParameterError& e) {
+        std::cerr << platform::Cp1252ToUtf8(e.what()) << std::endl;
+        return 2;
+      }
+      WriteTable(Options, std::cout);
+      return std::cout ? 0 : 1;
+    default:
+      return -1;
+  }
 }
 
 }  // namespace sim

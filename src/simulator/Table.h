@@ -4,23 +4,18 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <string>
+
+#include "simulator/Options.h"
 
 namespace sim {
 
-struct TableOptions {
-  std::string ParameterFile;
-  std::int64_t Frames = -1;  // -1: enough frames for one whole orbit
-  std::int64_t Steps = 4;    // sub-steps per frame
-  bool Backwards = false;
-};
+// Writes the table for options (frames, steps, direction) to out; the
+// parameters must be loaded into the simulation state already.
+void WriteTable(const OptionsState& options, std::ostream& out);
 
-// Writes the table for options to out; the parameters must be loaded into
-// the simulation state already.
-void WriteTable(const TableOptions& options, std::ostream& out);
-
-// Handles argv when its first argument is an option ("--..."); returns the
-// exit status.
+// Parses argv into Options and runs the tool it names when that needs no
+// window; returns the exit status, or -1 when the program is to start its
+// window.
 int RunCommandLineTool(int argc, char** argv);
 
 }  // namespace sim

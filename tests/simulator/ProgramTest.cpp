@@ -25,6 +25,7 @@
 #include "platform/Runtime.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
+#include "simulator/Options.h"
 #include "simulator/Program.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
@@ -94,6 +95,7 @@ class ProgramTest : public testing::Test {
     std::vector<char*> argv;
     for (auto& a : args_) argv.push_back(a.data());
     platform::SetCommandLine(int(argv.size()), argv.data());
+    sim::Options = sim::ParseOptions(int(argv.size()), argv.data());
     graf::StartKernel(args_[0]);
     graf::StartFenster(args_[0]);
     sim::EnterProgram();

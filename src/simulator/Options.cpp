@@ -1,0 +1,165 @@
+// The command line.
+#include "simulator/Options.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+OptionsState Options;
+
+namespace {
+
+constexpr std::int64_t MaxSteps = 1000000, MaxFrames = 10000000, MaxPace = 10000;
+constexpr std::int32_t MinWindowWidth = 640, MinWindowHeight = 480, MaxWindowSide = 16384;
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// "WxH" with two whole numbers; a size below the smallest layout is raised to it.
+void ParseWindowSize(std::string_view text, OptionsState& o) {
+  const std::size_t x = text.find('x');
+  std::int64_t width = 0, height = 0;
+  const auto whole = [](std::string_view part, std::int64_t& value) {
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return !part.empty() && ec == std::errc() && end == part.data() + part.size() && value > 0 &&
+           value <= MaxWindowSide;
+  };
+  if (x == std::string_view::npos || !whole(text.substr(0, x), width) ||
+      !whole(text.substr(x + 1), height))
+    throw UsageError("Die Fenstergr\u00f6\u00dfe " + Quoted(text) +
+                     " ist keine Angabe wie 1280x800 (Breite x H\u00f6he in Pixeln, h\u00f6chstens " +
+                     std::to_string(MaxWindowSide) + ").");
+  o.WindowWidth = std::max<std::int32_t>(static_cast<std::int32_t>(width), MinWindowWidth);
+  o.WindowHeight = std::max<std::int32_t>(static_cast<std::int32_t>(height), MinWindowHeight);
+}
+
+void SetTool(OptionsState& o, Tool tool, std::string_view option) {
+  if (o.Run != Tool::Program && o.Run != tool)
+    throw UsageError("Die Option " + std::string(option) +
+                     " l\u00e4sst sich nicht mit einem anderen Werkzeug verbinden.");
+  o.Run = tool;
+}
+
+}  // namespace
+
+std::int64_t ParseCount(const std::string& option, const std::string& text, std::int64_t low,
+                        std::int64_t high) {
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low ||
+      value > high)
+    throw UsageError("Der Wert " + Quoted(text) + " von " + option + " ist keine ganze Zahl von " +
+                     std::to_string(low) + " bis " + std::to_string(high) + ".");
+  return value;
+}
+
+OptionsState ParseOptions(int argc, char** argv) {
+  OptionsState o;
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    // "--option=value" is the same as "--option value".
+    std::string inlineValue;
+    bool hasInline = false;
+    if (arg.starts_with("--")) {
+      if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
+        inlineValue = arg.substr(eq + 1);
+        arg.resize(eq);
+        hasInline = true;
+      }
+    }
+    const auto value = [&]() -> std::string {
+      if (hasInline) {
+        hasInline = false;
+        return inlineValue;
+      }
+      if (i + 1 >= argc) throw UsageError("Der Option " + arg + " fehlt ihr Wert.");
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.Run = Tool::Help;
+      return o;  // help wins over everything else on the line
+    } else if (arg == "--version") {
+      SetTool(o, Tool::Version, arg);
+    } else if (arg == "--table") {
+      SetTool(o, Tool::Table, arg);
+      o.ParameterFile = value();
+    } else if (arg == "--frames") {
+      o.Frames = ParseCount(arg, value(), 0, MaxFrames);
+    } else if (arg == "--steps") {
+      o.Steps = ParseCount(arg, value(), 1, MaxSteps);
+    } else if (arg == "--backwards") {
+      o.Backwards = true;
+    } else if (arg == "--window") {
+      o.Windowed = true;
+      if (hasInline) ParseWindowSize(value(), o);
+    } else if (arg == "--png") {
+      o.Png = true;
+    } else if (arg == "--run") {
+      o.StartRunning = true;
+    } else if (arg == "--pace") {
+      o.Pace = static_cast<std::int32_t>(ParseCount(arg, value(), 0, MaxPace));
+    } else if (arg == "--record") {
+      o.RecordDir = value();
+      if (o.RecordDir.empty()) throw UsageError("--record braucht den Namen eines Ordners.");
+    } else if (arg == "--lang") {
+      o.Language = value();
+      if (o.Language != "de" && o.Language != "en")
+        throw UsageError("Die Sprache " + Quoted(o.Language) + " gibt es nicht (de oder en).");
+    } else if (arg == "--moon") {
+      SetTool(o, Tool::MoonView, arg);
+      // The instant is optional: the next argument is it unless it is an option.
+      if (hasInline)
+        o.MoonInstant = value();
+      else if (i + 1 < argc && argv[i + 1][0] != '-')
+        o.MoonInstant = argv[++i];
+    } else if (arg == "--moon-table") {
+      SetTool(o, Tool::MoonTable, arg);
+      o.From = value();
+      o.To = value();
+      o.Step = value();
+    } else if (arg == "--chart") {
+      SetTool(o, Tool::Chart, arg);
+      o.ChartFile = value();
+      o.ParameterFile = value();
+    } else if (arg == "--moon-chart") {
+      SetTool(o, Tool::MoonChart, arg);
+      o.ChartFile = value();
+      o.From = value();
+      o.To = value();
+    } else if (arg == "--moon-map") {
+      o.MoonMap = value();
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      throw UsageError("Unbekannte Option " + Quoted(arg) + ".");
+    } else {
+      positional.push_back(arg);
+    }
+    if (hasInline) throw UsageError("Die Option " + arg + " nimmt keinen Wert.");
+  }
+
+  if (o.Run == Tool::Version) return o;
+  if (!positional.empty()) {
+    if (o.Run != Tool::Program || positional.size() > 1)
+      throw UsageError("\u00dcberz\u00e4hliges Argument " +
+                       Quoted(positional[o.Run == Tool::Program ? 1 : 0]) + ".");
+    o.ParameterFile = positional[0];
+  }
+  if (o.Run == Tool::Table && o.ParameterFile.empty())
+    throw UsageError("--table braucht den Namen einer Parameterdatei.");
+  // A scripted run steps a known orbit: the questions would stop it.
+  if (o.Run == Tool::Program && o.ParameterFile.empty()) {
+    const char* scripted = o.StartRunning ? "--run"
+                           : o.Pace >= 0  ? "--pace"
+                           : o.Steps >= 0 ? "--steps"
+                           : o.Frames >= 0 ? "--frames"
+                                           : nullptr;
+    if (scripted != nullptr)
+      throw UsageError(std::string(scripted) + " braucht eine Parameterdatei.");
+  }
+  return o;
+}
+
+}  // namespace sim

@@ -1,0 +1,65 @@
+// The command line: which tool runs (the program in its window, or one of
+// the tools that write to standard output or into a file and need no
+// display) and the options that change how the program looks and runs.
+// Without options the program runs as it always has: full screen, German,
+// BMP snapshots, every question asked unless a parameter file is named.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace sim {
+
+enum class Tool {
+  Program,    // the animation in its window (the default)
+  MoonView,   // the real Moon at an instant, in the program's window
+  Table,      // --table: the simulation's values as CSV
+  MoonTable,  // --moon-table: the real Moon's libration as CSV
+  Chart,      // --chart: the model's charts into a file
+  MoonChart,  // --moon-chart: the real Moon's charts into a file
+  Help,       // --help, -h
+  Version,    // --version
+};
+
+struct OptionsState {
+  Tool Run = Tool::Program;
+  std::string ParameterFile;  // as it arrived on the command line; empty: ask the questions
+
+  // The table and scripted runs
+  std::int64_t Frames = -1;  // -1: not given (the table runs one whole orbit)
+  std::int64_t Steps = -1;   // sub-steps per frame; -1: not given
+  bool Backwards = false;
+
+  // The window
+  bool Windowed = false;  // a decorated, resizable window instead of full screen
+  std::int32_t WindowWidth = 1280, WindowHeight = 800;
+  bool Png = false;           // snapshots as PNG instead of BMP
+  bool StartRunning = false;  // --run: running instead of step-by-step
+  std::int32_t Pace = -1;     // --pace: wait per frame [ms]; -1: not given
+  std::string RecordDir;      // --record: every shown frame into this folder
+  std::string Language;       // --lang: "de", "en"; empty: from the environment
+
+  // The real Moon
+  std::string MoonInstant;     // --moon [INSTANT]; empty: now
+  std::string From, To, Step;  // --moon-table FROM TO STEP, --moon-chart FILE FROM TO
+  std::string ChartFile;       // --chart FILE, --moon-chart FILE
+  std::string MoonMap;         // --moon-map: an equirectangular map of the Moon
+};
+
+extern OptionsState Options;
+
+// A command line that cannot be used; what() is a German UTF-8 line.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The options of argv; throws UsageError.
+OptionsState ParseOptions(int argc, char** argv);
+
+// The value of a count option in [low, high]; throws UsageError naming option.
+std::int64_t ParseCount(const std::string& option, const std::string& text, std::int64_t low,
+                        std::int64_t high);
+
+}  // namespace sim
