@@ -8,6 +8,7 @@
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
+#include "simulator/ChartOverlay.h"
 #include "simulator/Disc.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
@@ -125,6 +126,7 @@ void StepSimulation() {
     graf::NextKey();
   }
   if (Control.Paused) return;
+  if (StepChartOverlay()) return;
   const bool redrawPending = Sim.RedrawAll && !Control.DiscShown;
   if (!redrawPending && (Control.WaitForKey || Control.DiscShown) && !graf::KeyWaiting()) return;
   Control.LastKey = graf::NextKey();
