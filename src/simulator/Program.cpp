@@ -10,6 +10,7 @@
 #include "platform/Runtime.h"
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
+#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Table.h"
 
@@ -37,7 +38,9 @@ void EnterProgram() {
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
-  Control.SnapshotNumber = 1;
+  // The base name PrepareRun gives the snapshots; earlier pictures in the
+  // folder keep their numbers.
+  Control.SnapshotNumber = FreeSnapshotNumber(graf::Kern.ProgramName, SnapshotExtension());
   graf::CreateGrundfenster();
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
