@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "simulator/Control.h"
+#include "simulator/Overlay.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Table.h"
@@ -34,6 +35,7 @@ void EnterProgram() {
   Sim.TiltText = StartTilt;
   Sim.PoleAnomalyText = StartPoleAnomaly;
   Control = ControlState{};
+  Overlay = OverlayState{};
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
