@@ -8,6 +8,8 @@
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
 #include "simulator/Disc.h"
+#include "simulator/KeyTable.h"
+#include "simulator/Overlay.h"
 #include "simulator/Simulation.h"
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
@@ -22,6 +24,7 @@ namespace {
 
 // Key codes of the commands.
 enum : std::int32_t {
+  KeyF1 = 1,
   KeyUp = 15,
   KeyDown = 16,
   KeyPageUp = 19,
@@ -61,6 +64,17 @@ void Abort() {
   Sim.RedrawAll = true;
   graf::Kern.CommandHint = "Abbruch";
   graf::ClearScreen();
+}
+
+// Shows the picture a key lays over the screen; false for any other key.
+bool OverlayForKey(std::int32_t key) {
+  switch (key) {
+    case KeyF1:
+      ShowOverlay(DrawKeyTable);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void Execute(std::int32_t key) {
@@ -118,6 +132,13 @@ void PauseOff() {
 void StepSimulation() {
   if (!graf::Fenster.Started || Control.Aborted) graf::Kern.StartProc();
   if (Control.Aborted || !graf::Fenster.Started) return;
+  if (OverlayShown()) {  // the next key only takes it away
+    if (graf::KeyWaiting()) {
+      graf::NextKey();
+      RemoveOverlay();
+    }
+    return;
+  }
   if (graf::KeyWaiting() && Control.Paused) {
     PauseOff();
     graf::NextKey();
@@ -126,6 +147,10 @@ void StepSimulation() {
   const bool redrawPending = Sim.RedrawAll && !Control.DiscShown;
   if (!redrawPending && (Control.WaitForKey || Control.DiscShown) && !graf::KeyWaiting()) return;
   Control.LastKey = graf::NextKey();
+  if (OverlayForKey(Control.LastKey)) {  // over the disc too, which stays until the next key
+    Control.LastKey = 0;
+    return;
+  }
   Control.DiscShown = false;
   Execute(Control.LastKey);
   if (!Control.Aborted && Control.LastKey != KeyDisc) AdvanceOrbit();
