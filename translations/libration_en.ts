@@ -26,6 +26,10 @@
         <source>Die Datei &quot;%1&quot; ist keine lesbare BMP-Datei</source>
         <translation>The file &quot;%1&quot; is not a readable BMP file</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; gibt es schon.</source>
+        <translation>The file &quot;%1&quot; exists already.</translation>
+    </message>
 </context>
 <context>
     <name>Disc</name>
@@ -43,6 +47,77 @@
     <message>
         <source>Abbruch des Programmes</source>
         <translation>Ends the program</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>jede andere Taste</source>
+        <translation>any other key</translation>
+    </message>
+    <message>
+        <source>ein Bild weiter (zu Beginn ein Bild je Taste)</source>
+        <translation>one frame on (at first one frame per key)</translation>
+    </message>
+    <message>
+        <source>Wechsel zwischen Einzelschritten und Lauf</source>
+        <translation>switch between single steps and running</translation>
+    </message>
+    <message>
+        <source>Pause bis zur nächsten Taste</source>
+        <translation>pause until the next key</translation>
+    </message>
+    <message>
+        <source>Richtung umkehren / vorwärts</source>
+        <translation>reverse the direction / forwards</translation>
+    </message>
+    <message>
+        <source>Pfeil hoch / runter</source>
+        <translation>arrow up / down</translation>
+    </message>
+    <message>
+        <source>schneller / langsamer</source>
+        <translation>faster / slower</translation>
+    </message>
+    <message>
+        <source>Bild auf / Bild ab</source>
+        <translation>Page Up / Page Down</translation>
+    </message>
+    <message>
+        <source>größere / kleinere Schritte</source>
+        <translation>larger / smaller steps</translation>
+    </message>
+    <message>
+        <source>die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten</source>
+        <translation>the body's disc as seen from the central body, with the read-outs</translation>
+    </message>
+    <message>
+        <source>diese Übersicht</source>
+        <translation>this overview</translation>
+    </message>
+    <message>
+        <source>ein neuer Lauf vom Titelbild an</source>
+        <translation>a new run from the title screen</translation>
+    </message>
+    <message>
+        <source>Strg+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>das Programm beenden</source>
+        <translation>end the program</translation>
+    </message>
+    <message>
+        <source>das Bild speichern als </source>
+        <translation>save the picture as </translation>
+    </message>
+    <message>
+        <source>Die Tasten</source>
+        <translation>The keys</translation>
+    </message>
+    <message>
+        <source>Die nächste Taste schließt diese Übersicht.</source>
+        <translation>The next key closes this overview.</translation>
     </message>
 </context>
 <context>
@@ -170,6 +245,13 @@
     <message>
         <source>Systemfehler %1 (%2)</source>
         <translation>System error %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshot</name>
+    <message>
+        <source>Kein freier Bildname mehr für </source>
+        <translation>No free picture name left for </translation>
     </message>
 </context>
 <context>

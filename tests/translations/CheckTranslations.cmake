@@ -3,6 +3,14 @@
 # no source has any more, or a text without its translation.
 #   cmake -DLUPDATE=... -DSOURCE_DIR=... -DTS_FILE=... -DWORK_DIR=... "-DOPTIONS=..." -P CheckTranslations.cmake
 file(GLOB_RECURSE sources "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
+
+# lupdate silently passes over a text whose context is not a literal.
+foreach(source ${sources})
+  file(STRINGS "${source}" calls REGEX "Tr(Screen)?\\([ ]*[A-Za-z_][A-Za-z_0-9:]*[ ]*,[ ]*\"")
+  if(calls)
+    message(FATAL_ERROR "${source}: a translated text needs its context as a literal: ${calls}")
+  endif()
+endforeach()
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(copy "${WORK_DIR}/current.ts")
 file(COPY_FILE "${TS_FILE}" "${copy}")
