@@ -20,13 +20,13 @@ constexpr int kMaxDecimals = 6;
 // Layout of a chart's box [pixels].
 constexpr std::int32_t kMarginLeft = 64, kMarginRight = 64, kMarginTop = 84, kMarginBottom = 104;
 constexpr std::int32_t kTickLength = 5;
-constexpr std::int32_t kTitleTop = 10;              // chart title below the box's top
-constexpr std::int32_t kAxisTitleAbove = 40;        // top and left/right titles above the area
-constexpr std::int32_t kTopLabelsAbove = 20;        // top tick labels above the area
-constexpr std::int32_t kBottomLabelsBelow = 8;      // bottom tick labels below the area
-constexpr std::int32_t kBottomTitleBelow = 30;      // bottom title below the area
-constexpr std::int32_t kLegendBelow = 56;           // legend row below the area
-constexpr std::int32_t kNoteBelow = 78;             // the note's row
+constexpr std::int32_t kTitleTop = 10;          // chart title below the box's top
+constexpr std::int32_t kAxisTitleAbove = 40;    // top and left/right titles above the area
+constexpr std::int32_t kTopLabelsAbove = 20;    // top tick labels above the area
+constexpr std::int32_t kBottomLabelsBelow = 8;  // bottom tick labels below the area
+constexpr std::int32_t kBottomTitleBelow = 30;  // bottom title below the area
+constexpr std::int32_t kLegendBelow = 56;       // legend row below the area
+constexpr std::int32_t kNoteBelow = 78;         // the note's row
 constexpr std::int32_t kLegendSample = 28, kLegendGap = 24;
 constexpr std::int32_t kMarkRadius = 4;
 
@@ -170,10 +170,11 @@ std::vector<Real> TickValues(Real low, Real high, Real step) {
 std::string TickLabel(Real value, Real step) {
   char buffer[64];
   const int decimals = DecimalsOf(step);
-  const Real rounded = std::round(value * std::pow(Real(10), decimals)) / std::pow(Real(10), decimals);
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer,
-                                    static_cast<double>(rounded == 0 ? 0 : rounded),
-                                    std::chars_format::fixed, decimals);
+  const Real rounded =
+      std::round(value * std::pow(Real(10), decimals)) / std::pow(Real(10), decimals);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(rounded == 0 ? 0 : rounded),
+                    std::chars_format::fixed, decimals);
   return std::string(buffer, result.ptr);
 }
 
@@ -316,8 +317,7 @@ void DrawMark(platform::Canvas& canvas, const Plot& plot, const Mark& mark) {
   Text(canvas, x + 2 * kMarkRadius, y - kMarkRadius, 0, 1, mark.Label);
 }
 
-void DrawVerticalMarker(platform::Canvas& canvas, const Plot& plot, Real x,
-                        platform::Color color) {
+void DrawVerticalMarker(platform::Canvas& canvas, const Plot& plot, Real x, platform::Color color) {
   const std::int32_t px = PixelX(plot, x);
   if (px < plot.Left || px > plot.Right) return;
   Line(canvas, px, plot.Top + 1, px, plot.Bottom - 1, color);

@@ -30,7 +30,7 @@ enum class TickUnit { Number, Angle };
 // large as the range (which needs two across zero). 0 for no range.
 Real TickStep(Real low, Real high, int maxIntervals, TickUnit unit);
 std::vector<Real> TickValues(Real low, Real high, Real step);  // multiples of step within
-std::string TickLabel(Real value, Real step);  // as many decimals as the step needs
+std::string TickLabel(Real value, Real step);                  // as many decimals as the step needs
 
 // ---- Axes and the plot area ------------------------------------------------
 

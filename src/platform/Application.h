@@ -6,11 +6,11 @@
 
 namespace platform {
 
-void InitApplication(int& argc, char** argv);  // before any window; keeps argc and argv
+void InitApplication(int& argc, char** argv);           // before any window; keeps argc and argv
 void InitOffscreenApplication(int& argc, char** argv);  // a tool that draws without a display
-int RunEventLoop();                            // until the main window closes
-[[noreturn]] void Halt(int status);            // end the process at once, orderly
-void ReportError(const std::string& message);  // German message box and standard error
-void ProcessEvents();                          // tests: deliver pending events once
+int RunEventLoop();                                     // until the main window closes
+[[noreturn]] void Halt(int status);                     // end the process at once, orderly
+void ReportError(const std::string& message);           // message box and standard error
+void ProcessEvents();                                   // tests: deliver pending events once
 
 }  // namespace platform

@@ -675,8 +675,8 @@ void Canvas::CopyRect(int destX, int destY, const Canvas& source, int srcX, int 
   if (source.impl_->vector) return;  // no pixels to copy
   const QImage& src = *source.impl_->image;
   if (impl_->vector) {
-    const QRect from = source.impl_->Clip(srcX, srcY, (long long)srcX + width,
-                                          (long long)srcY + height);
+    const QRect from =
+        source.impl_->Clip(srcX, srcY, (long long)srcX + width, (long long)srcY + height);
     if (from.isEmpty()) return;
     const QPoint to(int(destX + (long long)(from.left() - srcX)),
                     int(destY + (long long)(from.top() - srcY)));

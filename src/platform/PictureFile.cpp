@@ -23,8 +23,7 @@ namespace {
 constexpr int kDotsPerInch = 96;  // the resolution the canvas measures its fonts at
 
 [[noreturn]] void ThrowWriteError(const std::string& fileName, int err) {
-  std::string text =
-      TrScreen("PictureFile", "Die Datei \"%1\" kann nicht geschrieben werden: %2");
+  std::string text = TrScreen("PictureFile", "Die Datei \"%1\" kann nicht geschrieben werden: %2");
   text.replace(text.find("%1"), 2, fileName);
   text.replace(text.find("%2"), 2, ErrnoText(err != 0 ? err : EIO));
   throw Error(text);

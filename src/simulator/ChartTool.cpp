@@ -20,7 +20,6 @@ namespace sim {
 namespace {
 
 constexpr int BadInputStatus = 2;
-const char* const Context = "ChartTool";
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -71,7 +70,8 @@ int RunChartTool(int argc, char** argv, const OptionsState& options) {
   ChartFileType type;
   if (!ChartFileTypeOf(fileName, type)) {
     std::string text = platform::Tr(
-        Context, "Die Datei \"%1\" hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.");
+        "ChartTool",
+        "Die Datei \"%1\" hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.");
     text.replace(text.find("%1"), 2, options.ChartFile);
     return Fail(text);
   }
@@ -83,8 +83,9 @@ int RunChartTool(int argc, char** argv, const OptionsState& options) {
   platform::InitOffscreenApplication(argc, argv);
   const bool moonMode = Sim.MoonMode;
   const LibrationCharts charts = ModelCharts(ModelSeries(), moonMode);
-  const std::string title = moonMode ? platform::TrScreen(Context, "Libration des Modells: Mond")
-                                     : platform::TrScreen(Context, "Libration des Modells: Erde");
+  const std::string title = moonMode
+                                ? platform::TrScreen("ChartTool", "Libration des Modells: Mond")
+                                : platform::TrScreen("ChartTool", "Libration des Modells: Erde");
   try {
     WriteChartFile(fileName, type, title, charts);
   } catch (const platform::Error& e) {

@@ -31,8 +31,6 @@ constexpr platform::Color LoopColor = platform::MakeColor(120, 0, 170);
 constexpr platform::Color ApsisColor = platform::MakeColor(0, 0, 0);
 constexpr platform::Color CurrentColor = platform::MakeColor(0, 150, 0);
 
-const char* const Context = "LibrationCharts";
-
 // Smallest and largest X and Y of curves and marks.
 struct Extent {
   Real MinX = std::numeric_limits<Real>::infinity(), MaxX = -MinX, MinY = MinX, MaxY = -MinX;
@@ -54,18 +52,18 @@ void DrawTimeChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top
                    std::int32_t right, std::int32_t bottom, const LibrationCharts& charts) {
   using chart::TickUnit;
   const Extent e = ExtentOf(charts.TimeCurves, charts.TimeMarks);
-  chart::Plot plot = chart::LayOut(
-      left, top, right, bottom,
-      chart::ExactAxis(charts.TimeLow, charts.TimeHigh, TimeIntervals, TickUnit::Number,
-                       charts.TimeAxisTitle),
-      chart::RoundAxis(e.MinY, e.MaxY, AngleIntervals, TickUnit::Angle,
-                       platform::TrScreen(Context, "L, B [°]")));
+  chart::Plot plot =
+      chart::LayOut(left, top, right, bottom,
+                    chart::ExactAxis(charts.TimeLow, charts.TimeHigh, TimeIntervals,
+                                     TickUnit::Number, charts.TimeAxisTitle),
+                    chart::RoundAxis(e.MinY, e.MaxY, AngleIntervals, TickUnit::Angle,
+                                     platform::TrScreen("LibrationCharts", "L, B [°]")));
   chart::ThinTicks(plot.X, plot.Right - plot.Left, MinTickSpacing, TickUnit::Number);
   chart::ThinTicks(plot.Y, plot.Bottom - plot.Top, MinTickSpacing / 2, TickUnit::Angle);
   if (charts.MeanAnomalyAxis) {
     plot.HasTop = true;
     plot.Top2 = chart::ExactAxis(0, FullTurn, AnomalyIntervals, TickUnit::Angle,
-                                 platform::TrScreen(Context, "mittlere Anomalie [°]"));
+                                 platform::TrScreen("LibrationCharts", "mittlere Anomalie [°]"));
   }
   if (charts.MinutesAxis) {
     plot.HasRight = true;
@@ -74,7 +72,7 @@ void DrawTimeChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top
     plot.Right2.Step =
         chart::TickStep(plot.Right2.Low, plot.Right2.High, AngleIntervals, TickUnit::Number);
     chart::ThinTicks(plot.Right2, plot.Bottom - plot.Top, MinTickSpacing / 2, TickUnit::Number);
-    plot.Right2.Title = platform::TrScreen(Context, "L [Zeitminuten]");
+    plot.Right2.Title = platform::TrScreen("LibrationCharts", "L [Zeitminuten]");
   }
   chart::DrawFrame(canvas, plot, left, top, right, bottom, charts.TimeTitle);
   for (const chart::Curve& c : charts.TimeCurves) chart::DrawCurve(canvas, plot, c);
@@ -87,12 +85,12 @@ void DrawLoopChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top
                    std::int32_t right, std::int32_t bottom, const LibrationCharts& charts) {
   using chart::TickUnit;
   const Extent e = ExtentOf(charts.LoopCurves, charts.LoopMarks);
-  chart::Plot plot = chart::LayOut(
-      left, top, right, bottom,
-      chart::RoundAxis(e.MinX, e.MaxX, LoopIntervals, TickUnit::Angle,
-                       platform::TrScreen(Context, "L [°]")),
-      chart::RoundAxis(e.MinY, e.MaxY, LoopIntervals, TickUnit::Angle,
-                       platform::TrScreen(Context, "B [°]")));
+  chart::Plot plot =
+      chart::LayOut(left, top, right, bottom,
+                    chart::RoundAxis(e.MinX, e.MaxX, LoopIntervals, TickUnit::Angle,
+                                     platform::TrScreen("LibrationCharts", "L [°]")),
+                    chart::RoundAxis(e.MinY, e.MaxY, LoopIntervals, TickUnit::Angle,
+                                     platform::TrScreen("LibrationCharts", "B [°]")));
   chart::EqualScales(plot);
   chart::ThinTicks(plot.X, plot.Right - plot.Left, MinTickSpacing, TickUnit::Angle);
   chart::ThinTicks(plot.Y, plot.Bottom - plot.Top, MinTickSpacing / 2, TickUnit::Angle);
@@ -143,35 +141,37 @@ LibrationSeries ModelSeriesOfRun() {
 LibrationCharts ModelCharts(const LibrationSeries& series, bool moonMode) {
   using platform::TrScreen;
   LibrationCharts c;
-  c.TimeTitle = TrScreen(Context, "L und B der Scheibenmitte über einen Umlauf");
-  c.LoopTitle = TrScreen(Context, "Schleife der Scheibenmitte: B über L");
-  c.TimeAxisTitle = moonMode ? TrScreen(Context, "Tage nach dem Perigäum")
-                             : TrScreen(Context, "Tage nach dem Perihel");
+  c.TimeTitle = TrScreen("LibrationCharts", "L und B der Scheibenmitte über einen Umlauf");
+  c.LoopTitle = TrScreen("LibrationCharts", "Schleife der Scheibenmitte: B über L");
+  c.TimeAxisTitle = moonMode ? TrScreen("LibrationCharts", "Tage nach dem Perigäum")
+                             : TrScreen("LibrationCharts", "Tage nach dem Perihel");
   c.TimeLow = 0;
   c.TimeHigh = series.PeriodDays;
   c.MeanAnomalyAxis = true;
   c.MinutesAxis = !moonMode;
 
   chart::Curve longitude{series.Days, series.Longitude, LongitudeColor,
-                         TrScreen(Context, "L: Länge der Scheibenmitte"), WrapJump};
+                         TrScreen("LibrationCharts", "L: Länge der Scheibenmitte"), WrapJump};
   chart::Curve latitude{series.Days, series.Latitude, LatitudeColor,
-                        TrScreen(Context, "B: Breite der Scheibenmitte"), WrapJump};
+                        TrScreen("LibrationCharts", "B: Breite der Scheibenmitte"), WrapJump};
   c.TimeCurves = {longitude, latitude};
   if (!moonMode)
-    c.TimeNote = TrScreen(Context, "L in Zeitminuten: die Zeitgleichung bis auf ihren Wert im Perihel");
+    c.TimeNote = TrScreen("LibrationCharts",
+                          "L in Zeitminuten: die Zeitgleichung bis auf ihren Wert im Perihel");
 
-  c.LoopCurves = {chart::Curve{series.Longitude, series.Latitude, LoopColor,
-                               TrScreen(Context, "Scheibenmitte (L, B) über einen Umlauf"),
-                               WrapJump}};
+  c.LoopCurves = {chart::Curve{
+      series.Longitude, series.Latitude, LoopColor,
+      TrScreen("LibrationCharts", "Scheibenmitte (L, B) über einen Umlauf"), WrapJump}};
   if (!series.Longitude.empty()) {
     const std::size_t p = series.Periapsis, a = series.Apoapsis;
     c.LoopMarks = {
         {series.Longitude[p], series.Latitude[p], ApsisColor,
-         moonMode ? TrScreen(Context, "Perigäum") : TrScreen(Context, "Perihel")},
+         moonMode ? TrScreen("LibrationCharts", "Perigäum")
+                  : TrScreen("LibrationCharts", "Perihel")},
         {series.Longitude[a], series.Latitude[a], ApsisColor,
-         moonMode ? TrScreen(Context, "Apogäum") : TrScreen(Context, "Aphel")}};
+         moonMode ? TrScreen("LibrationCharts", "Apogäum") : TrScreen("LibrationCharts", "Aphel")}};
   }
-  c.LoopNote = TrScreen(Context, "gleicher Maßstab auf beiden Achsen");
+  c.LoopNote = TrScreen("LibrationCharts", "gleicher Maßstab auf beiden Achsen");
   return c;
 }
 
@@ -180,7 +180,7 @@ void MarkCurrentPoint(LibrationCharts& charts, Real day, Real longitude, Real la
   charts.TimeMarks.push_back({day, longitude, CurrentColor, {}});
   charts.TimeMarks.push_back({day, latitude, CurrentColor, {}});
   charts.LoopMarks.push_back(
-      {longitude, latitude, CurrentColor, platform::TrScreen(Context, "jetzt")});
+      {longitude, latitude, CurrentColor, platform::TrScreen("LibrationCharts", "jetzt")});
 }
 
 void DrawLibrationCharts(platform::Canvas& canvas, std::int32_t left, std::int32_t top,

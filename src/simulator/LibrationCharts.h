@@ -20,10 +20,10 @@ namespace sim {
 
 // One orbit sampled once per sub-step, from periapsis.
 struct LibrationSeries {
-  std::vector<Real> Days;         // time since periapsis [days]
-  std::vector<Real> Longitude;    // L of the disc centre [degrees], in (-180, 180]
-  std::vector<Real> Latitude;     // B [degrees]
-  Real PeriodDays = 0;            // the orbit's length [days]
+  std::vector<Real> Days;                   // time since periapsis [days]
+  std::vector<Real> Longitude;              // L of the disc centre [degrees], in (-180, 180]
+  std::vector<Real> Latitude;               // B [degrees]
+  Real PeriodDays = 0;                      // the orbit's length [days]
   std::size_t Periapsis = 0, Apoapsis = 0;  // sample indices
 };
 
@@ -46,8 +46,8 @@ struct LibrationCharts {
   bool MinutesAxis = false;          // right axis: L in minutes of time
   std::vector<chart::Curve> TimeCurves, LoopCurves;
   std::vector<chart::Mark> TimeMarks, LoopMarks;
-  std::optional<Real> MarkerDay;  // a vertical line at this time
-  std::string TimeNote, LoopNote; // after the legends
+  std::optional<Real> MarkerDay;   // a vertical line at this time
+  std::string TimeNote, LoopNote;  // after the legends
 };
 
 // The model's charts; Moon or Earth names the apses and picks the axes.
