@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Text.h"
 
@@ -47,6 +48,11 @@ bool FileReadable(const std::string& fileName) {
   if (!info.isFile()) return false;
   std::ifstream in(NativePath(fileName), std::ios::in | std::ios::binary);
   return in.is_open();
+}
+
+bool NameInUse(const std::string& fileName) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(NativePath(fileName), ec));
 }
 
 std::unique_ptr<TextFileReader> TextFileReader::Open(const std::string& fileName) {

@@ -23,6 +23,7 @@ const std::vector<std::string>& Arguments();  // argument 0 first
 std::string ExecutablePath();                 // full path of the running executable
 
 bool FileReadable(const std::string& fileName);  // exists and opens read-only
+bool NameInUse(const std::string& fileName);  // a file, folder or link (even a broken one) has it
 
 // A text file read line by line, without the line breaks ("\r\n" or "\n").
 class TextFileReader {
