@@ -32,7 +32,7 @@ struct KernState {
   platform::PenStyle BorderStyle = platform::PenStyle::Solid;
   std::int32_t BorderColor = 0;
   bool ColorMode = true;    // false: monochrome
-  bool GermanTexts = true;  // the input dialog's title is German
+  bool GermanTexts = true;  // the input dialog's title in the run's language, else "Input"
   std::string ProgramName;
   std::string StatusText;  // shown after the program name in the title
   std::string DialogHint;

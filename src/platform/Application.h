@@ -11,7 +11,7 @@ namespace platform {
 void InitApplication(int& argc, char** argv);
 int RunEventLoop();                            // until the main window closes
 [[noreturn]] void Halt(int status);            // end the process at once, orderly
-void ReportError(const std::string& message);  // German message box and standard error
+void ReportError(const std::string& message);  // message box and standard error
 // An error that ends the program: standard error, the message box while
 // the display window exists, then Halt(status).
 [[noreturn]] void HaltWithError(const std::string& message, int status);

@@ -24,11 +24,13 @@ namespace platform {
 namespace {
 
 [[noreturn]] void ThrowWriteError(const std::string& fileName, const std::string& reason) {
-  throw Error("Die Datei \"" + fileName + "\" kann nicht geschrieben werden: " + reason);
+  throw Error(Arg(TrScreen("Bitmap", "Die Datei \"%1\" kann nicht geschrieben werden: %2"),
+                  {fileName, reason}));
 }
 
 [[noreturn]] void ThrowReadError(const std::string& fileName, const std::string& reason) {
-  throw Error("Die Datei \"" + fileName + "\" kann nicht gelesen werden: " + reason);
+  throw Error(Arg(TrScreen("Bitmap", "Die Datei \"%1\" kann nicht gelesen werden: %2"),
+                  {fileName, reason}));
 }
 
 // The whole file, or the errno of the failure.
@@ -153,7 +155,8 @@ void Bitmap::LoadFromFile(const std::string& fileName) {
   if (!ReadWholeFile(NativePath(fileName), data, err)) ThrowReadError(fileName, ErrnoText(err));
   QImage loaded;
   if (!loaded.loadFromData(data, "BMP"))
-    throw Error("Die Datei \"" + fileName + "\" ist keine lesbare BMP-Datei");
+    throw Error(
+        Arg(TrScreen("Bitmap", "Die Datei \"%1\" ist keine lesbare BMP-Datei"), {fileName}));
   impl_->monochrome = loaded.depth() == 1;
   impl_->canvas.ReplaceImage(loaded.convertToFormat(QImage::Format_RGB32));
 }
@@ -170,12 +173,8 @@ void Bitmap::SaveToFile(const std::string& fileName, Existing existing) const {
           : image.save(&buffer, "BMP");
   if (!encoded) ThrowWriteError(fileName, ErrnoText(EINVAL));  // e.g. an empty bitmap
   const int err = WriteWholeFile(NativePath(fileName), data, existing);
-  if (err == EEXIST && existing == Existing::Keep) {
-    std::string message = TrScreen("Bitmap", "Die Datei \"%1\" gibt es schon.");
-    if (const std::size_t at = message.find("%1"); at != std::string::npos)
-      message.replace(at, 2, fileName);
-    throw NameTaken(message);
-  }
+  if (err == EEXIST && existing == Existing::Keep)
+    throw NameTaken(Arg(TrScreen("Bitmap", "Die Datei \"%1\" gibt es schon."), {fileName}));
   if (err != 0) ThrowWriteError(fileName, ErrnoText(err));
 }
 

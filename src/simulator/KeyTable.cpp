@@ -45,7 +45,7 @@ const KeyRow Rows[] = {
 
 std::string SnapshotEffect() {
   const std::string extension = Options.Png ? ".png" : ".bmp";
-  return platform::TrScreen(Context, "das Bild speichern als ") + Startup.BaseName + "1" +
+  return platform::TrScreen("KeyTable", "das Bild speichern als ") + Startup.BaseName + "1" +
          extension + ", " + Startup.BaseName + "2" + extension + ", \x85";
 }
 
@@ -53,9 +53,9 @@ std::string SnapshotEffect() {
 
 void DrawKeyTable() {
   const graf::KernState& k = graf::Kern;
-  const std::string title = platform::TrScreen(Context, "Die Tasten");
+  const std::string title = platform::TrScreen("KeyTable", "Die Tasten");
   const std::string closing =
-      platform::TrScreen(Context, "Die nächste Taste schließt diese Übersicht.");
+      platform::TrScreen("KeyTable", "Die nächste Taste schließt diese Übersicht.");
   std::vector<std::string> keys, effects;
   for (const KeyRow& row : Rows) {
     keys.push_back(platform::TrScreen(Context, row.Key));
