@@ -11,6 +11,10 @@
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.</source>
+        <translation>libration: no graphical display reachable (no X display or no Qt platform plugin); only the tools such as --table run without one.</translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -273,8 +277,8 @@
 <context>
     <name>Snapshot</name>
     <message>
-        <source>Kein freier Bildname mehr für </source>
-        <translation>No free picture name left for </translation>
+        <source>Kein freier Name mehr für ein Bild &quot;%1&quot;.</source>
+        <translation>No free name left for a picture &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

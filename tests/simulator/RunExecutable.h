@@ -17,9 +17,12 @@ struct Result {
   std::string out, err;
 };
 
-// args as the shell reads them; standard error goes through errFile.
-inline Result RunExecutable(const std::string& args, const std::filesystem::path& errFile) {
-  const std::string command = std::string(LIBRATION_EXE) + " " + args + " 2>" + errFile.string();
+// args as the shell reads them; standard error goes through errFile; env a
+// prefix like "env -u DISPLAY" for the environment of the run.
+inline Result RunExecutable(const std::string& args, const std::filesystem::path& errFile,
+                            const std::string& env = "") {
+  const std::string command =
+      env + " " + std::string(LIBRATION_EXE) + " " + args + " 2>" + errFile.string();
   Result run;
   FILE* pipe = ::popen(command.c_str(), "r");
   char buffer[65536];
