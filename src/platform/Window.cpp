@@ -6,11 +6,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/Runtime.h"
@@ -88,16 +91,53 @@ class DisplayForm : public QWidget {
   std::unique_ptr<Canvas> canvas;
   QTimer timer;
 
-  void Flush() {
+  // What was drawn reaches the window system at most once per display
+  // refresh, as one update of everything changed since the last.
+  QRegion unpresented;
+  double lastPresentMs = -1e300;
+  QTimer presentTimer;       // presents what a tick left once the refresh has passed
+  bool presentNext = false;  // the next tick presents at once (it answers a key)
+
+  void Collect() {
     const DirtyRect d = canvas->TakeDirty();
-    if (!d.Empty()) update(QRect(d.left, d.top, d.right - d.left, d.bottom - d.top));
+    if (!d.Empty()) unpresented += QRect(d.left, d.top, d.right - d.left, d.bottom - d.top);
+  }
+
+  void Flush() {
+    Collect();
+    presentTimer.stop();
+    if (unpresented.isEmpty()) return;
+    lastPresentMs = MonotonicMs();
+    update(unpresented);
+    unpresented = QRegion();
+  }
+
+  void FlushAtRefresh() {
+    Collect();
+    if (unpresented.isEmpty() || presentTimer.isActive()) return;
+    const double next = lastPresentMs + RefreshPeriodMs();
+    const double now = MonotonicMs();
+    if (now >= next)
+      Flush();
+    else
+      presentTimer.start(static_cast<int>(std::ceil(next - now)));
+  }
+
+  double RefreshPeriodMs() const {
+    constexpr double kAssumedRate = 60;  // Hz, where the screen reports none
+    const QScreen* s = screen();
+    const double rate = s != nullptr && s->refreshRate() > 1 ? s->refreshRate() : kAssumedRate;
+    return 1000 / rate;
   }
 
   void Tick() {
     Guarded([&] {
       if (handlers.onTimer) handlers.onTimer();
     });
-    Flush();
+    if (std::exchange(presentNext, false))
+      Flush();
+    else
+      FlushAtRefresh();
   }
 
   void MouseMoved(QMouseEvent* e) {
@@ -127,7 +167,7 @@ class DisplayForm : public QWidget {
       if (handlers.onPaint) handlers.onPaint();
     });
     QPainter p(this);
-    p.drawImage(e->rect(), image, e->rect());
+    for (const QRect& r : e->region()) p.drawImage(r, image, r);
   }
 
   void keyPressEvent(QKeyEvent* e) override {
@@ -191,6 +231,9 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
   setGeometry(screen);
   timer.setInterval(1);
   QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+  presentTimer.setSingleShot(true);
+  presentTimer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&presentTimer, &QTimer::timeout, [this] { Flush(); });
 }
 
 // Lives until DestroyDisplayWindow or the process ends; never destroyed by
