@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -99,8 +100,8 @@ class DisplayForm : public QWidget {
   bool presentNext = false;  // the next tick presents at once (it answers a key)
 
   void Collect() {
-    const DirtyRect d = canvas->TakeDirty();
-    if (!d.Empty()) unpresented += QRect(d.left, d.top, d.right - d.left, d.bottom - d.top);
+    for (const DirtyRect& d : canvas->TakeDirtyAreas())
+      unpresented += QRect(d.left, d.top, d.right - d.left, d.bottom - d.top);
   }
 
   void Flush() {
@@ -130,7 +131,13 @@ class DisplayForm : public QWidget {
     return 1000 / rate;
   }
 
+  // A delayed tick comes at once when the user does something.
+  void WakeTimer() {
+    if (timer.interval() > 1) timer.start(1);
+  }
+
   void Tick() {
+    if (timer.interval() > 1) timer.setInterval(1);
     Guarded([&] {
       if (handlers.onTimer) handlers.onTimer();
     });
@@ -141,6 +148,7 @@ class DisplayForm : public QWidget {
   }
 
   void MouseMoved(QMouseEvent* e) {
+    WakeTimer();
     Guarded([&] {
       if (handlers.onMouseMove)
         handlers.onMouseMove(ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
@@ -150,6 +158,7 @@ class DisplayForm : public QWidget {
   }
 
   void MouseButtonEvent(QMouseEvent* e) {
+    WakeTimer();
     MouseButton b = MouseButton::Left;
     if (e->button() == Qt::RightButton) b = MouseButton::Right;
     if (e->button() == Qt::MiddleButton) b = MouseButton::Middle;
@@ -171,6 +180,7 @@ class DisplayForm : public QWidget {
   }
 
   void keyPressEvent(QKeyEvent* e) override {
+    WakeTimer();
     const int virtualKey = VirtualKeyOf(e->key());
     const ShiftState shift = ShiftOf(e->modifiers());
     Guarded([&] {
@@ -230,6 +240,7 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
   new MouseSurface(this, LowerMouseSurface, 2280);
   setGeometry(screen);
   timer.setInterval(1);
+  timer.setTimerType(Qt::PreciseTimer);  // a delayed tick is not to come late
   QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
   presentTimer.setSingleShot(true);
   presentTimer.setTimerType(Qt::PreciseTimer);
@@ -305,6 +316,12 @@ Color WindowColor() {
 
 void FlushDisplay() {
   if (form != nullptr) form->Flush();
+}
+
+void DelayNextTick(double ms) {
+  constexpr double kLongest = 1 << 30;  // fits the timer's int
+  if (form == nullptr || !(ms >= 2)) return;
+  form->timer.start(static_cast<int>(std::min(ms, kLongest)));
 }
 
 int ScreenWidth() {

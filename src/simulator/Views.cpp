@@ -11,6 +11,7 @@
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
+#include "platform/Window.h"
 #include "simulator/Simulation.h"
 
 namespace sim {
@@ -236,7 +237,11 @@ void AdvanceOrbit() {
 bool ContinueFrame() {
   if (!Frame.Pending) return true;
   if (!Frame.Stepping) {
-    if (Frame.DueAt - graf::Pace.Now() > SleepSpanMs) return false;
+    const double remaining = Frame.DueAt - graf::Pace.Now();
+    if (remaining > SleepSpanMs) {
+      platform::DelayNextTick(remaining - SleepSpanMs);  // no ticks to no purpose meanwhile
+      return false;
+    }
     graf::Pace.SleepUntil(Frame.DueAt);
     Frame.Stepping = true;
   }
