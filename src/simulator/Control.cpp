@@ -3,14 +3,16 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
 #include "simulator/Disc.h"
+#include "simulator/KeyTable.h"
+#include "simulator/Overlay.h"
 #include "simulator/Simulation.h"
+#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 // Key codes of the commands.
 enum : std::int32_t {
+  KeyF1 = 1,
   KeyUp = 15,
   KeyDown = 16,
   KeyPageUp = 19,
@@ -46,9 +49,7 @@ void Halve(std::int32_t& value) {
 }
 
 void TakeSnapshot() {
-  const std::string name = Startup.BaseName + std::to_string(Control.SnapshotNumber) + ".bmp";
-  graf::SaveScreenRect(name, 0, 0, Sim.MaxX, Sim.MaxY);
-  ++Control.SnapshotNumber;
+  SaveSnapshot(Startup.BaseName, SnapshotExtension(), Control.SnapshotNumber);
 }
 
 void ShowDisc() {
@@ -65,6 +66,17 @@ void Abort() {
   Sim.RedrawAll = true;
   graf::Kern.CommandHint = "Abbruch";
   graf::ClearScreen();
+}
+
+// Shows the picture a key lays over the screen; false for any other key.
+bool OverlayForKey(std::int32_t key) {
+  switch (key) {
+    case KeyF1:
+      ShowOverlay(DrawKeyTable);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void Execute(std::int32_t key) {
@@ -140,6 +152,13 @@ void StepSimulation() {
       ContinueFrame();
     return;
   }
+  if (OverlayShown()) {  // the next key only takes it away
+    if (graf::KeyWaiting()) {
+      graf::NextKey();
+      RemoveOverlay();
+    }
+    return;
+  }
   if (graf::KeyWaiting() && Control.Paused) {
     PauseOff();
     graf::NextKey();
@@ -148,6 +167,10 @@ void StepSimulation() {
   const bool redrawPending = Sim.RedrawAll && !Control.DiscShown;
   if (!redrawPending && (Control.WaitForKey || Control.DiscShown) && !graf::KeyWaiting()) return;
   Control.LastKey = graf::NextKey();
+  if (OverlayForKey(Control.LastKey)) {  // over the disc too, which stays until the next key
+    Control.LastKey = 0;
+    return;
+  }
   Control.DiscShown = false;
   Execute(Control.LastKey);
   if (!Control.Aborted && Control.LastKey != KeyDisc) AdvanceOrbit();
