@@ -398,8 +398,8 @@ struct Canvas::Impl {
   void TouchLineTiles(Point a, Point b) {
     constexpr long long kPiece = TileSize, kMostPieces = 128, kMargin = 2;
     const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-    const long long pieces = std::clamp(std::max(std::llabs(dx), std::llabs(dy)) / kPiece, 1LL,
-                                        kMostPieces);
+    const long long pieces =
+        std::clamp(std::max(std::llabs(dx), std::llabs(dy)) / kPiece, 1LL, kMostPieces);
     long long px = a.x, py = a.y;
     for (long long k = 1; k <= pieces; ++k) {
       const long long qx = a.x + dx * k / pieces, qy = a.y + dy * k / pieces;
@@ -682,7 +682,8 @@ std::vector<DirtyRect> Canvas::TakeDirtyAreas() {
       }
       const int from = tx;
       while (tx < impl_->tilesX && row[tx]) ++tx;
-      const DirtyRect run{from * T, ty * T, std::min(tx * T, width), std::min((ty + 1) * T, height)};
+      const DirtyRect run{from * T, ty * T, std::min(tx * T, width),
+                          std::min((ty + 1) * T, height)};
       // A run under an area of the same columns extends it downwards.
       const auto above = std::find_if(areas.begin(), areas.end(), [&](const DirtyRect& a) {
         return a.left == run.left && a.right == run.right && a.bottom == run.top;
