@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/PenWorld.h"
+#include "math/Mathe.h"
 #include "simulator/Simulation.h"
 
 namespace {
@@ -271,6 +272,23 @@ TEST_F(ModelTest, EverySubStepSolvesKeplersEquation) {
       ASSERT_GT(Sim.TrueAnomaly, -Pi);
       ASSERT_LT(Sim.TrueAnomaly, Pi);
       ASSERT_NEAR(Sim.ApparentRadius, Sim.DiscScale * (1 - e) / Sim.Radius, 1e-12);
+    }
+  }
+}
+
+TEST_F(ModelTest, UsualEccentricitiesKeepThePlainNewtonRoots) {
+  // Up to e = 0.99 the bracket never has to step in: every root is the one
+  // unguarded Newton's method finds from the previous root, so the tables
+  // made before stay as they were.
+  for (const Real e : {0.0L, 0.0167L, 0.0549L, 0.5L, 0.9L, 0.99L}) {
+    SCOPED_TRACE(static_cast<double>(e));
+    Start(e, 6.8L, 256.3L);
+    for (int i = 0; i < 3000; ++i) {
+      const Real previous = Sim.EccentricAnomaly;
+      sim::AdvanceSubStep();
+      const Real plain = mathe::NewtonSolve(sim::KeplerFunction, sim::KeplerDerivative,
+                                            sim::NewtonStepLimit, previous, sim::NewtonTolerance);
+      ASSERT_NEAR(Sim.EccentricAnomaly, plain, 1e-12L * Degree) << "sub-step " << i;
     }
   }
 }
