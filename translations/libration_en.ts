@@ -11,6 +11,10 @@
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.</source>
+        <translation>libration: no graphical display reachable (no X display or no Qt platform plugin); only the tools such as --table run without one.</translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -89,7 +93,7 @@
     </message>
     <message>
         <source>die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten</source>
-        <translation>the body's disc as seen from the central body, with the read-outs</translation>
+        <translation>the body&apos;s disc as seen from the central body, with the read-outs</translation>
     </message>
     <message>
         <source>diese Übersicht</source>
@@ -250,8 +254,8 @@
 <context>
     <name>Snapshot</name>
     <message>
-        <source>Kein freier Bildname mehr für </source>
-        <translation>No free picture name left for </translation>
+        <source>Kein freier Name mehr für ein Bild &quot;%1&quot;.</source>
+        <translation>No free name left for a picture &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
