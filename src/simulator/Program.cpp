@@ -14,6 +14,7 @@
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Table.h"
+#include "simulator/Views.h"
 
 namespace sim {
 
@@ -36,6 +37,7 @@ void EnterProgram() {
   Sim.TiltText = StartTilt;
   Sim.PoleAnomalyText = StartPoleAnomaly;
   Control = ControlState{};
+  Frame = FrameProgress{};
   Overlay = OverlayState{};
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';

@@ -2,7 +2,6 @@
 // read back: the SVG as XML (its curves, marks, ticks and texts), the PNG
 // as an image; and the command line's bad input.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -12,24 +11,21 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "RunExecutable.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
+using simtest::Result;
 
 constexpr double kChartWidth = 1600, kChartHeight = 700, kHalf = kChartWidth / 2;
 
@@ -204,18 +200,8 @@ class ChartFileTest : public testing::Test {
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
   Result Start(const std::string& args) {
-    const fs::path err = dir_ / "stderr.log";
-    const std::string command =
-        "env -u DISPLAY " + std::string(LIBRATION_EXE) + " " + args + " 2>" + err.string();
-    Result run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(err);
-    run.err.assign(std::istreambuf_iterator<char>(in), {});
-    fs::remove(err);
+    Result run = simtest::RunExecutable(args, dir_ / "stderr.log", "env -u DISPLAY");
+    fs::remove(dir_ / "stderr.log");
     return run;
   }
 
