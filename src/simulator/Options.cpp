@@ -29,9 +29,10 @@ void ParseWindowSize(std::string_view text, OptionsState& o) {
   };
   if (x == std::string_view::npos || !whole(text.substr(0, x), width) ||
       !whole(text.substr(x + 1), height))
-    throw UsageError("Die Fenstergr\u00f6\u00dfe " + Quoted(text) +
-                     " ist keine Angabe wie 1280x800 (Breite x H\u00f6he in Pixeln, h\u00f6chstens " +
-                     std::to_string(MaxWindowSide) + ").");
+    throw UsageError(
+        "Die Fenstergr\u00f6\u00dfe " + Quoted(text) +
+        " ist keine Angabe wie 1280x800 (Breite x H\u00f6he in Pixeln, h\u00f6chstens " +
+        std::to_string(MaxWindowSide) + ").");
   o.WindowWidth = std::max<std::int32_t>(static_cast<std::int32_t>(width), MinWindowWidth);
   o.WindowHeight = std::max<std::int32_t>(static_cast<std::int32_t>(height), MinWindowHeight);
 }
@@ -151,9 +152,9 @@ OptionsState ParseOptions(int argc, char** argv) {
     throw UsageError("--table braucht den Namen einer Parameterdatei.");
   // A scripted run steps a known orbit: the questions would stop it.
   if (o.Run == Tool::Program && o.ParameterFile.empty()) {
-    const char* scripted = o.StartRunning ? "--run"
-                           : o.Pace >= 0  ? "--pace"
-                           : o.Steps >= 0 ? "--steps"
+    const char* scripted = o.StartRunning  ? "--run"
+                           : o.Pace >= 0   ? "--pace"
+                           : o.Steps >= 0  ? "--steps"
                            : o.Frames >= 0 ? "--frames"
                                            : nullptr;
     if (scripted != nullptr)

@@ -10,6 +10,7 @@
 #include "platform/Runtime.h"
 #include "simulator/Control.h"
 #include "simulator/Overlay.h"
+#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Table.h"
@@ -40,11 +41,13 @@ void EnterProgram() {
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
   Control.SnapshotNumber = 1;
+  PrepareDisplay();
   graf::CreateGrundfenster();
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
+  graf::Kern.ResizeProc = ScreenResized;
 }
 
 int RunProgram(int argc, char** argv) {
