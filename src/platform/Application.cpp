@@ -52,14 +52,14 @@ void Halt(int status) {
 }
 
 void ReportError(const std::string& message) {
-  std::cerr << "Fehler: " << Cp1252ToUtf8(message) << std::endl;
+  std::cerr << Tr("Application", "Fehler: ") << Cp1252ToUtf8(message) << std::endl;
   // The timer goes on under the box: an error of those ticks goes to
   // standard error only, instead of stacking boxes.
   static bool boxShown = false;
   if (!DisplayWindowExists() || boxShown) return;
   boxShown = true;
   FlushDisplay();
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Fehler"),
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(Tr("Application", "Fehler")),
                   QString::fromStdString(Cp1252ToUtf8(message)), QMessageBox::Ok, DisplayWidget());
   box.exec();
   boxShown = false;

@@ -9,7 +9,7 @@ namespace platform {
 void InitApplication(int& argc, char** argv);  // before any window; keeps argc and argv
 int RunEventLoop();                            // until the main window closes
 [[noreturn]] void Halt(int status);            // end the process at once, orderly
-void ReportError(const std::string& message);  // German message box and standard error
+void ReportError(const std::string& message);  // message box and standard error
 void ProcessEvents();                          // tests: deliver pending events once
 
 }  // namespace platform

@@ -20,7 +20,6 @@ namespace platform {
 
 namespace {
 
-constexpr const char* Context = "Recording";
 constexpr std::size_t QueueCapacity = 4;  // frames copied but not yet written
 
 struct Job {
@@ -50,17 +49,17 @@ std::string Quoted(const QString& name) {
 std::string ReasonOf(QFileDevice::FileError error) {
   switch (error) {
     case QFileDevice::OpenError:
-      return TrScreen(Context, "die Datei lässt sich dort nicht anlegen");
+      return TrScreen("Recording", "die Datei lässt sich dort nicht anlegen");
     case QFileDevice::WriteError:
     case QFileDevice::ResizeError:
-      return TrScreen(Context, "Fehler beim Schreiben");
+      return TrScreen("Recording", "Fehler beim Schreiben");
     case QFileDevice::RenameError:
     case QFileDevice::RemoveError:
-      return TrScreen(Context, "die fertige Datei lässt sich nicht an ihren Platz bringen");
+      return TrScreen("Recording", "die fertige Datei lässt sich nicht an ihren Platz bringen");
     case QFileDevice::PermissionsError:
-      return TrScreen(Context, "keine Berechtigung");
+      return TrScreen("Recording", "keine Berechtigung");
     default:
-      return TrScreen(Context, "Fehler des Dateisystems");
+      return TrScreen("Recording", "Fehler des Dateisystems");
   }
 }
 
@@ -69,7 +68,7 @@ std::string WriteFrame(const Job& job) {
   QSaveFile file(job.fileName);
   std::string reason;
   if (QFileInfo(job.fileName).isDir()) {
-    reason = TrScreen(Context, "dort liegt ein Ordner dieses Namens");
+    reason = TrScreen("Recording", "dort liegt ein Ordner dieses Namens");
   } else if (!file.open(QIODevice::WriteOnly)) {
     reason = ReasonOf(file.error());
   } else {
@@ -77,14 +76,14 @@ std::string WriteFrame(const Job& job) {
     if (!writer.write(job.image))
       reason = file.error() != QFileDevice::NoError
                    ? ReasonOf(file.error())
-                   : TrScreen(Context, "das PNG-Bild lässt sich nicht kodieren");
+                   : TrScreen("Recording", "das PNG-Bild lässt sich nicht kodieren");
     else if (!file.commit())
       reason = ReasonOf(file.error());
   }
   if (reason.empty()) return {};
   file.cancelWriting();  // the temporary goes away with the object
-  return TrScreen(Context, "Das Bild ") + Quoted(job.fileName) +
-         TrScreen(Context, " kann nicht geschrieben werden: ") + reason;
+  return TrScreen("Recording", "Das Bild ") + Quoted(job.fileName) +
+         TrScreen("Recording", " kann nicht geschrieben werden: ") + reason;
 }
 
 void Work() {
@@ -111,8 +110,9 @@ void Work() {
 void StartRecording(const std::string& folder) {
   const QString path = QString::fromStdString(Cp1252ToUtf8(folder));
   if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
-    std::cerr << Tr(Context, "Fehler: ") << Tr(Context, "Der Ordner ") << "\"" << path.toStdString()
-              << "\"" << Tr(Context, " für die Bilder lässt sich nicht anlegen.") << std::endl;
+    std::cerr << Tr("Recording", "Fehler: ") << Tr("Recording", "Der Ordner ") << "\""
+              << path.toStdString() << "\""
+              << Tr("Recording", " für die Bilder lässt sich nicht anlegen.") << std::endl;
     Halt(1);
   }
   if (recorder == nullptr) {

@@ -2,7 +2,6 @@
 #include "simulator/Control.h"
 
 #include <limits>
-#include <string>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
@@ -13,6 +12,7 @@
 #include "simulator/Overlay.h"
 #include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
+#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
 
@@ -49,9 +49,7 @@ void Halve(std::int32_t& value) {
 }
 
 void TakeSnapshot() {
-  const std::string name = Startup.BaseName + std::to_string(Control.SnapshotNumber) + ".bmp";
-  graf::SaveScreenRect(name, 0, 0, Sim.MaxX, Sim.MaxY);
-  ++Control.SnapshotNumber;
+  SaveSnapshot(Startup.BaseName, SnapshotExtension(), Control.SnapshotNumber);
 }
 
 void ShowDisc() {

@@ -133,7 +133,7 @@ void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
               FormatAngle(readouts.CentreLongitude));
   DrawReadout(right, Sim.MaxY - 2 * ch, CentreLatitudeLabel, FormatAngle(readouts.CentreLatitude));
   DrawReadout(right, Sim.MaxY, TotalLibrationLabel, FormatAngle(readouts.TotalLibration));
-  graf::DrawText(0, ch, DiscPrompt, k.White);
+  graf::DrawText(0, ch, platform::TrScreen("Disc", DiscPrompt), k.White);
 }
 
 void DrawMeridian(std::int32_t colour, Real longitude) {

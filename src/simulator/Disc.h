@@ -7,19 +7,23 @@
 
 #include <cstdint>
 
+#include "platform/Translate.h"
 #include "simulator/Simulation.h"
 
 namespace sim {
 
-// ---- Screen texts (Windows-1252) ---------------------------------------------
+// ---- Screen texts (German UTF-8 sources; drawn through TrScreen) -----------------
 
-inline constexpr const char* PositionAngleLabel = " Positionswinkel der Rotationsachse =";
-inline constexpr const char* CentreLongitudeLabel = "Scheibenmitte: L =";
-inline constexpr const char* CentreLatitudeLabel = "               B =";
-inline constexpr const char* TotalLibrationLabel = "Gesamtlibration  =";
+inline constexpr const char* PositionAngleLabel =
+    LIBRATION_TR_NOOP("Readout", " Positionswinkel der Rotationsachse =");
+inline constexpr const char* CentreLongitudeLabel =
+    LIBRATION_TR_NOOP("Readout", "Scheibenmitte: L =");
+inline constexpr const char* CentreLatitudeLabel =
+    LIBRATION_TR_NOOP("Readout", "               B =");
+inline constexpr const char* TotalLibrationLabel =
+    LIBRATION_TR_NOOP("Readout", "Gesamtlibration  =");
 inline constexpr const char* DiscPrompt =
-    "beliebige Taste dr\xFC"
-    "cken (\"s\": Bild speichern) ! ";
+    LIBRATION_TR_NOOP("Disc", "beliebige Taste drücken (\"s\": Bild speichern) ! ");
 
 // ---- State -----------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "simulator/Overlay.h"
 #include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
+#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Table.h"
 
@@ -40,7 +41,9 @@ void EnterProgram() {
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
-  Control.SnapshotNumber = 1;
+  // The base name PrepareRun gives the snapshots; earlier pictures in the
+  // folder keep their numbers.
+  Control.SnapshotNumber = FreeSnapshotNumber(graf::Kern.ProgramName, SnapshotExtension());
   PrepareDisplay();
   graf::CreateGrundfenster();
   graf::CreateEingabeDialog();

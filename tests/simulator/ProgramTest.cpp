@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "graphics/DialogDriver.h"
@@ -260,11 +261,36 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
   ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration4.bmp"); }, 5000));
 }
 
+TEST_F(ProgramTest, SnapshotsNeverReplaceEarlierPictures) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  const auto snapshot = [&](const char* expected) {
+    Key(Qt::Key_S, 's');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(expected); }, 5000)) << expected;
+  };
+  Start({"mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  snapshot("libration1.bmp");
+
+  Start({"mond.txt"});  // the next lesson, in the same folder
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(Control.SnapshotNumber, 2);
+  // A picture of another program appears under the next name meanwhile.
+  std::ofstream("libration2.bmp", std::ios::binary) << "fremd";
+  snapshot("libration3.bmp");
+  std::ifstream other("libration2.bmp", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), "fremd");
+  EXPECT_EQ(Control.SnapshotNumber, 4);
+
+  fs::create_directory("libration4.bmp");
+  snapshot("libration5.bmp");
+  EXPECT_TRUE(fs::is_empty("libration4.bmp"));
+}
+
 TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
-  fs::create_directory("libration1.bmp");  // the file cannot replace a folder
   StartAnswering(AcceptAll);
   Start();
   ASSERT_TRUE(WaitStarted());
+  fs::remove_all(dir_);  // the working folder is gone, say with its USB stick
   // The error box comes up inside the tick; a second error meanwhile goes
   // to standard error only.
   std::vector<std::string> boxes;
@@ -289,8 +315,7 @@ TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   EXPECT_NE(errors.find("noch ein Fehler"), std::string::npos);
   EXPECT_EQ(Control.SnapshotNumber, 1);
   EXPECT_EQ(Frames(), 0);  // the frame of that tick was not run
-  EXPECT_TRUE(fs::is_directory("libration1.bmp"));
-  Key(Qt::Key_X, 'x');  // the run goes on
+  Key(Qt::Key_X, 'x');     // the run goes on
   ExpectFrames(1);
 }
 
