@@ -11,6 +11,10 @@
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.</source>
+        <translation>libration: no graphical display reachable (no X display or no Qt platform plugin); only the tools such as --table run without one.</translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -29,6 +33,21 @@
     <message>
         <source>Die Datei &quot;%1&quot; gibt es schon.</source>
         <translation>The file &quot;%1&quot; exists already.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTool</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.</source>
+        <translation>The file &quot;%1&quot; does not end in .svg or .png; there are no other kinds of picture.</translation>
+    </message>
+    <message>
+        <source>Libration des Modells: Mond</source>
+        <translation>Libration of the model: Moon</translation>
+    </message>
+    <message>
+        <source>Libration des Modells: Erde</source>
+        <translation>Libration of the model: Earth</translation>
     </message>
 </context>
 <context>
@@ -89,7 +108,7 @@
     </message>
     <message>
         <source>die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten</source>
-        <translation>the body's disc as seen from the central body, with the read-outs</translation>
+        <translation>the body&apos;s disc as seen from the central body, with the read-outs</translation>
     </message>
     <message>
         <source>diese Übersicht</source>
@@ -118,6 +137,85 @@
     <message>
         <source>Die nächste Taste schließt diese Übersicht.</source>
         <translation>The next key closes this overview.</translation>
+    </message>
+</context>
+<context>
+    <name>LibrationCharts</name>
+    <message>
+        <source>L, B [°]</source>
+        <translation>L, B [°]</translation>
+    </message>
+    <message>
+        <source>mittlere Anomalie [°]</source>
+        <translation>mean anomaly [°]</translation>
+    </message>
+    <message>
+        <source>L [Zeitminuten]</source>
+        <translation>L [minutes of time]</translation>
+    </message>
+    <message>
+        <source>L [°]</source>
+        <translation>L [°]</translation>
+    </message>
+    <message>
+        <source>B [°]</source>
+        <translation>B [°]</translation>
+    </message>
+    <message>
+        <source>L und B der Scheibenmitte über einen Umlauf</source>
+        <translation>L and B of the disc centre over one orbit</translation>
+    </message>
+    <message>
+        <source>Schleife der Scheibenmitte: B über L</source>
+        <translation>Loop of the disc centre: B against L</translation>
+    </message>
+    <message>
+        <source>Tage nach dem Perigäum</source>
+        <translation>days after perigee</translation>
+    </message>
+    <message>
+        <source>Tage nach dem Perihel</source>
+        <translation>days after perihelion</translation>
+    </message>
+    <message>
+        <source>L: Länge der Scheibenmitte</source>
+        <translation>L: longitude of the disc centre</translation>
+    </message>
+    <message>
+        <source>B: Breite der Scheibenmitte</source>
+        <translation>B: latitude of the disc centre</translation>
+    </message>
+    <message>
+        <source>L in Zeitminuten: die Zeitgleichung bis auf ihren Wert im Perihel</source>
+        <translation>L in minutes of time: the equation of time, less its value at perihelion</translation>
+    </message>
+    <message>
+        <source>Scheibenmitte (L, B) über einen Umlauf</source>
+        <translation>disc centre (L, B) over one orbit</translation>
+    </message>
+    <message>
+        <source>Perigäum</source>
+        <translation>perigee</translation>
+    </message>
+    <message>
+        <source>Perihel</source>
+        <translation>perihelion</translation>
+    </message>
+    <message>
+        <source>Apogäum</source>
+        <translation>apogee</translation>
+    </message>
+    <message>
+        <source>Aphel</source>
+        <translation>aphelion</translation>
+    </message>
+    <message>
+        <source>gleicher Maßstab auf beiden Achsen</source>
+        <translation>the same scale on both axes</translation>
+    </message>
+    <message>
+        <source>jetzt</source>
+        <translation>now</translation>
     </message>
 </context>
 <context>
@@ -172,6 +270,13 @@
     <message>
         <source>%1 braucht eine Parameterdatei.</source>
         <translation>%1 needs a parameter file.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be written: %2</translation>
     </message>
 </context>
 <context>
@@ -250,8 +355,8 @@
 <context>
     <name>Snapshot</name>
     <message>
-        <source>Kein freier Bildname mehr für </source>
-        <translation>No free picture name left for </translation>
+        <source>Kein freier Name mehr für ein Bild &quot;%1&quot;.</source>
+        <translation>No free name left for a picture &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +405,10 @@
 <context>
     <name>Usage</name>
     <message>
+        <source>Hilfe: libration --help</source>
+        <translation>Help: libration --help</translation>
+    </message>
+    <message>
         <source>Aufruf:
   libration [PARAMETERDATEI]
       startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.
@@ -309,6 +418,9 @@
       --steps K     Teilschritte je Bild (1 bis 1000000, Vorgabe 4)
       --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)
       --backwards   rückwärts in der Zeit
+  libration --chart DATEI PARAMETERDATEI
+      zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife
+      in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.
   libration --help      zeigt diesen Text
   libration --version   zeigt die Version
 </source>
@@ -321,13 +433,12 @@
       --steps K     sub-steps per frame (1 to 1000000, default 4)
       --frames N    number of frames (0 to 10000000, default: one whole orbit)
       --backwards   backwards in time
+  libration --chart FILE PARAMETERFILE
+      draws L and B of the disc centre over one orbit and their loop into a
+      picture file: FILE.svg (vector graphics) or FILE.png.
   libration --help      shows this text
   libration --version   shows the version
 </translation>
-    </message>
-    <message>
-        <source>Hilfe: libration --help</source>
-        <translation>Help: libration --help</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,10 @@
 // synchronously into that same memory, and Qt deep-copies an image that is
 // being painted on instead of sharing it, so scanLine() never detaches
 // under the painter.
+//
+// Over a vector device the painter does everything: lines and outlines run
+// through the centres of the pixels the raster rules would set, so the
+// vector picture lies where the raster one does.
 #include "platform/Canvas.h"
 
 #include <QFont>
@@ -13,6 +17,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
@@ -259,7 +264,9 @@ EllipseBox EllipseBoxOf(int left, int top, int right, int bottom) {
 // ---------------------------------------------------------------- state
 
 struct Canvas::Impl {
-  QImage* image;
+  QImage* image;                   // null over a vector device
+  QPaintDevice* vector = nullptr;  // the vector device, or null
+  int vectorWidth = 0, vectorHeight = 0;
   QPainter painter;  // opened on first use, ended before the image is replaced
 
   Color penColor = MakeColor(0, 0, 0);
@@ -292,10 +299,18 @@ struct Canvas::Impl {
   Crossings crossings;                // reused by Polygon
 
   explicit Impl(QImage* img) : image(img) { FixResolution(*image); }
+  Impl(QPaintDevice* device, int width, int height)
+      : image(nullptr), vector(device), vectorWidth(width), vectorHeight(height) {}
+
+  int W() const { return vector ? vectorWidth : image->width(); }
+  int H() const { return vector ? vectorHeight : image->height(); }
 
   QPainter& Painter() {
     if (!painter.isActive()) {
-      painter.begin(image);
+      if (vector)
+        painter.begin(vector);
+      else
+        painter.begin(image);
       painter.setRenderHint(QPainter::Antialiasing, false);
       painter.setRenderHint(QPainter::TextAntialiasing, false);
       painterFontStale = true;
@@ -319,7 +334,8 @@ struct Canvas::Impl {
       if (courier && !QFontInfo(font).fixedPitch())
         font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
       // A null image has no resolution of its own; Qt then uses the screen's.
-      metrics.emplace(font, image->isNull() ? nullptr : image);
+      QPaintDevice* device = vector ? vector : image->isNull() ? nullptr : image;
+      metrics.emplace(font, device);
       laidOut.clear();
       fontStale = false;
     }
@@ -351,8 +367,8 @@ struct Canvas::Impl {
   QRect Clip(long long left, long long top, long long right, long long bottom) const {
     left = std::max(left, 0LL);
     top = std::max(top, 0LL);
-    right = std::min(right, (long long)image->width());
-    bottom = std::min(bottom, (long long)image->height());
+    right = std::min(right, (long long)W());
+    bottom = std::min(bottom, (long long)H());
     if (right <= left || bottom <= top) return {};
     return QRect(int(left), int(top), int(right - left), int(bottom - top));
   }
@@ -379,6 +395,42 @@ struct Canvas::Impl {
     }
     return Clip(l - extra, t - extra, r + 1 + extra, b + 1 + extra);
   }
+
+  // ---- vector device
+
+  static QPointF Centre(Point p) { return QPointF(p.x + 0.5, p.y + 0.5); }
+
+  QPolygonF Centres(const Point* points, int count) const {
+    QPolygonF polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i) polygon.append(Centre(points[i]));
+    return polygon;
+  }
+
+  // The painter with the pen and brush of the canvas, or none where clear.
+  QPainter& VectorPainter(bool withPen, bool withBrush) {
+    QPainter& p = Painter();
+    if (withPen && penStyle == PenStyle::Solid) {
+      QPen pen{QColor(ToRgb(penColor))};
+      pen.setWidth(1);
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+      p.setPen(pen);
+    } else {
+      p.setPen(Qt::NoPen);
+    }
+    if (withBrush && brushStyle == BrushStyle::Solid)
+      p.setBrush(QColor(ToRgb(brushColor)));
+    else
+      p.setBrush(Qt::NoBrush);
+    return p;
+  }
+
+  // The box of an ellipse through the centres of its outermost pixels.
+  static QRectF CentreBox(const EllipseBox& box) {
+    return QRectF(box.left + 0.5, box.top + 0.5, box.right - box.left - 1,
+                  box.bottom - box.top - 1);
+  }
 };
 
 // ---------------------------------------------------------------- public
@@ -386,6 +438,9 @@ struct Canvas::Impl {
 Canvas::Canvas(QImage* image) : impl_(std::make_unique<Impl>(image)) {
   Q_ASSERT(image->isNull() || image->format() == QImage::Format_RGB32);
 }
+
+Canvas::Canvas(QPaintDevice* device, int width, int height)
+    : impl_(std::make_unique<Impl>(device, width, height)) {}
 
 Canvas::~Canvas() = default;
 
@@ -473,7 +528,9 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     p.fillRect(cell, QColor(ToRgb(impl_->brushColor)));
   impl_->SetPainterFont();
   p.setPen(QColor(ToRgb(impl_->fontColor)));
-  if (laid.text) {
+  if (impl_->vector) {
+    p.drawText(QPoint(x, int(baseline)), ToQString(text));  // one text element
+  } else if (laid.text) {
     p.drawStaticText(QPoint(x, y), *laid.text);  // placed by its top, the ascent above the baseline
   } else if (++laid.uses < 2) {
     p.drawText(QPoint(x, int(baseline)), ToQString(text));
@@ -497,6 +554,11 @@ void Canvas::Polyline(const Point* points, int count) {
   if (count < 2 || impl_->penStyle == PenStyle::Clear) return;
   const QRect touched = impl_->BoundsOf(points, count, 0);
   if (touched.isEmpty()) return;
+  if (impl_->vector) {
+    impl_->VectorPainter(true, false).drawPolyline(impl_->Centres(points, count));
+    impl_->Touch(touched);
+    return;
+  }
   const PixelRows rows = impl_->Rows();
   const QRgb c = ToRgb(impl_->penColor);
   for (int i = 1; i < count; ++i)
@@ -508,6 +570,11 @@ void Canvas::Polygon(const Point* points, int count) {
   if (count < 2) return;
   const QRect touched = impl_->BoundsOf(points, count, 0);
   if (touched.isEmpty()) return;
+  if (impl_->vector) {
+    impl_->VectorPainter(true, true).drawPolygon(impl_->Centres(points, count), Qt::OddEvenFill);
+    impl_->Touch(touched);
+    return;
+  }
   const PixelRows rows = impl_->Rows();
   if (impl_->brushStyle == BrushStyle::Solid) {
     const QRgb c = ToRgb(impl_->brushColor);
@@ -538,6 +605,11 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
   const EllipseBox box = EllipseBoxOf(left, top, right, bottom);
   const QRect touched = impl_->Clip(box.left, box.top, box.right, box.bottom);
   if (touched.isEmpty()) return;
+  if (impl_->vector) {
+    impl_->VectorPainter(true, true).drawEllipse(Impl::CentreBox(box));
+    impl_->Touch(touched);
+    return;
+  }
   const PixelRows rows = impl_->Rows();
   const QRgb inside = ToRgb(impl_->brushColor);
   const QRgb outline = pen ? ToRgb(impl_->penColor) : inside;  // without a pen the same shape
@@ -563,6 +635,14 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
   const double start = ScreenAngle(2LL * startX - sumX, 2LL * startY - sumY);
   const double span = TurnFrom(start, ScreenAngle(2LL * endX - sumX, 2LL * endY - sumY));
   const bool full = span == 0;  // equal rays
+  if (impl_->vector) {
+    constexpr double kSixteenthsPerRadian = 16 * 180 / std::numbers::pi;
+    const int span16 = full ? 16 * 360 : int(std::lround(span * kSixteenthsPerRadian));
+    impl_->VectorPainter(true, false)
+        .drawArc(Impl::CentreBox(box), int(std::lround(start * kSixteenthsPerRadian)), span16);
+    impl_->Touch(touched);
+    return;
+  }
   const PixelRows rows = impl_->Rows();
   const QRgb c = ToRgb(impl_->penColor);
   RasterEllipse(
@@ -575,20 +655,37 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
 }
 
 Color Canvas::Pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  if (impl_->vector || x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
   return FromRgb(reinterpret_cast<const QRgb*>(impl_->image->constScanLine(y))[x]);
 }
 
 void Canvas::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  if (impl_->vector) {
+    impl_->Painter().fillRect(QRect(x, y, 1, 1), QColor(ToRgb(c)));
+    impl_->Touch(QRect(x, y, 1, 1));
+    return;
+  }
   reinterpret_cast<QRgb*>(impl_->image->scanLine(y))[x] = ToRgb(c);
   impl_->Touch(QRect(x, y, 1, 1));
 }
 
 void Canvas::CopyRect(int destX, int destY, const Canvas& source, int srcX, int srcY, int width,
                       int height) {
-  QImage& dst = *impl_->image;
+  if (source.impl_->vector) return;  // no pixels to copy
   const QImage& src = *source.impl_->image;
+  if (impl_->vector) {
+    const QRect from =
+        source.impl_->Clip(srcX, srcY, (long long)srcX + width, (long long)srcY + height);
+    if (from.isEmpty()) return;
+    const QPoint to(int(destX + (long long)(from.left() - srcX)),
+                    int(destY + (long long)(from.top() - srcY)));
+    impl_->Painter().drawImage(to, src, from);
+    impl_->Touch(impl_->Clip(to.x(), to.y(), (long long)to.x() + from.width(),
+                             (long long)to.y() + from.height()));
+    return;
+  }
+  QImage& dst = *impl_->image;
   long long dx = destX, dy = destY, sx = srcX, sy = srcY, w = width, h = height;
   // Clip to both images, moving source and destination corners together.
   auto clipAxis = [](long long& d, long long& s, long long& n, long long dSize, long long sSize) {
@@ -612,10 +709,10 @@ void Canvas::CopyRect(int destX, int destY, const Canvas& source, int srcX, int 
 }
 
 int Canvas::Width() const {
-  return impl_->image->width();
+  return impl_->W();
 }
 int Canvas::Height() const {
-  return impl_->image->height();
+  return impl_->H();
 }
 
 DirtyRect Canvas::TakeDirty() {
@@ -629,6 +726,7 @@ QImage* Canvas::Image() const {
 }
 
 void Canvas::ReplaceImage(QImage image) {
+  Q_ASSERT(!impl_->vector);
   Q_ASSERT(image.isNull() || image.format() == QImage::Format_RGB32);
   if (impl_->painter.isActive()) impl_->painter.end();
   *impl_->image = std::move(image);
@@ -636,6 +734,14 @@ void Canvas::ReplaceImage(QImage image) {
   impl_->FontChanged();
   impl_->dirty = {};
   impl_->Touch(impl_->image->rect());
+}
+
+bool Canvas::IsVector() const {
+  return impl_->vector != nullptr;
+}
+
+void Canvas::EndVector() {
+  if (impl_->vector && impl_->painter.isActive()) impl_->painter.end();
 }
 
 }  // namespace platform

@@ -3,6 +3,11 @@
 // ellipses exclude their right and bottom edges, a line leaves out its end
 // pixel. Coordinates are pixels, origin top-left, y downwards; drawing
 // outside the image is clipped.
+//
+// The same canvas can draw onto a vector device instead (an SVG file, see
+// PictureFile.h): every shape becomes one vector shape through the pixel
+// centres it would set, and text stays text. A vector canvas has no pixels
+// to read: Pixel gives 0, CopyRect draws a raster source as an image.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +15,7 @@
 #include <string>
 
 class QImage;
+class QPaintDevice;
 
 namespace platform {
 
@@ -46,6 +52,9 @@ struct DirtyRect {
 class Canvas {
  public:
   explicit Canvas(QImage* image);  // draws into image, which must outlive the canvas
+  // Platform layer only: draws onto a vector device of width x height pixels
+  // at 96 dpi, which must outlive the canvas; EndVector completes it.
+  Canvas(QPaintDevice* device, int width, int height);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -97,6 +106,8 @@ class Canvas {
   // new size (assigning to the image while its painter is open would leave
   // the painter on freed memory). The whole new image counts as changed.
   void ReplaceImage(QImage image);
+  bool IsVector() const;
+  void EndVector();  // platform layer only: closes the vector device's painter
 
  private:
   struct Impl;

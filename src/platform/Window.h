@@ -65,5 +65,6 @@ Color WindowColor();  // background colour (white)
 void FlushDisplay();  // repaint what was drawn since the last flush
 
 QWidget* DisplayWidget();  // platform layer and tests only
+void StopTicks();          // the timer stops for good: the program is ending
 
 }  // namespace platform

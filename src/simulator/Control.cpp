@@ -7,6 +7,7 @@
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
+#include "simulator/ChartOverlay.h"
 #include "simulator/Disc.h"
 #include "simulator/KeyTable.h"
 #include "simulator/Overlay.h"
@@ -26,6 +27,7 @@ namespace {
 // Key codes of the commands.
 enum : std::int32_t {
   KeyF1 = 1,
+  KeyF2 = 2,
   KeyUp = 15,
   KeyDown = 16,
   KeyPageUp = 19,
@@ -72,6 +74,9 @@ bool OverlayForKey(std::int32_t key) {
   switch (key) {
     case KeyF1:
       ShowOverlay(DrawKeyTable);
+      return true;
+    case KeyF2:
+      ShowOverlay(DrawChartOverlay);
       return true;
     default:
       return false;

@@ -20,8 +20,8 @@ std::string SnapshotName(const std::string& baseName, std::int32_t number,
 }
 
 [[noreturn]] void ThrowNoNumberLeft(const std::string& baseName) {
-  throw platform::Error(platform::TrScreen("Snapshot", "Kein freier Bildname mehr für ") + "\"" +
-                        baseName + "\"");
+  throw platform::Error(platform::Arg(
+      platform::TrScreen("Snapshot", "Kein freier Name mehr für ein Bild \"%1\"."), {baseName}));
 }
 
 }  // namespace

@@ -174,8 +174,7 @@ void ReadParameterFile() {
   try {
     p = LoadParameterFile(ParameterFileName());
   } catch (const ParameterError& e) {
-    std::cerr << platform::Cp1252ToUtf8(e.what()) << std::endl;
-    platform::Halt(2);
+    platform::HaltWithError(e.what(), 2);
   }
   ApplyParameters(p);
 }

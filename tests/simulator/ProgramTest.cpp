@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 
@@ -354,23 +355,32 @@ TEST_F(ProgramTest, ParameterFileReplacesEveryQuestion) {
   EXPECT_TRUE(answerer_.prompts.empty());
 }
 
-TEST_F(ProgramTest, BadParameterFileEndsWithStatusTwo) {
+// Closes each error box after writing its text to standard error, where a
+// death test sees it.
+void CloseErrorBoxesTellingTheirText() {
+  auto* closer = new QTimer;
+  QObject::connect(closer, &QTimer::timeout, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    std::cerr << "Fehlerfenster: " << box->text().toStdString() << std::endl;
+    box->accept();
+  });
+  closer->start(5);
+}
+
+TEST_F(ProgramTest, BadParameterFileShowsTheErrorBoxAndEndsWithStatusTwo) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
   std::ofstream("komma.txt", std::ios::binary) << "m\n0,0549\n6.8\n256.3\nj\n";
-  EXPECT_EXIT(
-      {
-        Start({"komma.txt"});
-        QTest::qWait(5000);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(2), "komma.txt.*Zeile 2.*0,0549");
-  EXPECT_EXIT(
-      {
-        Start({"fehlt.txt"});
-        QTest::qWait(5000);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(2), "fehlt.txt");
+  const auto startWith = [&](const char* file) {
+    CloseErrorBoxesTellingTheirText();
+    Start({file});
+    QTest::qWait(5000);
+    std::exit(0);
+  };
+  EXPECT_EXIT(startWith("komma.txt"), testing::ExitedWithCode(2),
+              "Fehlerfenster: [^\n]*komma.txt[^\n]*Zeile 2[^\n]*0,0549");
+  EXPECT_EXIT(startWith("fehlt.txt"), testing::ExitedWithCode(2),
+              "Fehlerfenster: [^\n]*fehlt.txt[^\n]*nicht gefunden");
 }
 
 }  // namespace
@@ -452,9 +462,9 @@ struct OrbitState {
 };
 
 OrbitState Now() {
-  return {Sim.OrbitTime, Sim.MeanAnomaly, Sim.EccentricAnomaly, Sim.TrueAnomaly,
-          Sim.BodyX,     Sim.BodyY,       Sim.Direction,        Sim.FrameDelay,
-          Sim.StepsPerFrame, Sim.LoopCount, Control.WaitForKey};
+  return {Sim.OrbitTime,     Sim.MeanAnomaly, Sim.EccentricAnomaly, Sim.TrueAnomaly,
+          Sim.BodyX,         Sim.BodyY,       Sim.Direction,        Sim.FrameDelay,
+          Sim.StepsPerFrame, Sim.LoopCount,   Control.WaitForKey};
 }
 
 // The layout rule for a screen of maxX x maxY, as every start applies it.
