@@ -295,6 +295,11 @@ struct Canvas::Impl {
   static constexpr std::size_t kLaidOutLimit = 1024;
 
   DirtyRect dirty;
+  // The changed area in tiles of TileSize square pixels, row by row; sized
+  // to the image on first use.
+  static constexpr int TileSize = 32;
+  std::vector<std::uint8_t> tiles;
+  int tilesX = 0, tilesY = 0;
   std::vector<QPoint> polygonPoints;  // reused by Polygon
   Crossings crossings;                // reused by Polygon
 
@@ -375,6 +380,11 @@ struct Canvas::Impl {
 
   void Touch(const QRect& r) {
     if (r.isEmpty()) return;
+    TouchTiles(r);
+    TouchBox(r);
+  }
+
+  void TouchBox(const QRect& r) {
     if (dirty.Empty()) {
       dirty = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
       return;
@@ -383,6 +393,37 @@ struct Canvas::Impl {
     dirty.top = std::min(dirty.top, r.top());
     dirty.right = std::max(dirty.right, r.right() + 1);
     dirty.bottom = std::max(dirty.bottom, r.bottom() + 1);
+  }
+
+  // r lies inside the image.
+  void TouchTiles(const QRect& r) {
+    const int across = (image->width() + TileSize - 1) / TileSize;
+    const int down = (image->height() + TileSize - 1) / TileSize;
+    if (across != tilesX || down != tilesY) {
+      tilesX = across, tilesY = down;
+      tiles.assign(std::size_t(tilesX) * tilesY, 0);
+    }
+    const int x0 = r.left() / TileSize, x1 = r.right() / TileSize;
+    for (int ty = r.top() / TileSize; ty <= r.bottom() / TileSize; ++ty)
+      std::fill_n(tiles.begin() + std::ptrdiff_t(ty) * tilesX + x0, x1 - x0 + 1, 1);
+  }
+
+  // A line's pixels lie within half a pixel of the straight line from a to
+  // b: boxes around short pieces of it, widened by two pixels, hold them.
+  // Tiles only: the box around all of it is the caller's.
+  void TouchLineTiles(Point a, Point b) {
+    constexpr long long kPiece = TileSize, kMostPieces = 128, kMargin = 2;
+    const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
+    const long long pieces =
+        std::clamp(std::max(std::llabs(dx), std::llabs(dy)) / kPiece, 1LL, kMostPieces);
+    long long px = a.x, py = a.y;
+    for (long long k = 1; k <= pieces; ++k) {
+      const long long qx = a.x + dx * k / pieces, qy = a.y + dy * k / pieces;
+      const QRect piece = Clip(std::min(px, qx) - kMargin, std::min(py, qy) - kMargin,
+                               std::max(px, qx) + 1 + kMargin, std::max(py, qy) + 1 + kMargin);
+      if (!piece.isEmpty()) TouchTiles(piece);
+      px = qx, py = qy;
+    }
   }
 
   QRect BoundsOf(const Point* points, int count, int extra) const {
@@ -561,9 +602,11 @@ void Canvas::Polyline(const Point* points, int count) {
   }
   const PixelRows rows = impl_->Rows();
   const QRgb c = ToRgb(impl_->penColor);
-  for (int i = 1; i < count; ++i)
+  for (int i = 1; i < count; ++i) {
     DrawLineInto(rows, Width(), Height(), points[i - 1], points[i], c);
-  impl_->Touch(touched);
+    impl_->TouchLineTiles(points[i - 1], points[i]);
+  }
+  impl_->TouchBox(touched);
 }
 
 void Canvas::Polygon(const Point* points, int count) {
@@ -718,7 +761,38 @@ int Canvas::Height() const {
 DirtyRect Canvas::TakeDirty() {
   const DirtyRect taken = impl_->dirty;
   impl_->dirty = {};
+  std::fill(impl_->tiles.begin(), impl_->tiles.end(), 0);
   return taken;
+}
+
+std::vector<DirtyRect> Canvas::TakeDirtyAreas() {
+  std::vector<DirtyRect> areas;
+  if (impl_->dirty.Empty()) return areas;
+  constexpr int T = Impl::TileSize;
+  const int width = Width(), height = Height();
+  for (int ty = 0; ty < impl_->tilesY; ++ty) {
+    const std::uint8_t* row = impl_->tiles.data() + std::size_t(ty) * impl_->tilesX;
+    for (int tx = 0; tx < impl_->tilesX;) {
+      if (!row[tx]) {
+        ++tx;
+        continue;
+      }
+      const int from = tx;
+      while (tx < impl_->tilesX && row[tx]) ++tx;
+      const DirtyRect run{from * T, ty * T, std::min(tx * T, width),
+                          std::min((ty + 1) * T, height)};
+      // A run under an area of the same columns extends it downwards.
+      const auto above = std::find_if(areas.begin(), areas.end(), [&](const DirtyRect& a) {
+        return a.left == run.left && a.right == run.right && a.bottom == run.top;
+      });
+      if (above != areas.end())
+        above->bottom = run.bottom;
+      else
+        areas.push_back(run);
+    }
+  }
+  TakeDirty();
+  return areas;
 }
 
 QImage* Canvas::Image() const {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QImage;
 class QPaintDevice;
@@ -100,6 +101,9 @@ class Canvas {
   int Height() const;
 
   DirtyRect TakeDirty();  // changed area since the last call
+  // The same as a few rectangles of whole tiles (clipped to the image), far
+  // less than the box around a line or around things far apart.
+  std::vector<DirtyRect> TakeDirtyAreas();
   QImage* Image() const;  // platform layer only
 
   // Platform layer only: the one safe way to give *Image() new contents or a

@@ -61,8 +61,9 @@ int ClientHeight();
 Point ClientOrigin();               // top-left of the client area on the screen
 const std::string& DisplayTitle();  // as last set
 void SetDisplayTitle(const std::string& title);
-Color WindowColor();  // background colour (white)
-void FlushDisplay();  // repaint what was drawn since the last flush
+Color WindowColor();            // background colour (white)
+void FlushDisplay();            // repaint what was drawn since the last flush
+void DelayNextTick(double ms);  // the next timer tick after about ms, or at the next event
 
 QWidget* DisplayWidget();  // platform layer and tests only
 void StopTicks();          // the timer stops for good: the program is ending

@@ -1,6 +1,7 @@
 // The control loop and its key commands.
 #include "simulator/Control.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "graphics/FensterGraf.h"
@@ -63,6 +64,7 @@ void ShowDisc() {
 }
 
 void Abort() {
+  CancelFrame();
   Control.Aborted = true;
   Sim.RedrawAll = true;
   graf::Kern.CommandHint = "Abbruch";
@@ -123,6 +125,16 @@ void Execute(std::int32_t key) {
   }
 }
 
+// Takes an Esc out of the key queue with every key before it: those were
+// meant for the run it ends.
+bool TakeEscape() {
+  auto& keys = graf::Fenster.KeyBuffer;
+  const auto esc = std::find(keys.begin(), keys.end(), KeyEsc);
+  if (esc == keys.end()) return false;
+  keys.erase(keys.begin(), esc + 1);
+  return true;
+}
+
 }  // namespace
 
 void PauseOn() {
@@ -146,6 +158,14 @@ void ScreenResized() {
 void StepSimulation() {
   if (!graf::Fenster.Started || Control.Aborted) graf::Kern.StartProc();
   if (Control.Aborted || !graf::Fenster.Started) return;
+  if (Frame.Pending) {
+    // Other keys wait for the frame's end; Esc ends it at once.
+    if (TakeEscape())
+      Abort();
+    else
+      ContinueFrame();
+    return;
+  }
   if (OverlayShown()) {  // the next key only takes it away
     if (graf::KeyWaiting()) {
       graf::NextKey();
