@@ -226,6 +226,29 @@
     </message>
 </context>
 <context>
+    <name>MoonTable</name>
+    <message>
+        <source>Der Zeitpunkt %1 ist kein Datum in UTC nach ISO 8601 (etwa 2026-12-22, 2026-12-22T18:00 oder 2026-12-22T18:00:30Z).</source>
+        <translation>The instant %1 is not a date in UTC in ISO 8601 form (such as 2026-12-22, 2026-12-22T18:00 or 2026-12-22T18:00:30Z).</translation>
+    </message>
+    <message>
+        <source>Der Zeitpunkt %1 liegt außerhalb von 1900-01-01 bis 2100-12-31, der Spanne, für die die Mondbahn geprüft ist.</source>
+        <translation>The instant %1 lies outside 1900-01-01 to 2100-12-31, the span over which the Moon&apos;s ephemeris is checked.</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite %1 ist keine positive Zahl mit der Einheit min, h oder d (etwa 30min, 1h oder 0.5d).</source>
+        <translation>The step %1 is not a positive number with the unit min, h or d (such as 30min, 1h or 0.5d).</translation>
+    </message>
+    <message>
+        <source>Das Ende %1 liegt vor dem Anfang %2.</source>
+        <translation>The end %1 lies before the start %2.</translation>
+    </message>
+    <message>
+        <source>Von %1 bis %2 in Schritten von %3 wären es mehr als 1000000 Zeilen.</source>
+        <translation>From %1 to %2 in steps of %3 there would be more than 1000000 rows.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Die Fenstergröße %1 ist keine Angabe wie 1280x800 (Breite x Höhe in Pixeln, höchstens %2).</source>
@@ -425,6 +448,15 @@
   libration --chart DATEI PARAMETERDATEI
       zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife
       in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.
+  libration --moon [ZEITPUNKT]
+      zeigt den wirklichen Mond zu einem Zeitpunkt in UTC (Vorgabe: jetzt), von der
+      Erdmitte aus gesehen, Norden oben: Libration, Achse, Phase, die Schleife eines
+      anomalistischen Monats; dieselben Tasten wie die Simulation.
+  libration --moon-table VON BIS SCHRITT
+      schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
+      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
+      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
+      Einheit min, h oder d (30min, 1h, 0.5d).
   libration --help      zeigt diesen Text
   libration --version   zeigt die Version
 </source>
@@ -440,6 +472,15 @@
   libration --chart FILE PARAMETERFILE
       draws L and B of the disc centre over one orbit and their loop into a
       picture file: FILE.svg (vector graphics) or FILE.png.
+  libration --moon [INSTANT]
+      shows the real Moon at an instant in UTC (default: now), seen from the
+      Earth&apos;s centre, north up: libration, axis, phase, the loop of one
+      anomalistic month; the same keys as the simulation.
+  libration --moon-table FROM TO STEP
+      writes the real Moon&apos;s libration from FROM to TO as a CSV table to
+      standard output. Instants in UTC in ISO 8601 form (2026-12-22,
+      2026-12-22T18:00, 2026-12-22T18:00:30Z) from 1900 to 2100; STEP with
+      the unit min, h or d (30min, 1h, 0.5d).
   libration --help      shows this text
   libration --version   shows the version
 </translation>

@@ -11,6 +11,7 @@
 #include "platform/Translate.h"
 #include "simulator/ChartTool.h"
 #include "simulator/Language.h"
+#include "simulator/MoonTable.h"
 #include "simulator/Options.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
@@ -44,6 +45,15 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "  libration --chart DATEI PARAMETERDATEI\n"
     "      zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife\n"
     "      in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.\n"
+    "  libration --moon [ZEITPUNKT]\n"
+    "      zeigt den wirklichen Mond zu einem Zeitpunkt in UTC (Vorgabe: jetzt), von der\n"
+    "      Erdmitte aus gesehen, Norden oben: Libration, Achse, Phase, die Schleife eines\n"
+    "      anomalistischen Monats; dieselben Tasten wie die Simulation.\n"
+    "  libration --moon-table VON BIS SCHRITT\n"
+    "      schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle\n"
+    "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
+    "      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit\n"
+    "      Einheit min, h oder d (30min, 1h, 0.5d).\n"
     "  libration --help      zeigt diesen Text\n"
     "  libration --version   zeigt die Version\n");
 
@@ -156,6 +166,23 @@ int RunCommandLineTool(int argc, char** argv) {
       return FinishOutput(std::cout, std::cerr);
     case Tool::Chart:
       return RunChartTool(argc, argv, Options);
+    case Tool::MoonTable:
+      try {
+        WriteMoonTable(Options, std::cout);
+      } catch (const UsageError& e) {
+        std::cerr << "libration: " << e.what() << std::endl;
+        return 2;
+      }
+      return std::cout ? 0 : 1;
+    case Tool::MoonView:
+      // A bad instant ends the start here, before any window opens.
+      if (!Options.MoonInstant.empty()) try {
+          ParseMoonInstant(Options.MoonInstant);
+        } catch (const UsageError& e) {
+          std::cerr << "libration: " << e.what() << std::endl;
+          return 2;
+        }
+      return -1;
     default:
       return -1;
   }

@@ -1,24 +1,21 @@
 // The read-out table, run as the real executable without a display.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "RunExecutable.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
+using simtest::Result;
 
 class TableTest : public testing::Test {
  protected:
@@ -36,18 +33,7 @@ class TableTest : public testing::Test {
 
   // env: a prefix like "env -u DISPLAY" for the environment of the run.
   Result Start(const std::string& args, const std::string& env = "") {
-    const fs::path err = dir_ / "stderr.txt";
-    const std::string command =
-        env + " " + std::string(LIBRATION_EXE) + " " + args + " 2>" + err.string();
-    Result run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(err);
-    run.err.assign(std::istreambuf_iterator<char>(in), {});
-    return run;
+    return simtest::RunExecutable(args, dir_ / "stderr.txt", env);
   }
 
   fs::path dir_;
