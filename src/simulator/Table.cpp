@@ -173,7 +173,7 @@ int RunCommandLineTool(int argc, char** argv) {
         std::cerr << "libration: " << e.what() << std::endl;
         return 2;
       }
-      return std::cout ? 0 : 1;
+      return FinishOutput(std::cout, std::cerr);
     case Tool::MoonView:
       // A bad instant ends the start here, before any window opens.
       if (!Options.MoonInstant.empty()) try {

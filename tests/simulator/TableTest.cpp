@@ -243,7 +243,8 @@ TEST_F(TableTest, HelpAndVersion) {
 #ifdef __linux__
 TEST_F(TableTest, OutputToAFullDeviceIsAFailure) {
   for (const std::string& tool :
-       {std::string("--help"), std::string("--version"), "--table " + File("ok.txt", MoonFile)}) {
+       {std::string("--help"), std::string("--version"), "--table " + File("ok.txt", MoonFile),
+        std::string("--moon-table 2026-01-01 2026-02-01 1h")}) {
     SCOPED_TRACE(tool);
     const Result run = Start(tool + " >/dev/full");
     EXPECT_EQ(run.status, 1);

@@ -9,6 +9,7 @@
 #include <streambuf>
 #include <string>
 
+#include "simulator/MoonTable.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Table.h"
@@ -102,6 +103,22 @@ TEST(ToolOutput, AFailedWriteIsOneLineAndStatusOne) {
         << message;
     EXPECT_NE(message.find("Kein Platz mehr"), std::string::npos) << message;
   }
+}
+
+TEST(ToolOutput, TheMoonTableFailingHalfWayIsReportedToo) {
+  sim::OptionsState options;
+  options.Run = sim::Tool::MoonTable;
+  options.From = "2026-01-01";
+  options.To = "2026-03-01";
+  options.Step = "1h";
+  FailingWriter writer(100000, 4096);
+  std::ostream out(&writer);
+  std::ostringstream err;
+  sim::WriteMoonTable(options, out);
+  EXPECT_EQ(sim::FinishOutput(out, err), 1);
+  EXPECT_NE(err.str().find("Die Ausgabe kann nicht geschrieben werden: Kein Platz mehr"),
+            std::string::npos)
+      << err.str();
 }
 
 TEST(ToolOutput, AWholeWriteEndsWithStatusZeroAndNoMessage) {
