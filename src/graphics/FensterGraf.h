@@ -47,9 +47,12 @@ void CreateGrundfenster();  // creates and shows the window; runs OnCreate
 void SetStandardColors();
 namespace fenster {
 // Saves the screen pixels (x1, y1)-(x2, y2), both corners included, as a BMP
-// file: 1-bit when ColorMode is false. Written whole or not at all.
+// file: 1-bit when ColorMode is false. Written whole or not at all; with
+// Existing::Keep never over a file of that name (platform::NameTaken).
 void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                     std::int32_t y2);
+void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                    std::int32_t y2, platform::Existing existing);
 }  // namespace fenster
 void LoadBitmapAt(const std::string& fileName, std::int32_t x, std::int32_t y);
 void ShowTextFile(const std::string& fileName, std::int32_t fontSize);

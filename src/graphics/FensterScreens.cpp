@@ -15,12 +15,17 @@ namespace fenster {
 
 void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                     std::int32_t y2) {
+  SaveScreenRect(fileName, x1, y1, x2, y2, platform::Existing::Replace);
+}
+
+void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                    std::int32_t y2, platform::Existing existing) {
   const std::int32_t width = x2 - x1 + 1, height = y2 - y1 + 1;
   platform::Bitmap picture;
   picture.SetMonochrome(!Kern.ColorMode);
   picture.SetSize(width, height);
   picture.GetCanvas().CopyRect(0, 0, *Kern.DrawCanvas, x1, y1, width, height);
-  picture.SaveToFile(fileName);  // a failure propagates with the file name and the reason
+  picture.SaveToFile(fileName, existing);  // a failure propagates with the file name and the reason
 }
 
 }  // namespace fenster

@@ -34,4 +34,9 @@ void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y
   fenster::SaveScreenRect(fileName, x1, y1, x2, y2);
 }
 
+void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                    std::int32_t y2, platform::Existing existing) {
+  fenster::SaveScreenRect(fileName, x1, y1, x2, y2, existing);
+}
+
 }  // namespace graf

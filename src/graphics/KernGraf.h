@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 
 using Real = long double;  // 80-bit extended on x86-64
@@ -31,7 +32,7 @@ struct KernState {
   platform::PenStyle BorderStyle = platform::PenStyle::Solid;
   std::int32_t BorderColor = 0;
   bool ColorMode = true;    // false: monochrome
-  bool GermanTexts = true;  // the input dialog's title is German
+  bool GermanTexts = true;  // the input dialog's title in the run's language, else "Input"
   std::string ProgramName;
   std::string StatusText;  // shown after the program name in the title
   std::string DialogHint;
@@ -88,6 +89,9 @@ bool FileReadable(const std::string& fileName);
 void WaitMs(std::int32_t milliseconds);  // returns once more than that has passed
 void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                     std::int32_t y2);  // both corners included
+// Existing::Keep throws platform::NameTaken where the name is taken.
+void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                    std::int32_t y2, platform::Existing existing);
 
 // ---- Keys -----------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "graphics/Eingabe.h"
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
+#include "platform/Translate.h"
 #include "platform/Window.h"
 
 namespace graf {
@@ -69,7 +70,7 @@ void AskString(const std::string& prompt, std::string& answer) {
   const platform::Point origin = platform::ClientOrigin();
   form.SetPosition(origin.x + (platform::ClientWidth() - dialogWidth) / 2,
                    origin.y + (platform::ClientHeight() - form.Height()) / 2);
-  form.SetCaption(Kern.GermanTexts ? "Eingabe" : "Input");
+  form.SetCaption(Kern.GermanTexts ? platform::TrScreen("Questions", "Eingabe") : "Input");
 
   form.ShowModal();
   answer = form.EditText();  // however the dialog was closed

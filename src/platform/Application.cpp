@@ -6,20 +6,49 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 #include "platform/Window.h"
 
 namespace platform {
 
 namespace {
+
 QApplication* application = nullptr;  // lives as long as the process
+
+// Qt's messages while the application object is made. Qt ends a start
+// without a display with lines of its own and an abort; the program says so
+// in one German line instead, and passes the lines of a good start on.
+QtMessageHandler outerHandler = nullptr;
+std::vector<std::pair<QtMsgType, std::pair<std::string, QString>>> startMessages;
+
+void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::cerr << Tr("Application",
+                    "libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein "
+                    "Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.")
+              << std::endl;
+    std::_Exit(1);
+  }
+  startMessages.push_back({type, {context.category ? context.category : "", text}});
 }
+
+}  // namespace
 
 void InitApplication(int& argc, char** argv) {
   SetCommandLine(argc, argv);
-  if (application == nullptr) application = new QApplication(argc, argv);
+  if (application != nullptr) return;
+  outerHandler = qInstallMessageHandler(StartMessage);
+  application = new QApplication(argc, argv);
+  qInstallMessageHandler(outerHandler);
+  for (const auto& [type, message] : startMessages)
+    outerHandler(type, QMessageLogContext(nullptr, 0, nullptr, message.first.c_str()),
+                 message.second);
+  startMessages.clear();
 }
 
 int RunEventLoop() {
@@ -36,18 +65,24 @@ void Halt(int status) {
 }
 
 void ReportError(const std::string& message) {
-  std::cerr << "Fehler: " << Cp1252ToUtf8(message) << std::endl;
+  std::cerr << Tr("Application", "Fehler: ") << Cp1252ToUtf8(message) << std::endl;
   // The timer goes on under the box: an error of those ticks goes to
   // standard error only, instead of stacking boxes.
   static bool boxShown = false;
   if (!DisplayWindowExists() || boxShown) return;
   boxShown = true;
   FlushDisplay();
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Fehler"),
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(Tr("Application", "Fehler")),
                   QString::fromStdString(Cp1252ToUtf8(message)), QMessageBox::Ok, DisplayWidget());
   box.exec();
   boxShown = false;
   ActivateDisplay();
+}
+
+void HaltWithError(const std::string& message, int status) {
+  StopTicks();  // no tick may run the failed step again under the box
+  ReportError(message);
+  Halt(status);
 }
 
 void ProcessEvents() {

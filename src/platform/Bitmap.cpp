@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "platform/Runtime.h"
+#include "platform/Translate.h"
 
 namespace platform {
 
@@ -23,11 +24,13 @@ namespace platform {
 namespace {
 
 [[noreturn]] void ThrowWriteError(const std::string& fileName, const std::string& reason) {
-  throw Error("Die Datei \"" + fileName + "\" kann nicht geschrieben werden: " + reason);
+  throw Error(Arg(TrScreen("Bitmap", "Die Datei \"%1\" kann nicht geschrieben werden: %2"),
+                  {fileName, reason}));
 }
 
 [[noreturn]] void ThrowReadError(const std::string& fileName, const std::string& reason) {
-  throw Error("Die Datei \"" + fileName + "\" kann nicht gelesen werden: " + reason);
+  throw Error(Arg(TrScreen("Bitmap", "Die Datei \"%1\" kann nicht gelesen werden: %2"),
+                  {fileName, reason}));
 }
 
 // The whole file, or the errno of the failure.
@@ -55,10 +58,24 @@ mode_t ModeFor(const std::string& path) {
   return 0666 & ~mask;
 }
 
-// Writes data into a temporary file beside path and renames it over path,
-// so that path holds either its old contents or all of data. Returns the
-// errno of a failure, 0 on success; the temporary never stays behind.
-int WriteWholeFile(const std::string& path, const QByteArray& data) {
+// Moves temp to path in one step that fails with EEXIST where path is
+// taken, so a file that appears meanwhile is never replaced.
+int RenameNoReplace(const std::string& temp, const std::string& path) {
+#ifdef __linux__
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+  // Where that rename is missing, a hard link fails as atomically on a taken name.
+  if (::link(temp.c_str(), path.c_str()) != 0) return errno;
+  ::unlink(temp.c_str());
+  return 0;
+}
+
+// Writes data into a temporary file beside path and renames it to path, so
+// that path holds either its old contents or all of data. Returns the errno
+// of a failure (EEXIST for a kept name), 0 on success; the temporary never
+// stays behind.
+int WriteWholeFile(const std::string& path, const QByteArray& data, Existing existing) {
   const std::size_t slash = path.rfind('/');
   std::string temp =
       (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".bmp-XXXXXX";
@@ -75,7 +92,9 @@ int WriteWholeFile(const std::string& path, const QByteArray& data) {
   }
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err == 0 && existing == Existing::Replace && ::rename(temp.c_str(), path.c_str()) != 0)
+    err = errno;
+  if (err == 0 && existing == Existing::Keep) err = RenameNoReplace(temp, path);
   if (err != 0) ::unlink(temp.c_str());
   return err;
 }
@@ -136,12 +155,13 @@ void Bitmap::LoadFromFile(const std::string& fileName) {
   if (!ReadWholeFile(NativePath(fileName), data, err)) ThrowReadError(fileName, ErrnoText(err));
   QImage loaded;
   if (!loaded.loadFromData(data, "BMP"))
-    throw Error("Die Datei \"" + fileName + "\" ist keine lesbare BMP-Datei");
+    throw Error(
+        Arg(TrScreen("Bitmap", "Die Datei \"%1\" ist keine lesbare BMP-Datei"), {fileName}));
   impl_->monochrome = loaded.depth() == 1;
   impl_->canvas.ReplaceImage(loaded.convertToFormat(QImage::Format_RGB32));
 }
 
-void Bitmap::SaveToFile(const std::string& fileName) const {
+void Bitmap::SaveToFile(const std::string& fileName, Existing existing) const {
   const QImage& image = impl_->image;
   QByteArray data;
   QBuffer buffer(&data);
@@ -152,8 +172,10 @@ void Bitmap::SaveToFile(const std::string& fileName) const {
                 .save(&buffer, "BMP")
           : image.save(&buffer, "BMP");
   if (!encoded) ThrowWriteError(fileName, ErrnoText(EINVAL));  // e.g. an empty bitmap
-  if (const int err = WriteWholeFile(NativePath(fileName), data); err != 0)
-    ThrowWriteError(fileName, ErrnoText(err));
+  const int err = WriteWholeFile(NativePath(fileName), data, existing);
+  if (err == EEXIST && existing == Existing::Keep)
+    throw NameTaken(Arg(TrScreen("Bitmap", "Die Datei \"%1\" gibt es schon."), {fileName}));
+  if (err != 0) ThrowWriteError(fileName, ErrnoText(err));
 }
 
 void DrawBitmap(Canvas& canvas, int x, int y, const Bitmap& bitmap) {

@@ -6,8 +6,19 @@
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/Runtime.h"
 
 namespace platform {
+
+// What a save does where a file, folder or link of the same name exists.
+enum class Existing { Replace, Keep };
+
+// Thrown by a save with Existing::Keep onto a name that is taken; nothing
+// was written.
+class NameTaken : public Error {
+ public:
+  using Error::Error;
+};
 
 class Bitmap {
  public:
@@ -24,8 +35,9 @@ class Bitmap {
   Canvas& GetCanvas();
   const Canvas& GetCanvas() const;
 
-  void LoadFromFile(const std::string& fileName);      // throws Error when unreadable or not a BMP
-  void SaveToFile(const std::string& fileName) const;  // whole or not at all; throws Error
+  void LoadFromFile(const std::string& fileName);  // throws Error when unreadable or not a BMP
+  // Whole or not at all; throws Error (NameTaken for a kept file).
+  void SaveToFile(const std::string& fileName, Existing existing = Existing::Replace) const;
 
  private:
   struct Impl;

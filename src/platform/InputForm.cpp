@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "platform/Text.h"
+#include "platform/Translate.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -187,12 +188,12 @@ InputForm::InputForm(const InputFormHandlers& handlers) : impl_(std::make_unique
   ok->installEventFilter(new NoHint(ok));
   QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
 
-  auto* esc = new QPushButton(QStringLiteral("Abbruch"), &d);
+  auto* esc = new QPushButton(QString::fromStdString(Tr("InputForm", "Abbruch")), &d);
   esc->setObjectName(QStringLiteral("EscBtn"));
   esc->setGeometry(208, 108, 89, 29);
   esc->setIcon(WithGreyVariant(ProhibitionSign()));
   esc->setIconSize(QSize(ProhibitionSize, ProhibitionSize));
-  esc->setToolTip(QStringLiteral("Abbruch des Programmes"));
+  esc->setToolTip(QString::fromStdString(Tr("InputForm", "Abbruch des Programmes")));
   QObject::connect(esc, &QPushButton::clicked, &d, [h = handlers] {
     if (h.onEscClick) h.onEscClick();
   });

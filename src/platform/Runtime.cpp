@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Text.h"
+#include "platform/Translate.h"
 
 namespace platform {
 
@@ -38,7 +40,7 @@ std::string NativePath(const std::string& fileName) {
 }
 
 namespace {
-const char* const ReadFailure = "Fehler beim Lesen einer Textdatei";
+const char* const ReadFailure = LIBRATION_TR_NOOP("Runtime", "Fehler beim Lesen einer Textdatei");
 }  // namespace
 
 bool FileReadable(const std::string& fileName) {
@@ -47,6 +49,11 @@ bool FileReadable(const std::string& fileName) {
   if (!info.isFile()) return false;
   std::ifstream in(NativePath(fileName), std::ios::in | std::ios::binary);
   return in.is_open();
+}
+
+bool NameInUse(const std::string& fileName) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(NativePath(fileName), ec));
 }
 
 std::unique_ptr<TextFileReader> TextFileReader::Open(const std::string& fileName) {
@@ -61,14 +68,14 @@ bool TextFileReader::ReadLine(std::string& line) {
   line.clear();
   if (AtEnd()) return false;
   std::getline(in_, line);
-  if (in_.bad()) throw Error(ReadFailure);
+  if (in_.bad()) throw Error(TrScreen("Runtime", ReadFailure));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 
 bool TextFileReader::AtEnd() {
   const bool end = in_.peek() == std::char_traits<char>::eof();
-  if (in_.bad()) throw Error(ReadFailure);  // a failed read is no end of file
+  if (in_.bad()) throw Error(TrScreen("Runtime", ReadFailure));  // a failed read is no end of file
   return end;
 }
 
@@ -80,22 +87,23 @@ double MonotonicMs() {
 std::string ErrnoText(int err) {
   switch (err) {
     case ENOENT:
-      return Utf8ToCp1252("Datei oder Verzeichnis nicht gefunden");
+      return TrScreen("Runtime", "Datei oder Verzeichnis nicht gefunden");
     case EACCES:
     case EPERM:
-      return Utf8ToCp1252("Keine Berechtigung");
+      return TrScreen("Runtime", "Keine Berechtigung");
     case EISDIR:
-      return Utf8ToCp1252("Ist ein Verzeichnis");
+      return TrScreen("Runtime", "Ist ein Verzeichnis");
     case ENOTDIR:
-      return Utf8ToCp1252("Ein Teil des Pfades ist kein Verzeichnis");
+      return TrScreen("Runtime", "Ein Teil des Pfades ist kein Verzeichnis");
     case ENOSPC:
-      return Utf8ToCp1252("Kein Platz mehr auf dem Datenträger");
+      return TrScreen("Runtime", "Kein Platz mehr auf dem Datenträger");
     case EROFS:
-      return Utf8ToCp1252("Schreibgeschütztes Dateisystem");
+      return TrScreen("Runtime", "Schreibgeschütztes Dateisystem");
     case ENAMETOOLONG:
-      return Utf8ToCp1252("Dateiname zu lang");
+      return TrScreen("Runtime", "Dateiname zu lang");
     default:
-      return Utf8ToCp1252("Systemfehler " + std::to_string(err) + " (" + std::strerror(err) + ")");
+      return Arg(TrScreen("Runtime", "Systemfehler %1 (%2)"),
+                 {std::to_string(err), Utf8ToCp1252(std::strerror(err))});
   }
 }
 

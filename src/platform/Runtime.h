@@ -12,7 +12,7 @@
 
 namespace platform {
 
-// An error raised by the platform; what() is a German Windows-1252 text.
+// An error raised by the platform; what() is a Windows-1252 text in the run's language.
 class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -23,6 +23,7 @@ const std::vector<std::string>& Arguments();  // argument 0 first
 std::string ExecutablePath();                 // full path of the running executable
 
 bool FileReadable(const std::string& fileName);  // exists and opens read-only
+bool NameInUse(const std::string& fileName);  // a file, folder or link (even a broken one) has it
 
 // A text file read line by line, without the line breaks ("\r\n" or "\n").
 class TextFileReader {
@@ -37,6 +38,6 @@ class TextFileReader {
 
 double MonotonicMs();  // milliseconds since some fixed moment, never going back
 std::string NativePath(const std::string& fileName);  // the name as the file system spells it
-std::string ErrnoText(int err);  // German reason for an errno value, Windows-1252
+std::string ErrnoText(int err);                       // the reason for an errno value, Windows-1252
 
 }  // namespace platform

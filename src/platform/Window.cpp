@@ -275,4 +275,8 @@ QWidget* DisplayWidget() {
   return form;
 }
 
+void StopTicks() {
+  if (form != nullptr) form->timer.stop();
+}
+
 }  // namespace platform

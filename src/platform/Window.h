@@ -62,5 +62,6 @@ int ScreenWidth();
 int ScreenHeight();
 
 QWidget* DisplayWidget();  // platform layer and tests only
+void StopTicks();          // the timer stops for good: the program is ending
 
 }  // namespace platform

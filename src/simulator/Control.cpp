@@ -2,14 +2,16 @@
 #include "simulator/Control.h"
 
 #include <limits>
-#include <string>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
 #include "simulator/Disc.h"
+#include "simulator/KeyTable.h"
+#include "simulator/Overlay.h"
 #include "simulator/Simulation.h"
+#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
 
@@ -22,6 +24,7 @@ namespace {
 
 // Key codes of the commands.
 enum : std::int32_t {
+  KeyF1 = 1,
   KeyUp = 15,
   KeyDown = 16,
   KeyPageUp = 19,
@@ -45,9 +48,7 @@ void Halve(std::int32_t& value) {
 }
 
 void TakeSnapshot() {
-  const std::string name = Startup.BaseName + std::to_string(Control.SnapshotNumber) + ".bmp";
-  graf::SaveScreenRect(name, 0, 0, Sim.MaxX, Sim.MaxY);
-  ++Control.SnapshotNumber;
+  SaveSnapshot(Startup.BaseName, SnapshotExtension(), Control.SnapshotNumber);
 }
 
 void ShowDisc() {
@@ -63,6 +64,17 @@ void Abort() {
   Sim.RedrawAll = true;
   graf::Kern.CommandHint = "Abbruch";
   graf::ClearScreen();
+}
+
+// Shows the picture a key lays over the screen; false for any other key.
+bool OverlayForKey(std::int32_t key) {
+  switch (key) {
+    case KeyF1:
+      ShowOverlay(DrawKeyTable);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void Execute(std::int32_t key) {
@@ -120,6 +132,13 @@ void PauseOff() {
 void StepSimulation() {
   if (!graf::Fenster.Started || Control.Aborted) graf::Kern.StartProc();
   if (Control.Aborted || !graf::Fenster.Started) return;
+  if (OverlayShown()) {  // the next key only takes it away
+    if (graf::KeyWaiting()) {
+      graf::NextKey();
+      RemoveOverlay();
+    }
+    return;
+  }
   if (graf::KeyWaiting() && Control.Paused) {
     PauseOff();
     graf::NextKey();
@@ -128,6 +147,10 @@ void StepSimulation() {
   const bool redrawPending = Sim.RedrawAll && !Control.DiscShown;
   if (!redrawPending && (Control.WaitForKey || Control.DiscShown) && !graf::KeyWaiting()) return;
   Control.LastKey = graf::NextKey();
+  if (OverlayForKey(Control.LastKey)) {  // over the disc too, which stays until the next key
+    Control.LastKey = 0;
+    return;
+  }
   Control.DiscShown = false;
   Execute(Control.LastKey);
   if (!Control.Aborted && Control.LastKey != KeyDisc) AdvanceOrbit();

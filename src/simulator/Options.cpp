@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Translate.h"
+
 namespace sim {
 
 OptionsState Options;
@@ -29,17 +31,22 @@ void ParseWindowSize(std::string_view text, OptionsState& o) {
   };
   if (x == std::string_view::npos || !whole(text.substr(0, x), width) ||
       !whole(text.substr(x + 1), height))
-    throw UsageError("Die Fenstergr\u00f6\u00dfe " + Quoted(text) +
-                     " ist keine Angabe wie 1280x800 (Breite x H\u00f6he in Pixeln, h\u00f6chstens " +
-                     std::to_string(MaxWindowSide) + ").");
+    throw UsageError(
+        platform::Arg(platform::Tr("Options",
+                                   "Die Fenstergröße %1 ist keine Angabe wie 1280x800 (Breite x "
+                                   "Höhe in Pixeln, höchstens %2)."),
+                      {Quoted(text), std::to_string(MaxWindowSide)}));
   o.WindowWidth = std::max<std::int32_t>(static_cast<std::int32_t>(width), MinWindowWidth);
   o.WindowHeight = std::max<std::int32_t>(static_cast<std::int32_t>(height), MinWindowHeight);
 }
 
 void SetTool(OptionsState& o, Tool tool, std::string_view option) {
   if (o.Run != Tool::Program && o.Run != tool)
-    throw UsageError("Die Option " + std::string(option) +
-                     " l\u00e4sst sich nicht mit einem anderen Werkzeug verbinden.");
+    throw UsageError(
+        platform::Arg(platform::Tr("Options",
+                                   "Die Option %1 lässt sich nicht mit einem anderen Werkzeug "
+                                   "verbinden."),
+                      {std::string(option)}));
   o.Run = tool;
 }
 
@@ -51,8 +58,9 @@ std::int64_t ParseCount(const std::string& option, const std::string& text, std:
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low ||
       value > high)
-    throw UsageError("Der Wert " + Quoted(text) + " von " + option + " ist keine ganze Zahl von " +
-                     std::to_string(low) + " bis " + std::to_string(high) + ".");
+    throw UsageError(platform::Arg(
+        platform::Tr("Options", "Der Wert %1 von %2 ist keine ganze Zahl von %3 bis %4."),
+        {Quoted(text), option, std::to_string(low), std::to_string(high)}));
   return value;
 }
 
@@ -76,7 +84,9 @@ OptionsState ParseOptions(int argc, char** argv) {
         hasInline = false;
         return inlineValue;
       }
-      if (i + 1 >= argc) throw UsageError("Der Option " + arg + " fehlt ihr Wert.");
+      if (i + 1 >= argc)
+        throw UsageError(
+            platform::Arg(platform::Tr("Options", "Der Option %1 fehlt ihr Wert."), {arg}));
       return argv[++i];
     };
     if (arg == "--help" || arg == "-h") {
@@ -104,11 +114,14 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.Pace = static_cast<std::int32_t>(ParseCount(arg, value(), 0, MaxPace));
     } else if (arg == "--record") {
       o.RecordDir = value();
-      if (o.RecordDir.empty()) throw UsageError("--record braucht den Namen eines Ordners.");
+      if (o.RecordDir.empty())
+        throw UsageError(platform::Tr("Options", "--record braucht den Namen eines Ordners."));
     } else if (arg == "--lang") {
       o.Language = value();
       if (o.Language != "de" && o.Language != "en")
-        throw UsageError("Die Sprache " + Quoted(o.Language) + " gibt es nicht (de oder en).");
+        throw UsageError(
+            platform::Arg(platform::Tr("Options", "Die Sprache %1 gibt es nicht (de oder en)."),
+                          {Quoted(o.Language)}));
     } else if (arg == "--moon") {
       SetTool(o, Tool::MoonView, arg);
       // The instant is optional: the next argument is it unless it is an option.
@@ -133,31 +146,35 @@ OptionsState ParseOptions(int argc, char** argv) {
     } else if (arg == "--moon-map") {
       o.MoonMap = value();
     } else if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError("Unbekannte Option " + Quoted(arg) + ".");
+      throw UsageError(
+          platform::Arg(platform::Tr("Options", "Unbekannte Option %1."), {Quoted(arg)}));
     } else {
       positional.push_back(arg);
     }
-    if (hasInline) throw UsageError("Die Option " + arg + " nimmt keinen Wert.");
+    if (hasInline)
+      throw UsageError(
+          platform::Arg(platform::Tr("Options", "Die Option %1 nimmt keinen Wert."), {arg}));
   }
 
   if (o.Run == Tool::Version) return o;
   if (!positional.empty()) {
     if (o.Run != Tool::Program || positional.size() > 1)
-      throw UsageError("\u00dcberz\u00e4hliges Argument " +
-                       Quoted(positional[o.Run == Tool::Program ? 1 : 0]) + ".");
+      throw UsageError(platform::Arg(platform::Tr("Options", "Überzähliges Argument %1."),
+                                     {Quoted(positional[o.Run == Tool::Program ? 1 : 0])}));
     o.ParameterFile = positional[0];
   }
   if (o.Run == Tool::Table && o.ParameterFile.empty())
-    throw UsageError("--table braucht den Namen einer Parameterdatei.");
+    throw UsageError(platform::Tr("Options", "--table braucht den Namen einer Parameterdatei."));
   // A scripted run steps a known orbit: the questions would stop it.
   if (o.Run == Tool::Program && o.ParameterFile.empty()) {
-    const char* scripted = o.StartRunning ? "--run"
-                           : o.Pace >= 0  ? "--pace"
-                           : o.Steps >= 0 ? "--steps"
+    const char* scripted = o.StartRunning  ? "--run"
+                           : o.Pace >= 0   ? "--pace"
+                           : o.Steps >= 0  ? "--steps"
                            : o.Frames >= 0 ? "--frames"
                                            : nullptr;
     if (scripted != nullptr)
-      throw UsageError(std::string(scripted) + " braucht eine Parameterdatei.");
+      throw UsageError(platform::Arg(platform::Tr("Options", "%1 braucht eine Parameterdatei."),
+                                     {std::string(scripted)}));
   }
   return o;
 }

@@ -49,7 +49,7 @@ struct OptionsState {
 
 extern OptionsState Options;
 
-// A command line that cannot be used; what() is a German UTF-8 line.
+// A command line that cannot be used; what() is a UTF-8 line in the run's language.
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

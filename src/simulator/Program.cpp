@@ -9,7 +9,9 @@
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "simulator/Control.h"
+#include "simulator/Overlay.h"
 #include "simulator/Simulation.h"
+#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Table.h"
 
@@ -34,10 +36,13 @@ void EnterProgram() {
   Sim.TiltText = StartTilt;
   Sim.PoleAnomalyText = StartPoleAnomaly;
   Control = ControlState{};
+  Overlay = OverlayState{};
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
-  Control.SnapshotNumber = 1;
+  // The base name PrepareRun gives the snapshots; earlier pictures in the
+  // folder keep their numbers.
+  Control.SnapshotNumber = FreeSnapshotNumber(graf::Kern.ProgramName, SnapshotExtension());
   graf::CreateGrundfenster();
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);

@@ -1,6 +1,7 @@
 // Start of a run: title screen, mode, parameters, initialisation.
 #include "simulator/Startup.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Options.h"
@@ -24,14 +26,16 @@ StartupState Startup;
 
 namespace {
 
-const char* const EccentricityPrompt = " Exzentrizit\xE4t (0<=ex<1!) = ";
-const char* const TiltPrompt = " Neigung der Rotationsachse gegen die Bahnebene in Grad = ";
-const char* const PolePrompt =
-    " wahre Anomalie, bei der der Nordpol von der Erde fortzeigt, in Grad: ";
-const char* const LoopPrompt = " Soll die \"Zeitgleichungsschleife\" gezeichnet werden (j/n) ? ";
-const char* const ModePrompt =
-    " Soll die Bewegung des Mondes (m) oder der Erde (e) simuliert werden ? ";
-const char* const Version = "17. Februar 2015";
+const char* const EccentricityPrompt = LIBRATION_TR_NOOP("Startup", " Exzentrizität (0<=ex<1!) = ");
+const char* const TiltPrompt =
+    LIBRATION_TR_NOOP("Startup", " Neigung der Rotationsachse gegen die Bahnebene in Grad = ");
+const char* const PolePrompt = LIBRATION_TR_NOOP(
+    "Startup", " wahre Anomalie, bei der der Nordpol von der Erde fortzeigt, in Grad: ");
+const char* const LoopPrompt =
+    LIBRATION_TR_NOOP("Startup", " Soll die \"Zeitgleichungsschleife\" gezeichnet werden (j/n) ? ");
+const char* const ModePrompt = LIBRATION_TR_NOOP(
+    "Startup", " Soll die Bewegung des Mondes (m) oder der Erde (e) simuliert werden ? ");
+const char* const Version = LIBRATION_TR_NOOP("Startup", "17. Februar 2015");
 
 bool HasParameterFile() {
   return !Options.ParameterFile.empty();
@@ -54,13 +58,13 @@ Real ConvertLine(const std::string& fileName, int lineNumber, const std::string&
   std::int32_t errorPosition = 0;
   graf::ParseReal(text, value, errorPosition);
   if (errorPosition != 0)
-    throw ParameterError(platform::Utf8ToCp1252("Parameterdatei ") + Quoted(fileName) + ", Zeile " +
-                         std::to_string(lineNumber) + ": " + Quoted(text) +
-                         platform::Utf8ToCp1252(" ist keine gültige Zahl."));
+    throw ParameterError(platform::Arg(
+        platform::TrScreen("Startup", "Parameterdatei %1, Zeile %2: %3 ist keine gültige Zahl."),
+        {Quoted(fileName), std::to_string(lineNumber), Quoted(text)}));
   return value;
 }
 
-// The reason a file cannot be opened for reading, in German.
+// The reason a file cannot be opened for reading.
 std::string OpenFailureReason(const std::string& fileName) {
   std::error_code ec;
   if (std::filesystem::is_directory(platform::NativePath(fileName), ec))
@@ -76,10 +80,26 @@ std::string OpenFailureReason(const std::string& fileName) {
 // Asks for the eccentricity until the answer is a number in 0 <= e < 1.
 void AskEccentricity() {
   for (;;) {
-    graf::AskReal(EccentricityPrompt, Sim.EccentricityText, Sim.Eccentricity);
+    graf::AskReal(platform::TrScreen("Startup", EccentricityPrompt), Sim.EccentricityText,
+                  Sim.Eccentricity);
     if (EccentricityValid(Sim.Eccentricity)) return;
     graf::WriteText("\x07");
   }
+}
+
+// The loop question proposes and takes the run's letter for yes ("y" in
+// English); the answer keeps the parameter file's letters, "j" or "J".
+void AskLoop() {
+  const char yes = platform::TrScreen("LoopAnswer", "j")[0];
+  const auto swap = [](char c, char from, char to) {
+    if (c == from) return to;
+    if (c == std::toupper(static_cast<unsigned char>(from)))
+      return static_cast<char>(std::toupper(static_cast<unsigned char>(to)));
+    return c;
+  };
+  char answer = swap(Startup.LoopAnswer, 'j', yes);
+  graf::AskChar(platform::TrScreen("Startup", LoopPrompt), answer);
+  Startup.LoopAnswer = swap(answer, yes, 'j');
 }
 
 }  // namespace
@@ -110,9 +130,9 @@ bool DefaultSet(char modeAnswer, bool& moonMode, std::string& eccentricity, std:
 Parameters LoadParameterFile(const std::string& fileName) {
   const auto file = platform::TextFileReader::Open(fileName);
   if (!file)
-    throw ParameterError(platform::Utf8ToCp1252("Die Parameterdatei ") + Quoted(fileName) +
-                         platform::Utf8ToCp1252(" kann nicht geöffnet werden: ") +
-                         OpenFailureReason(fileName));
+    throw ParameterError(platform::Arg(
+        platform::TrScreen("Startup", "Die Parameterdatei %1 kann nicht geöffnet werden: %2"),
+        {Quoted(fileName), OpenFailureReason(fileName)}));
   Parameters p;
   try {
     std::string line;
@@ -132,17 +152,19 @@ Parameters LoadParameterFile(const std::string& fileName) {
       p.LoopAnswer = file->ReadLine(line) && !line.empty() ? line[0] : 'n';
     }
   } catch (const platform::Error& e) {  // the device failed while reading
-    throw ParameterError(platform::Utf8ToCp1252("Die Parameterdatei ") + Quoted(fileName) +
-                         " kann nicht gelesen werden: " + e.what());
+    throw ParameterError(platform::Arg(
+        platform::TrScreen("Startup", "Die Parameterdatei %1 kann nicht gelesen werden: %2"),
+        {Quoted(fileName), e.what()}));
   }
   p.Eccentricity = ConvertLine(fileName, 2, p.EccentricityText);
   p.AxisTilt = ConvertLine(fileName, 3, p.TiltText);
   p.PoleAwayAnomaly = ConvertLine(fileName, 4, p.PoleAnomalyText);
   if (!EccentricityValid(p.Eccentricity))
     throw ParameterError(
-        platform::Utf8ToCp1252("Parameterdatei ") + Quoted(fileName) +
-        ", Zeile 2: " + Quoted(p.EccentricityText) +
-        platform::Utf8ToCp1252(" liegt nicht im Bereich 0 <= e < 1 der Exzentrizität."));
+        platform::Arg(platform::TrScreen("Startup",
+                                         "Parameterdatei %1, Zeile 2: %2 liegt nicht im Bereich 0 "
+                                         "<= e < 1 der Exzentrizität."),
+                      {Quoted(fileName), Quoted(p.EccentricityText)}));
   return p;
 }
 
@@ -151,8 +173,7 @@ void ReadParameterFile() {
   try {
     p = LoadParameterFile(ParameterFileName());
   } catch (const ParameterError& e) {
-    std::cerr << platform::Cp1252ToUtf8(e.what()) << std::endl;
-    platform::Halt(2);
+    platform::HaltWithError(e.what(), 2);
   }
   ApplyParameters(p);
 }
@@ -172,12 +193,13 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  graf::ShowTitleScreen(graf::Kern.ProgramName + ".txt", "Courier", Version, graf::Kern.Black);
+  graf::ShowTitleScreen(graf::Kern.ProgramName + ".txt", "Courier",
+                        platform::TrScreen("Startup", Version), graf::Kern.Black);
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
     ReadParameterFile();
   } else {
-    graf::AskChar(ModePrompt, Startup.ModeAnswer);
+    graf::AskChar(platform::TrScreen("Startup", ModePrompt), Startup.ModeAnswer);
     DefaultSet(Startup.ModeAnswer, Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
                Sim.PoleAnomalyText);
   }
@@ -188,9 +210,10 @@ void StartSimulation() {
   PrepareRun();
   if (!HasParameterFile()) {
     AskEccentricity();
-    graf::AskReal(TiltPrompt, Sim.TiltText, Sim.AxisTilt);
-    graf::AskReal(PolePrompt, Sim.PoleAnomalyText, Sim.PoleAwayAnomaly);
-    graf::AskChar(LoopPrompt, Startup.LoopAnswer);
+    graf::AskReal(platform::TrScreen("Startup", TiltPrompt), Sim.TiltText, Sim.AxisTilt);
+    graf::AskReal(platform::TrScreen("Startup", PolePrompt), Sim.PoleAnomalyText,
+                  Sim.PoleAwayAnomaly);
+    AskLoop();
   }
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();

@@ -22,7 +22,7 @@ void StartSimulation();
 void PrepareRun();
 void ReadParameterFile();
 
-// A parameter file that cannot be used; what() is a German Windows-1252 line
+// A parameter file that cannot be used; what() is a Windows-1252 line in the run's language
 // naming the file, and the line and text where one is at fault.
 class ParameterError : public std::runtime_error {
  public:

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "platform/Text.h"
+#include "platform/Translate.h"
+#include "simulator/Language.h"
 #include "simulator/Options.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
@@ -26,7 +28,8 @@ const char* const Header =
     "position_angle,centre_longitude,centre_latitude,total_libration,longitude_libration,"
     "loop_count";
 
-const char* const Usage =
+const char* const Usage = LIBRATION_TR_NOOP(
+    "Usage",
     "Aufruf:\n"
     "  libration [PARAMETERDATEI]\n"
     "      startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.\n"
@@ -35,10 +38,9 @@ const char* const Usage =
     "      auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.\n"
     "      --steps K     Teilschritte je Bild (1 bis 1000000, Vorgabe 4)\n"
     "      --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)\n"
-    "      --backwards   r\xC3\xBC"
-    "ckw\xC3\xA4rts in der Zeit\n"
+    "      --backwards   rückwärts in der Zeit\n"
     "  libration --help      zeigt diesen Text\n"
-    "  libration --version   zeigt die Version\n";
+    "  libration --version   zeigt die Version\n");
 
 // 17 significant digits (trailing zeros dropped), enough to read back as the
 // same double; "." whatever the locale.
@@ -96,16 +98,18 @@ void WriteTable(const OptionsState& options, std::ostream& out) {
 }
 
 int RunCommandLineTool(int argc, char** argv) {
+  // Before the first text, so the parser's errors speak the run's language.
+  platform::SetLanguage(ChooseLanguage(argc, argv));
   try {
     Options = ParseOptions(argc, argv);
   } catch (const UsageError& e) {
     std::cerr << "libration: " << e.what() << "\n"
-              << "Hilfe: libration --help" << std::endl;
+              << platform::Tr("Usage", "Hilfe: libration --help") << std::endl;
     return 2;
   }
   switch (Options.Run) {
     case Tool::Help:
-      std::cout << Usage;
+      std::cout << platform::Tr("Usage", Usage);
       return 0;
     case Tool::Version:
       std::cout << "libration " << LIBRATION_VERSION << '\n';

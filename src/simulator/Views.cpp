@@ -53,7 +53,7 @@ void FilledHalfEllipse(std::int32_t x, std::int32_t y, std::int32_t a, std::int3
 }  // namespace
 
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value) {
-  graf::DrawText(x, y, label + value + DegreeText, graf::Kern.White);
+  graf::DrawText(x, y, platform::TrScreen("Readout", label) + value + DegreeText, graf::Kern.White);
 }
 
 // ---- Screen and bodies --------------------------------------------------------
@@ -66,12 +66,13 @@ void DrawStaticScreen() {
   graf::ClearScreen();
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, Sim.MaxX, Sim.MaxY);
-  graf::DrawText(0, ch, HelpLine1, k.White);
-  graf::DrawText(0, 2 * ch, HelpLine2, k.White);
+  graf::DrawText(0, ch, platform::TrScreen("Views", HelpLine1), k.White);
+  graf::DrawText(0, 2 * ch, platform::TrScreen("Views", HelpLine2), k.White);
   graf::DrawLine(0, Sim.NorthViewBottom + 20, Sim.MaxX, Sim.NorthViewBottom + 20, k.White);
   graf::DrawLine(0, Sim.MaxY - 6 * ch, Sim.MaxX, Sim.MaxY - 6 * ch, k.White);
-  graf::DrawText(0, Sim.NorthViewBottom + 15, NorthViewLabel, k.White);
-  graf::DrawText(0, Sim.NorthViewBottom + 25 + ch, EdgeViewLabel, k.White);
+  graf::DrawText(0, Sim.NorthViewBottom + 15, platform::TrScreen("Views", NorthViewLabel), k.White);
+  graf::DrawText(0, Sim.NorthViewBottom + 25 + ch, platform::TrScreen("Views", EdgeViewLabel),
+                 k.White);
   graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY, k.White);
   DrawReadout(0, Sim.MaxY - 4 * ch, MeanAnomalyLabel, Sim.MeanAnomalyText);
   DrawReadout(0, Sim.MaxY - 2 * ch, TrueAnomalyLabel, Sim.TrueAnomalyText);

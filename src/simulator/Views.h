@@ -12,29 +12,34 @@
 #include <string>
 
 #include "math/Mathe.h"
+#include "platform/Translate.h"
 
 namespace sim {
 
-// ---- Screen texts (Windows-1252) ---------------------------------------------
+// ---- Screen texts (German UTF-8 sources; drawn through TrScreen) -----------------
 
-inline constexpr const char* HelpLine1 =
-    "Taste dr\xFC"
-    "cken (\"-\",\"+\": r\xFC"
-    "ckw\xE4rts/vorw\xE4rts, \"^\",\"v\": schneller/langsamer, \"z\": Mond zeichnen,";
-inline constexpr const char* HelpLine2 =
-    "               \"PgUp\",\"PgDown\": Vergr\xF6\xDF"
-    "erung/Verkleinerung der Schrittweite, \"s\":  Bild speichern, \"Esc\": Abbruch, sonst: "
-    "weiter)";
-inline constexpr const char* NorthViewLabel = " Blick von Norden";
-inline constexpr const char* EdgeViewLabel = " Blick von der Kante";
-inline constexpr const char* MeanAnomalyLabel = "                  mittlere Anomalie =";
-inline constexpr const char* TrueAnomalyLabel = "                     wahre Anomalie =";
-inline constexpr const char* DegreeText = "\xB0";
+inline constexpr const char* HelpLine1 = LIBRATION_TR_NOOP(
+    "Views",
+    "Taste drücken (\"-\",\"+\": rückwärts/vorwärts, \"^\",\"v\": schneller/langsamer, \"z\": "
+    "Mond zeichnen,");
+inline constexpr const char* HelpLine2 = LIBRATION_TR_NOOP(
+    "Views",
+    "               \"PgUp\",\"PgDown\": Vergrößerung/Verkleinerung der Schrittweite, \"s\":  "
+    "Bild speichern, \"Esc\": Abbruch, sonst: weiter)");
+inline constexpr const char* NorthViewLabel = LIBRATION_TR_NOOP("Views", " Blick von Norden");
+inline constexpr const char* EdgeViewLabel = LIBRATION_TR_NOOP("Views", " Blick von der Kante");
+// The read-out labels (context "Readout") keep their widths in every
+// language: the values stand in the column after them.
+inline constexpr const char* MeanAnomalyLabel =
+    LIBRATION_TR_NOOP("Readout", "                  mittlere Anomalie =");
+inline constexpr const char* TrueAnomalyLabel =
+    LIBRATION_TR_NOOP("Readout", "                     wahre Anomalie =");
+inline constexpr const char* DegreeText = "\xB0";  // Windows-1252
 inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly labels
 
 // ---- Screen and bodies --------------------------------------------------------
 
-// label, value and the degree sign in White, anchored as the screen's texts are
+// label (translated), value and the degree sign in White, anchored as the screen's texts are
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value);
 
 void DrawStaticScreen();  // whole screen and read-outs; PrevBody := Body; clears RedrawAll

@@ -133,6 +133,38 @@ TEST_F(BitmapFiles, ReplacesAnExistingFileAndFollowsWindows1252Names) {
   EXPECT_EQ(loaded.GetCanvas().Pixel(1, 1), MakeColor(9, 8, 7));
 }
 
+TEST_F(BitmapFiles, KeepingSaveNeverReplacesWhatHasTheName) {
+  QFile old(QString::fromStdString(Cp1252ToUtf8(Name("alt.bmp"))));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("Unterricht vom Montag");
+  old.close();
+  ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.bmp"));
+  ASSERT_EQ(::symlink("nirgends.bmp", (dir.path() + "/verweis.bmp").toLocal8Bit().constData()), 0);
+  const QStringList before = Entries();
+  Bitmap b;
+  b.SetSize(3, 3);
+  for (const char* taken : {"alt.bmp", "ordner.bmp", "verweis.bmp"}) {
+    SCOPED_TRACE(taken);
+    try {
+      b.SaveToFile(Name(taken), Existing::Keep);
+      ADD_FAILURE() << "no error";
+    } catch (const NameTaken& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + Name(taken) + "\""), std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(Entries(), before);  // no temporary stays behind either
+  }
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "Unterricht vom Montag");
+  EXPECT_FALSE(QFile::exists(dir.path() + "/nirgends.bmp"));
+
+  b.SaveToFile(Name("neu.bmp"), Existing::Keep);
+  Bitmap loaded;
+  loaded.LoadFromFile(Name("neu.bmp"));
+  EXPECT_EQ(loaded.Width(), 3);
+  EXPECT_EQ(Entries().size(), before.size() + 1);
+}
+
 TEST_F(BitmapFiles, UnwritableTargetThrowsAndLeavesNoFile) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.bmp"));  // a folder where the file should go
   std::vector<std::string> targets = {"fehlt/x.bmp", "ordner.bmp"};

@@ -7,6 +7,7 @@
 
 #include "SimScreenFixture.h"
 #include "graphics/Rounding.h"
+#include "platform/Translate.h"
 #include "simulator/Disc.h"
 #include "simulator/Views.h"
 
@@ -50,17 +51,6 @@ class DiscTest : public simtest::SimScreenTest {
     return n >= 13;
   }
 };
-
-TEST(DiscTexts, HaveTheirLengthsInWindows1252) {
-  EXPECT_EQ(std::strlen(sim::PositionAngleLabel), 37u);
-  EXPECT_EQ(std::strlen(sim::CentreLongitudeLabel), 18u);
-  EXPECT_EQ(std::strlen(sim::CentreLatitudeLabel), 18u);
-  EXPECT_EQ(std::strlen(sim::TotalLibrationLabel), 18u);
-  EXPECT_EQ(std::strlen(sim::DiscPrompt), 48u);
-  EXPECT_EQ(std::string(sim::DiscPrompt).substr(16, 6),
-            "dr\xFC"
-            "cke");
-}
 
 // ---- Reference hemisphere and dots ---------------------------------------------------
 
@@ -129,13 +119,13 @@ TEST_F(DiscTest, UprightAxisShowsTheEquatorHorizontalAndReadsZero) {
       << "outline";
 
   const int ch = Kern.CharHeight, right = Sim.MaxX / 2 + 50, bottom = Sim.MaxY;
-  ExpectTextAt(0, bottom - 4 * ch, std::string(sim::MeanAnomalyLabel) + "   0.0\xB0");
-  ExpectTextAt(0, bottom - 2 * ch, std::string(sim::TrueAnomalyLabel) + "   0.0\xB0");
-  ExpectTextAt(0, bottom, std::string(sim::PositionAngleLabel) + "   0.0\xB0");
-  ExpectTextAt(right, bottom - 4 * ch, std::string(sim::CentreLongitudeLabel) + "   0.0\xB0");
-  ExpectTextAt(right, bottom - 2 * ch, std::string(sim::CentreLatitudeLabel) + "   0.0\xB0");
-  ExpectTextAt(right, bottom, std::string(sim::TotalLibrationLabel) + "   0.0\xB0");
-  ExpectTextAt(0, ch, sim::DiscPrompt);
+  ExpectTextAt(0, bottom - 4 * ch, "                  mittlere Anomalie =   0.0\xB0");
+  ExpectTextAt(0, bottom - 2 * ch, "                     wahre Anomalie =   0.0\xB0");
+  ExpectTextAt(0, bottom, " Positionswinkel der Rotationsachse =   0.0\xB0");
+  ExpectTextAt(right, bottom - 4 * ch, "Scheibenmitte: L =   0.0\xB0");
+  ExpectTextAt(right, bottom - 2 * ch, "               B =   0.0\xB0");
+  ExpectTextAt(right, bottom, "Gesamtlibration  =   0.0\xB0");
+  ExpectTextAt(0, ch, platform::TrScreen("Disc", sim::DiscPrompt));
 }
 
 TEST_F(DiscTest, GridCirclesOpenBehindTheBodyAndCloseInFront) {

@@ -14,6 +14,8 @@
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 #include <optional>
 
 #include "graphics/DialogDriver.h"
@@ -26,6 +28,7 @@
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Options.h"
+#include "simulator/Overlay.h"
 #include "simulator/Program.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
@@ -259,11 +262,36 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
   ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration4.bmp"); }, 5000));
 }
 
+TEST_F(ProgramTest, SnapshotsNeverReplaceEarlierPictures) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  const auto snapshot = [&](const char* expected) {
+    Key(Qt::Key_S, 's');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(expected); }, 5000)) << expected;
+  };
+  Start({"mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  snapshot("libration1.bmp");
+
+  Start({"mond.txt"});  // the next lesson, in the same folder
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(Control.SnapshotNumber, 2);
+  // A picture of another program appears under the next name meanwhile.
+  std::ofstream("libration2.bmp", std::ios::binary) << "fremd";
+  snapshot("libration3.bmp");
+  std::ifstream other("libration2.bmp", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), "fremd");
+  EXPECT_EQ(Control.SnapshotNumber, 4);
+
+  fs::create_directory("libration4.bmp");
+  snapshot("libration5.bmp");
+  EXPECT_TRUE(fs::is_empty("libration4.bmp"));
+}
+
 TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
-  fs::create_directory("libration1.bmp");  // the file cannot replace a folder
   StartAnswering(AcceptAll);
   Start();
   ASSERT_TRUE(WaitStarted());
+  fs::remove_all(dir_);  // the working folder is gone, say with its USB stick
   // The error box comes up inside the tick; a second error meanwhile goes
   // to standard error only.
   std::vector<std::string> boxes;
@@ -288,8 +316,7 @@ TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   EXPECT_NE(errors.find("noch ein Fehler"), std::string::npos);
   EXPECT_EQ(Control.SnapshotNumber, 1);
   EXPECT_EQ(Frames(), 0);  // the frame of that tick was not run
-  EXPECT_TRUE(fs::is_directory("libration1.bmp"));
-  Key(Qt::Key_X, 'x');  // the run goes on
+  Key(Qt::Key_X, 'x');     // the run goes on
   ExpectFrames(1);
 }
 
@@ -328,23 +355,98 @@ TEST_F(ProgramTest, ParameterFileReplacesEveryQuestion) {
   EXPECT_TRUE(answerer_.prompts.empty());
 }
 
-TEST_F(ProgramTest, BadParameterFileEndsWithStatusTwo) {
+// Closes each error box after writing its text to standard error, where a
+// death test sees it.
+void CloseErrorBoxesTellingTheirText() {
+  auto* closer = new QTimer;
+  QObject::connect(closer, &QTimer::timeout, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    std::cerr << "Fehlerfenster: " << box->text().toStdString() << std::endl;
+    box->accept();
+  });
+  closer->start(5);
+}
+
+TEST_F(ProgramTest, BadParameterFileShowsTheErrorBoxAndEndsWithStatusTwo) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
   std::ofstream("komma.txt", std::ios::binary) << "m\n0,0549\n6.8\n256.3\nj\n";
-  EXPECT_EXIT(
-      {
-        Start({"komma.txt"});
-        QTest::qWait(5000);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(2), "komma.txt.*Zeile 2.*0,0549");
-  EXPECT_EXIT(
-      {
-        Start({"fehlt.txt"});
-        QTest::qWait(5000);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(2), "fehlt.txt");
+  const auto startWith = [&](const char* file) {
+    CloseErrorBoxesTellingTheirText();
+    Start({file});
+    QTest::qWait(5000);
+    std::exit(0);
+  };
+  EXPECT_EXIT(startWith("komma.txt"), testing::ExitedWithCode(2),
+              "Fehlerfenster: [^\n]*komma.txt[^\n]*Zeile 2[^\n]*0,0549");
+  EXPECT_EXIT(startWith("fehlt.txt"), testing::ExitedWithCode(2),
+              "Fehlerfenster: [^\n]*fehlt.txt[^\n]*nicht gefunden");
 }
 
 }  // namespace
+
+namespace overlay {
+
+struct Changes {
+  int count = 0, left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  bool onlyBlackAndWhite = true;
+};
+
+// Where the screen differs from before, and whether every changed pixel is
+// one of the program's two text colours.
+Changes Compare(const QImage& before, const QImage& now, platform::Color black,
+                platform::Color white) {
+  Changes c;
+  for (int y = 0; y < now.height(); ++y)
+    for (int x = 0; x < now.width(); ++x) {
+      if (now.pixel(x, y) == before.pixel(x, y)) continue;
+      ++c.count;
+      c.left = std::min(c.left, x);
+      c.right = std::max(c.right, x);
+      c.top = std::min(c.top, y);
+      c.bottom = std::max(c.bottom, y);
+      const QRgb p = now.pixel(x, y);
+      const platform::Color colour = platform::MakeColor(qRed(p), qGreen(p), qBlue(p));
+      c.onlyBlackAndWhite = c.onlyBlackAndWhite && (colour == black || colour == white);
+    }
+  return c;
+}
+
+}  // namespace overlay
+
+TEST_F(ProgramTest, KeyTableLiesOverThePictureUntilTheNextKeyAndAdvancesNothing) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_X, 'x');
+  ExpectFrames(1);
+  for (const bool overDisc : {false, true}) {
+    SCOPED_TRACE(overDisc ? "over the disc" : "over the orbit");
+    if (overDisc) {
+      Key(Qt::Key_Z, 'z');
+      ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
+    }
+    const QImage before = Kern.DrawCanvas->Image()->copy();
+    const auto time = Sim.OrbitTime;
+    Key(Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+    QTest::qWait(150);
+    const overlay::Changes c =
+        overlay::Compare(before, *Kern.DrawCanvas->Image(), Colour(Kern.Black), Colour(Kern.White));
+    EXPECT_GT(c.count, 1000);
+    EXPECT_TRUE(c.onlyBlackAndWhite);
+    EXPECT_LE(std::abs(c.left + c.right - Sim.MaxX), 2);  // in the middle
+    EXPECT_LE(std::abs(c.top + c.bottom - Sim.MaxY), 2);
+
+    Key(Qt::Key_X, 'x');  // takes the table away and does nothing else
+    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+    QTest::qWait(150);
+    EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+    EXPECT_EQ(Frames(), 1);
+    EXPECT_EQ(Sim.OrbitTime, time);
+    EXPECT_EQ(Control.DiscShown, overDisc);
+  }
+  Key(Qt::Key_X, 'x');  // the disc's key: a redraw, no step
+  Key(Qt::Key_X, 'x');
+  ExpectFrames(2);
+}

@@ -34,9 +34,11 @@ class TableTest : public testing::Test {
     return p.string();
   }
 
-  Result Start(const std::string& args) {
+  // env: a prefix like "env -u DISPLAY" for the environment of the run.
+  Result Start(const std::string& args, const std::string& env = "") {
     const fs::path err = dir_ / "stderr.txt";
-    const std::string command = std::string(LIBRATION_EXE) + " " + args + " 2>" + err.string();
+    const std::string command =
+        env + " " + std::string(LIBRATION_EXE) + " " + args + " 2>" + err.string();
     Result run;
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[65536];
@@ -181,6 +183,9 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
       {"--table " + File("ok.txt", MoonFile) + " --fast", "--fast"},
       {"--table", "--table"},
       {"--tabelle x", "--tabelle"},
+      {File("ok.txt", MoonFile) + " zweite.txt",
+       "\xC3\x9C"
+       "berz\xC3\xA4hliges Argument \"zweite.txt\""},
 #ifdef __linux__
       {"--table /proc/self/mem", "kann nicht gelesen werden"},  // opens, but reading fails
 #endif
@@ -199,9 +204,26 @@ TEST_F(TableTest, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   for (const char* option : {"--table", "--frames", "--steps", "--backwards", "--version"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  const Result shortHelp = Start("-h");
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
   const Result version = Start("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("libration ", 0), 0u);
+}
+
+// Without a display the program says so in one German line; Qt's own lines
+// and its abort stay out of it.
+TEST_F(TableTest, WithoutADisplayOneGermanLineAndStatusOne) {
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+  for (const std::string& env : {noDisplay, noDisplay + " QT_QPA_PLATFORM=keines"}) {
+    SCOPED_TRACE(env);
+    const Result run = Start(File("ok.txt", MoonFile), env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("Keine grafische Anzeige"), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

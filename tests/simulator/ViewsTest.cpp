@@ -12,6 +12,7 @@
 #include "SimScreenFixture.h"
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
+#include "platform/Translate.h"
 #include "simulator/Views.h"
 
 namespace {
@@ -36,19 +37,39 @@ class ViewsTest : public simtest::SimScreenTest {
   }
 };
 
-TEST(ScreenTexts, HaveTheirLengthsInWindows1252) {
-  // Each non-ASCII letter is one byte: a broken escape changes the length.
-  EXPECT_EQ(std::strlen(sim::HelpLine1), 93u);
-  EXPECT_EQ(std::strlen(sim::HelpLine2), 129u);
-  EXPECT_EQ(std::strlen(sim::MeanAnomalyLabel), 37u);
-  EXPECT_EQ(std::strlen(sim::TrueAnomalyLabel), 37u);
-  EXPECT_EQ(std::string(sim::HelpLine1).substr(0, 14),
+TEST(ScreenTexts, GermanAsAlwaysAndEnglishReadoutsInTheSameColumns) {
+  ASSERT_EQ(platform::Language(), "de");
+  // The German texts are the Windows-1252 bytes the screen has always shown.
+  EXPECT_EQ(platform::TrScreen("Views", sim::HelpLine1),
             "Taste dr\xFC"
-            "cken ");
-  EXPECT_NE(std::string(sim::HelpLine2)
-                .find("Vergr\xF6\xDF"
-                      "erung/"),
-            std::string::npos);
+            "cken (\"-\",\"+\": r\xFC"
+            "ckw\xE4rts/vorw\xE4rts, \"^\",\"v\": schneller/langsamer, \"z\": Mond zeichnen,");
+  EXPECT_EQ(platform::TrScreen("Views", sim::HelpLine2),
+            "               \"PgUp\",\"PgDown\": Vergr\xF6\xDF"
+            "erung/Verkleinerung der Schrittweite, \"s\":  Bild speichern, \"Esc\": Abbruch, "
+            "sonst: weiter)");
+  EXPECT_EQ(platform::TrScreen("Disc", sim::DiscPrompt),
+            "beliebige Taste dr\xFC"
+            "cken (\"s\": Bild speichern) ! ");
+  // The values stand in the column after the labels, in either language.
+  const struct {
+    const char* label;
+    std::size_t width;
+  } readouts[] = {{sim::MeanAnomalyLabel, 37},    {sim::TrueAnomalyLabel, 37},
+                  {sim::PositionAngleLabel, 37},  {sim::CentreLongitudeLabel, 18},
+                  {sim::CentreLatitudeLabel, 18}, {sim::TotalLibrationLabel, 18}};
+  for (const char* language : {"de", "en"}) {
+    ASSERT_TRUE(platform::SetLanguage(language));
+    for (const auto& r : readouts) {
+      const std::string shown = platform::TrScreen("Readout", r.label);
+      EXPECT_EQ(shown.size(), r.width) << language << ": \"" << shown << '"';
+      EXPECT_EQ(shown.back(), '=') << language << ": \"" << shown << '"';
+    }
+  }
+  EXPECT_EQ(platform::TrScreen("Readout", sim::CentreLongitudeLabel), "Disc centre:   L =");
+  platform::SetLanguage("de");
+  EXPECT_EQ(platform::TrScreen("Readout", sim::MeanAnomalyLabel),
+            "                  mittlere Anomalie =");
 }
 
 // ---- Static screen ----------------------------------------------------------------
@@ -75,12 +96,12 @@ TEST_F(ViewsTest, StaticScreenLaysOutViewsLabelsAndReadouts) {
     EXPECT_TRUE(Is(Sim.MaxX / 2, row + 1, Kern.Black));
   }
 
-  ExpectTextAt(0, ch, sim::HelpLine1);
-  ExpectTextAt(0, 2 * ch, sim::HelpLine2);
-  ExpectTextAt(0, nvb + 15, sim::NorthViewLabel);
-  ExpectTextAt(0, nvb + 25 + ch, sim::EdgeViewLabel);
-  ExpectTextAt(0, Sim.MaxY - 4 * ch, std::string(sim::MeanAnomalyLabel) + "   0.0\xB0");
-  ExpectTextAt(0, Sim.MaxY - 2 * ch, std::string(sim::TrueAnomalyLabel) + "   0.0\xB0");
+  ExpectTextAt(0, ch, platform::TrScreen("Views", sim::HelpLine1));
+  ExpectTextAt(0, 2 * ch, platform::TrScreen("Views", sim::HelpLine2));
+  ExpectTextAt(0, nvb + 15, " Blick von Norden");
+  ExpectTextAt(0, nvb + 25 + ch, " Blick von der Kante");
+  ExpectTextAt(0, Sim.MaxY - 4 * ch, "                  mittlere Anomalie =   0.0\xB0");
+  ExpectTextAt(0, Sim.MaxY - 2 * ch, "                     wahre Anomalie =   0.0\xB0");
   // The values begin where every stepping frame rewrites them.
   ExpectTextAt(37 * Kern.CharWidth, Sim.MaxY - 4 * ch, "   0.0\xB0");
 
@@ -328,9 +349,11 @@ TEST_F(ViewsTest, SteppingFrameMovesTheBodyAlongItsTrail) {
     // The read-outs right after their labels.
     const int ch = Kern.CharHeight;
     EXPECT_EQ(Sim.MeanAnomalyText, "  43.2");
-    ExpectTextAt(0, Sim.MaxY - 4 * ch, std::string(sim::MeanAnomalyLabel) + "  43.2\xB0");
-    ExpectTextAt(0, Sim.MaxY - 2 * ch,
-                 std::string(sim::TrueAnomalyLabel) + Sim.TrueAnomalyText + "\xB0");
+    ExpectTextAt(0, Sim.MaxY - 4 * ch,
+                 platform::TrScreen("Readout", sim::MeanAnomalyLabel) + "  43.2\xB0");
+    ExpectTextAt(
+        0, Sim.MaxY - 2 * ch,
+        platform::TrScreen("Readout", sim::TrueAnomalyLabel) + Sim.TrueAnomalyText + "\xB0");
   }
 }
 

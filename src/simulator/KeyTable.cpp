@@ -1,0 +1,91 @@
+// The key table over the screen.
+#include "simulator/KeyTable.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graphics/KernGraf.h"
+#include "platform/Translate.h"
+#include "simulator/Options.h"
+#include "simulator/Startup.h"
+
+namespace sim {
+
+namespace {
+
+constexpr const char* Context = "KeyTable";
+constexpr std::int32_t Padding = 2;  // character cells around the text inside the frame
+
+struct KeyRow {
+  const char* Key;
+  const char* Effect;
+};
+
+// As the README's table has them.
+const KeyRow Rows[] = {
+    {LIBRATION_TR_NOOP("KeyTable", "jede andere Taste"),
+     LIBRATION_TR_NOOP("KeyTable", "ein Bild weiter (zu Beginn ein Bild je Taste)")},
+    {"e", LIBRATION_TR_NOOP("KeyTable", "Wechsel zwischen Einzelschritten und Lauf")},
+    {"p", LIBRATION_TR_NOOP("KeyTable", "Pause bis zur nächsten Taste")},
+    {"- / +", LIBRATION_TR_NOOP("KeyTable", "Richtung umkehren / vorwärts")},
+    {LIBRATION_TR_NOOP("KeyTable", "Pfeil hoch / runter"),
+     LIBRATION_TR_NOOP("KeyTable", "schneller / langsamer")},
+    {LIBRATION_TR_NOOP("KeyTable", "Bild auf / Bild ab"),
+     LIBRATION_TR_NOOP("KeyTable", "größere / kleinere Schritte")},
+    {"z", LIBRATION_TR_NOOP("KeyTable",
+                            "die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten")},
+    {"s", nullptr},  // names the files, see SnapshotRow
+    {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
+    {"Esc", LIBRATION_TR_NOOP("KeyTable", "ein neuer Lauf vom Titelbild an")},
+    {LIBRATION_TR_NOOP("KeyTable", "Strg+C"),
+     LIBRATION_TR_NOOP("KeyTable", "das Programm beenden")},
+};
+
+std::string SnapshotEffect() {
+  const std::string extension = Options.Png ? ".png" : ".bmp";
+  return platform::TrScreen("KeyTable", "das Bild speichern als ") + Startup.BaseName + "1" +
+         extension + ", " + Startup.BaseName + "2" + extension + ", \x85";
+}
+
+}  // namespace
+
+void DrawKeyTable() {
+  const graf::KernState& k = graf::Kern;
+  const std::string title = platform::TrScreen("KeyTable", "Die Tasten");
+  const std::string closing =
+      platform::TrScreen("KeyTable", "Die nächste Taste schließt diese Übersicht.");
+  std::vector<std::string> keys, effects;
+  for (const KeyRow& row : Rows) {
+    keys.push_back(platform::TrScreen(Context, row.Key));
+    effects.push_back(row.Effect != nullptr ? platform::TrScreen(Context, row.Effect)
+                                            : SnapshotEffect());
+  }
+  std::int32_t keyWidth = 0, effectWidth = 0;
+  for (const std::string& key : keys) keyWidth = std::max(keyWidth, k.DrawCanvas->TextWidth(key));
+  for (const std::string& effect : effects)
+    effectWidth = std::max(effectWidth, k.DrawCanvas->TextWidth(effect));
+  const std::int32_t cw = k.CharWidth, ch = k.CharHeight;
+  const std::int32_t textWidth =
+      std::max({keyWidth + 2 * cw + effectWidth, k.DrawCanvas->TextWidth(title),
+                k.DrawCanvas->TextWidth(closing)});
+  const std::int32_t lines = static_cast<std::int32_t>(keys.size()) + 4;  // title, gaps, closing
+  const std::int32_t width = textWidth + 2 * Padding * cw, height = (lines + 2 * Padding) * ch;
+  const std::int32_t left = std::max((graf::ScreenMaxX() + 1 - width) / 2, 0);
+  const std::int32_t top = std::max((graf::ScreenMaxY() + 1 - height) / 2, 0);
+
+  graf::SetFill(255, k.Black, k.White);
+  graf::FillBar(left, top, width, height);
+  const std::int32_t x = left + Padding * cw;
+  std::int32_t y = top + (Padding + 1) * ch;  // DrawText takes the bottom of the line
+  graf::DrawText(x, y, title, k.White);
+  y += 2 * ch;
+  for (std::size_t i = 0; i < keys.size(); ++i, y += ch) {
+    graf::DrawText(x, y, keys[i], k.White);
+    graf::DrawText(x + keyWidth + 2 * cw, y, effects[i], k.White);
+  }
+  graf::DrawText(x, y + ch, closing, k.White);
+}
+
+}  // namespace sim

@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Fehler: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.</source>
+        <translation>libration: no graphical display reachable (no X display or no Qt platform plugin); only the tools such as --table run without one.</translation>
+    </message>
+</context>
+<context>
+    <name>Bitmap</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine lesbare BMP-Datei</source>
+        <translation>The file &quot;%1&quot; is not a readable BMP file</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; gibt es schon.</source>
+        <translation>The file &quot;%1&quot; exists already.</translation>
+    </message>
+</context>
+<context>
+    <name>Disc</name>
+    <message>
+        <source>beliebige Taste drücken (&quot;s&quot;: Bild speichern) ! </source>
+        <translation>press any key (&quot;s&quot;: save the picture) ! </translation>
+    </message>
+</context>
+<context>
+    <name>InputForm</name>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abbruch des Programmes</source>
+        <translation>Ends the program</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>jede andere Taste</source>
+        <translation>any other key</translation>
+    </message>
+    <message>
+        <source>ein Bild weiter (zu Beginn ein Bild je Taste)</source>
+        <translation>one frame on (at first one frame per key)</translation>
+    </message>
+    <message>
+        <source>Wechsel zwischen Einzelschritten und Lauf</source>
+        <translation>switch between single steps and running</translation>
+    </message>
+    <message>
+        <source>Pause bis zur nächsten Taste</source>
+        <translation>pause until the next key</translation>
+    </message>
+    <message>
+        <source>Richtung umkehren / vorwärts</source>
+        <translation>reverse the direction / forwards</translation>
+    </message>
+    <message>
+        <source>Pfeil hoch / runter</source>
+        <translation>arrow up / down</translation>
+    </message>
+    <message>
+        <source>schneller / langsamer</source>
+        <translation>faster / slower</translation>
+    </message>
+    <message>
+        <source>Bild auf / Bild ab</source>
+        <translation>Page Up / Page Down</translation>
+    </message>
+    <message>
+        <source>größere / kleinere Schritte</source>
+        <translation>larger / smaller steps</translation>
+    </message>
+    <message>
+        <source>die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten</source>
+        <translation>the body&apos;s disc as seen from the central body, with the read-outs</translation>
+    </message>
+    <message>
+        <source>diese Übersicht</source>
+        <translation>this overview</translation>
+    </message>
+    <message>
+        <source>ein neuer Lauf vom Titelbild an</source>
+        <translation>a new run from the title screen</translation>
+    </message>
+    <message>
+        <source>Strg+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>das Programm beenden</source>
+        <translation>end the program</translation>
+    </message>
+    <message>
+        <source>das Bild speichern als </source>
+        <translation>save the picture as </translation>
+    </message>
+    <message>
+        <source>Die Tasten</source>
+        <translation>The keys</translation>
+    </message>
+    <message>
+        <source>Die nächste Taste schließt diese Übersicht.</source>
+        <translation>The next key closes this overview.</translation>
+    </message>
+</context>
+<context>
+    <name>LoopAnswer</name>
+    <message>
+        <source>j</source>
+        <translation>y</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Die Fenstergröße %1 ist keine Angabe wie 1280x800 (Breite x Höhe in Pixeln, höchstens %2).</source>
+        <translation>The window size %1 is not a size like 1280x800 (width x height in pixels, at most %2).</translation>
+    </message>
+    <message>
+        <source>Die Option %1 lässt sich nicht mit einem anderen Werkzeug verbinden.</source>
+        <translation>The option %1 cannot be combined with another tool.</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 von %2 ist keine ganze Zahl von %3 bis %4.</source>
+        <translation>The value %1 of %2 is not a whole number from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Der Option %1 fehlt ihr Wert.</source>
+        <translation>The option %1 lacks its value.</translation>
+    </message>
+    <message>
+        <source>--record braucht den Namen eines Ordners.</source>
+        <translation>--record needs the name of a folder.</translation>
+    </message>
+    <message>
+        <source>Die Sprache %1 gibt es nicht (de oder en).</source>
+        <translation>There is no language %1 (de or en).</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Die Option %1 nimmt keinen Wert.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Überzähliges Argument %1.</source>
+        <translation>Surplus argument %1.</translation>
+    </message>
+    <message>
+        <source>--table braucht den Namen einer Parameterdatei.</source>
+        <translation>--table needs the name of a parameter file.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Parameterdatei.</source>
+        <translation>%1 needs a parameter file.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source> Positionswinkel der Rotationsachse =</source>
+        <translation>    position angle of rotation axis =</translation>
+    </message>
+    <message>
+        <source>Scheibenmitte: L =</source>
+        <translation>Disc centre:   L =</translation>
+    </message>
+    <message>
+        <source>               B =</source>
+        <translation>               B =</translation>
+    </message>
+    <message>
+        <source>Gesamtlibration  =</source>
+        <translation>Total libration  =</translation>
+    </message>
+    <message>
+        <source>                  mittlere Anomalie =</source>
+        <translation>                       mean anomaly =</translation>
+    </message>
+    <message>
+        <source>                     wahre Anomalie =</source>
+        <translation>                       true anomaly =</translation>
+    </message>
+</context>
+<context>
+    <name>Runtime</name>
+    <message>
+        <source>Fehler beim Lesen einer Textdatei</source>
+        <translation>Error reading a text file</translation>
+    </message>
+    <message>
+        <source>Datei oder Verzeichnis nicht gefunden</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Ist ein Verzeichnis</source>
+        <translation>Is a folder</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Verzeichnis</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Kein Platz mehr auf dem Datenträger</source>
+        <translation>No space left on the device</translation>
+    </message>
+    <message>
+        <source>Schreibgeschütztes Dateisystem</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Dateiname zu lang</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2)</source>
+        <translation>System error %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshot</name>
+    <message>
+        <source>Kein freier Name mehr für ein Bild &quot;%1&quot;.</source>
+        <translation>No free name left for a picture &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source> Exzentrizität (0&lt;=ex&lt;1!) = </source>
+        <translation> eccentricity (0&lt;=ex&lt;1!) = </translation>
+    </message>
+    <message>
+        <source> Neigung der Rotationsachse gegen die Bahnebene in Grad = </source>
+        <translation> tilt of the rotation axis against the orbital plane in degrees = </translation>
+    </message>
+    <message>
+        <source> wahre Anomalie, bei der der Nordpol von der Erde fortzeigt, in Grad: </source>
+        <translation> true anomaly at which the north pole points away from the Earth, in degrees: </translation>
+    </message>
+    <message>
+        <source> Soll die &quot;Zeitgleichungsschleife&quot; gezeichnet werden (j/n) ? </source>
+        <translation> Draw the &quot;equation of time loop&quot; (y/n) ? </translation>
+    </message>
+    <message>
+        <source> Soll die Bewegung des Mondes (m) oder der Erde (e) simuliert werden ? </source>
+        <translation> Simulate the motion of the Moon or of the Earth (m: Moon, anything else: Earth) ? </translation>
+    </message>
+    <message>
+        <source>17. Februar 2015</source>
+        <translation>17 February 2015</translation>
+    </message>
+    <message>
+        <source>Parameterdatei %1, Zeile %2: %3 ist keine gültige Zahl.</source>
+        <translation>Parameter file %1, line %2: %3 is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Die Parameterdatei %1 kann nicht geöffnet werden: %2</source>
+        <translation>The parameter file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Die Parameterdatei %1 kann nicht gelesen werden: %2</source>
+        <translation>The parameter file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Parameterdatei %1, Zeile 2: %2 liegt nicht im Bereich 0 &lt;= e &lt; 1 der Exzentrizität.</source>
+        <translation>Parameter file %1, line 2: %2 is not in the range 0 &lt;= e &lt; 1 of the eccentricity.</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Aufruf:
+  libration [PARAMETERDATEI]
+      startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.
+  libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]
+      rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle
+      auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.
+      --steps K     Teilschritte je Bild (1 bis 1000000, Vorgabe 4)
+      --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)
+      --backwards   rückwärts in der Zeit
+  libration --help      zeigt diesen Text
+  libration --version   zeigt die Version
+</source>
+        <translation>Usage:
+  libration [PARAMETERFILE]
+      starts the simulation full screen; with a parameter file without questions.
+  libration --table PARAMETERFILE [--frames N] [--steps K] [--backwards]
+      runs the simulation without a window and writes its values as a CSV table
+      to standard output: row 0 after the start, then one row per frame.
+      --steps K     sub-steps per frame (1 to 1000000, default 4)
+      --frames N    number of frames (0 to 10000000, default: one whole orbit)
+      --backwards   backwards in time
+  libration --help      shows this text
+  libration --version   shows the version
+</translation>
+    </message>
+    <message>
+        <source>Hilfe: libration --help</source>
+        <translation>Help: libration --help</translation>
+    </message>
+</context>
+<context>
+    <name>Views</name>
+    <message>
+        <source>Taste drücken (&quot;-&quot;,&quot;+&quot;: rückwärts/vorwärts, &quot;^&quot;,&quot;v&quot;: schneller/langsamer, &quot;z&quot;: Mond zeichnen,</source>
+        <translation>Press a key (&quot;-&quot;,&quot;+&quot;: backwards/forwards, &quot;^&quot;,&quot;v&quot;: faster/slower, &quot;z&quot;: draw the Moon,</translation>
+    </message>
+    <message>
+        <source>               &quot;PgUp&quot;,&quot;PgDown&quot;: Vergrößerung/Verkleinerung der Schrittweite, &quot;s&quot;:  Bild speichern, &quot;Esc&quot;: Abbruch, sonst: weiter)</source>
+        <translation>             &quot;PgUp&quot;,&quot;PgDown&quot;: larger/smaller steps, &quot;s&quot;:  save the picture, &quot;Esc&quot;: new start, otherwise: go on)</translation>
+    </message>
+    <message>
+        <source> Blick von Norden</source>
+        <translation> View from the north</translation>
+    </message>
+    <message>
+        <source> Blick von der Kante</source>
+        <translation> View from the edge</translation>
+    </message>
+</context>
+</TS>
