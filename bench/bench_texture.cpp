@@ -21,8 +21,8 @@ constexpr double Degree = 3.14159265358979323846 / 180;
 
 platform::Picture PatternMap() {
   platform::Picture map;
-  map.Width = std::getenv("TINY") ? 64 : 2048;
-  map.Height = std::getenv("TINY") ? 32 : 1024;
+  map.Width = 2048;
+  map.Height = 1024;
   map.Pixels.resize(std::size_t(map.Width) * map.Height);
   for (int y = 0; y < map.Height; ++y)
     for (int x = 0; x < map.Width; ++x)

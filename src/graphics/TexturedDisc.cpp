@@ -17,6 +17,16 @@ namespace graf {
 
 namespace {
 
+// The per-pixel passes in a second, AVX2 version too, chosen at load time
+// on processors that have it: twice as fast, and still runs everywhere.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define LIBRATION_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#define LIBRATION_INLINE __attribute__((always_inline)) inline
+#else
+#define LIBRATION_VECTOR_CLONES
+#define LIBRATION_INLINE inline
+#endif
+
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kSampleSpacing = 4;     // [pixels] between exactly mapped pixels
 constexpr float kLimbDepth = 0.3f;    // nearer the limb (depth z of the disc frame) all exact
@@ -27,7 +37,7 @@ constexpr int kNightBrightness = 64;  // a quarter
 constexpr double kTerminatorWidth = 4;  // [pixels] where it crosses the disc centre
 
 // atan a for 0 <= a <= 1, within 2e-6 rad (odd minimax polynomial).
-inline float AtanUnit(float a) {
+LIBRATION_INLINE float AtanUnit(float a) {
   const float s = a * a;
   return a * (0.99997726f +
               s * (-0.33262347f +
@@ -35,7 +45,7 @@ inline float AtanUnit(float a) {
 }
 
 // atan2(y, x) in [-pi, pi], without branches.
-inline float FastAtan2(float y, float x) {
+LIBRATION_INLINE float FastAtan2(float y, float x) {
   const float ax = std::fabs(x), ay = std::fabs(y);
   const float big = std::max(std::max(ax, ay), 1e-30f);
   float r = AtanUnit(std::min(ax, ay) / big);
@@ -45,7 +55,7 @@ inline float FastAtan2(float y, float x) {
 }
 
 // acos z for -1 <= z <= 1, within 7e-5 rad (Abramowitz and Stegun 4.4.45).
-inline float FastAcos(float z) {
+LIBRATION_INLINE float FastAcos(float z) {
   const float a = std::fabs(z);
   const float r = std::sqrt(std::max(1 - a, 0.0f)) *
                   (1.5707288f + a * (-0.2121144f + a * (0.0742610f + a * -0.0187293f)));
@@ -53,7 +63,7 @@ inline float FastAcos(float z) {
 }
 
 // Map pixel p with each colour byte scaled by brightness / 256.
-inline platform::RawPixel Shade(platform::RawPixel p, std::uint32_t brightness) {
+LIBRATION_INLINE platform::RawPixel Shade(platform::RawPixel p, std::uint32_t brightness) {
   const std::uint32_t redBlue = ((p & 0xFF00FFu) * brightness >> 8) & 0xFF00FFu;
   const std::uint32_t green = ((p & 0x00FF00u) * brightness >> 8) & 0x00FF00u;
   return (p & 0xFF000000u) | redBlue | green;
@@ -79,7 +89,7 @@ struct Scratch {
 
 // Pixels first, first + step, ... (n of them) mapped exactly into out[0 ... n - 1].
 template <bool Lit>
-void Locate(const RowSetup& s, int first, int step, int n, float* column, float* row,
+LIBRATION_INLINE void Locate(const RowSetup& s, int first, int step, int n, float* column, float* row,
             float* sunCos, float* bodyZ) {
   const float v = s.v, v2 = s.v * s.v;
   const float bx = v * s.m[0][1], by = v * s.m[1][1], bz = v * s.m[2][1];
@@ -99,7 +109,7 @@ void Locate(const RowSetup& s, int first, int step, int n, float* column, float*
 // Pixels between two samples S apart, linearly between them; the column
 // goes the short way round across the map's left and right edge.
 template <bool Lit>
-void Interpolate(const Scratch& k, int sample, float width, float* column, float* row,
+LIBRATION_INLINE void Interpolate(const Scratch& k, int sample, float width, float* column, float* row,
                  float* sunCos) {
   constexpr float kStep = 1.0f / kSampleSpacing;
   const float c0 = k.sampleColumn[sample], r0 = k.sampleRow[sample];
@@ -119,7 +129,7 @@ void Interpolate(const Scratch& k, int sample, float width, float* column, float
 
 // The row's pixels from their map positions.
 template <bool Lit>
-void Fetch(const RowSetup& s, const Scratch& k, float sunScale,
+LIBRATION_INLINE void Fetch(const RowSetup& s, const Scratch& k, float sunScale,
            const platform::RawPixel* __restrict texels, platform::RawPixel* __restrict out,
            int n) {
   for (int i = 0; i < n; ++i) {
@@ -140,7 +150,7 @@ void Fetch(const RowSetup& s, const Scratch& k, float sunScale,
 // One row of n pixels. Exact where the mapping bends fast (near the limb
 // and the poles, and on small discs), between samples elsewhere.
 template <bool Lit>
-void PaintRow(const RowSetup& s, Scratch& k, bool sampled, float sunScale,
+LIBRATION_VECTOR_CLONES void PaintRow(const RowSetup& s, Scratch& k, bool sampled, float sunScale,
               const platform::RawPixel* texels, platform::RawPixel* out, int n) {
   float* const column = k.column.data();
   float* const row = k.row.data();

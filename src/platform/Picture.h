@@ -15,6 +15,14 @@ struct Picture {
   std::vector<RawPixel> Pixels;  // row by row from the top, Width * Height
 };
 
-Picture LoadPicture(const std::string& fileName);  // throws Error when unreadable or no picture
+enum class PictureLoad { Done, CannotOpen, NotAPicture };
+
+// The picture in the file (a Windows-1252 name); on CannotOpen err is the errno value.
+PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err);
+
+// The first of the user's and the system's shared data folders
+// ($XDG_DATA_HOME, $XDG_DATA_DIRS: /usr/local/share, /usr/share) that
+// holds relativeName, as a Windows-1252 path; empty when none does.
+std::string FindSharedDataFile(const std::string& relativeName);
 
 }  // namespace platform
