@@ -84,9 +84,8 @@ int main(int argc, char** argv) {
                  graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1, ScreenWidth, ScreenHeight);
     return 1;
   }
-  benchtools::RatioReporter reporter(
-      "BM_FullCanvasFill", "one full-canvas fill",
-      {{"BM_TexturedDiscLit", 8}, {"BM_TexturedDiscUnlit", 8}});
+  benchtools::RatioReporter reporter("BM_FullCanvasFill", "one full-canvas fill",
+                                     {{"BM_TexturedDiscLit", 8}, {"BM_TexturedDiscUnlit", 8}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

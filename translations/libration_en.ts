@@ -132,6 +132,17 @@
     </message>
 </context>
 <context>
+    <name>MoonMap</name>
+    <message>
+        <source>Die Mondkarte %1 kann nicht gelesen werden: %2</source>
+        <translation>The Moon map %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG).</source>
+        <translation>The Moon map %1 is not a readable picture (PNG or JPEG).</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Die Fenstergröße %1 ist keine Angabe wie 1280x800 (Breite x Höhe in Pixeln, höchstens %2).</source>

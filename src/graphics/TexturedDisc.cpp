@@ -28,12 +28,12 @@ namespace {
 #endif
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kSampleSpacing = 4;     // [pixels] between exactly mapped pixels
-constexpr float kLimbDepth = 0.3f;    // nearer the limb (depth z of the disc frame) all exact
-constexpr float kPolarZ = 0.97f;      // nearer a pole (|body z|) all exact
-constexpr double kSampledRadius = 64;  // [pixels]: smaller discs are mapped exactly
-constexpr int kFullBrightness = 256;  // shading scale: 256 leaves a map pixel as it is
-constexpr int kNightBrightness = 64;  // a quarter
+constexpr int kSampleSpacing = 4;       // [pixels] between exactly mapped pixels
+constexpr float kLimbDepth = 0.3f;      // nearer the limb (depth z of the disc frame) all exact
+constexpr float kPolarZ = 0.97f;        // nearer a pole (|body z|) all exact
+constexpr double kSampledRadius = 64;   // [pixels]: smaller discs are mapped exactly
+constexpr int kFullBrightness = 256;    // shading scale: 256 leaves a map pixel as it is
+constexpr int kNightBrightness = 64;    // a quarter
 constexpr double kTerminatorWidth = 4;  // [pixels] where it crosses the disc centre
 
 // atan a for 0 <= a <= 1, within 2e-6 rad (odd minimax polynomial).
@@ -71,26 +71,26 @@ LIBRATION_INLINE platform::RawPixel Shade(platform::RawPixel p, std::uint32_t br
 
 // What one row needs, constant along it.
 struct RowSetup {
-  float u0, du, v;     // disc coordinates of the row's first pixel, step per pixel
-  float m[3][3];       // DiscToBody
-  float sun[3];        // towards the Sun [disc frame]
-  float columnScale;   // map columns per radian of longitude
-  float rowScale;      // map rows per radian of colatitude
-  int width, height;   // of the map
+  float u0, du, v;    // disc coordinates of the row's first pixel, step per pixel
+  float m[3][3];      // DiscToBody
+  float sun[3];       // towards the Sun [disc frame]
+  float columnScale;  // map columns per radian of longitude
+  float rowScale;     // map rows per radian of colatitude
+  int width, height;  // of the map
 };
 
 // Where pixels fall on the map, row by row: column and row [map pixels, not
 // rounded], the cosine of the Sun's distance from the zenith, and (at the
 // samples only) the body-frame z, which tells how near a pole they are.
 struct Scratch {
-  std::vector<float> column, row, sunCos;                 // per pixel of the row
+  std::vector<float> column, row, sunCos;                          // per pixel of the row
   std::vector<float> sampleColumn, sampleRow, sampleSun, sampleZ;  // per sample
 };
 
 // Pixels first, first + step, ... (n of them) mapped exactly into out[0 ... n - 1].
 template <bool Lit>
-LIBRATION_INLINE void Locate(const RowSetup& s, int first, int step, int n, float* column, float* row,
-            float* sunCos, float* bodyZ) {
+LIBRATION_INLINE void Locate(const RowSetup& s, int first, int step, int n, float* column,
+                             float* row, float* sunCos, float* bodyZ) {
   const float v = s.v, v2 = s.v * s.v;
   const float bx = v * s.m[0][1], by = v * s.m[1][1], bz = v * s.m[2][1];
   for (int i = 0; i < n; ++i) {
@@ -109,8 +109,8 @@ LIBRATION_INLINE void Locate(const RowSetup& s, int first, int step, int n, floa
 // Pixels between two samples S apart, linearly between them; the column
 // goes the short way round across the map's left and right edge.
 template <bool Lit>
-LIBRATION_INLINE void Interpolate(const Scratch& k, int sample, float width, float* column, float* row,
-                 float* sunCos) {
+LIBRATION_INLINE void Interpolate(const Scratch& k, int sample, float width, float* column,
+                                  float* row, float* sunCos) {
   constexpr float kStep = 1.0f / kSampleSpacing;
   const float c0 = k.sampleColumn[sample], r0 = k.sampleRow[sample];
   float dc = k.sampleColumn[sample + 1] - c0;
@@ -130,8 +130,8 @@ LIBRATION_INLINE void Interpolate(const Scratch& k, int sample, float width, flo
 // The row's pixels from their map positions.
 template <bool Lit>
 LIBRATION_INLINE void Fetch(const RowSetup& s, const Scratch& k, float sunScale,
-           const platform::RawPixel* __restrict texels, platform::RawPixel* __restrict out,
-           int n) {
+                            const platform::RawPixel* __restrict texels,
+                            platform::RawPixel* __restrict out, int n) {
   for (int i = 0; i < n; ++i) {
     int column = int(k.column[i]);  // >= 0: truncation is floor
     column = column >= s.width ? column - s.width : column;
@@ -139,8 +139,8 @@ LIBRATION_INLINE void Fetch(const RowSetup& s, const Scratch& k, float sunScale,
     const platform::RawPixel texel = texels[row * s.width + column];
     if constexpr (Lit) {
       const float t = std::clamp(0.5f + k.sunCos[i] * sunScale, 0.0f, 1.0f);
-      out[i] = Shade(texel, std::uint32_t(kNightBrightness +
-                                          int(t * (kFullBrightness - kNightBrightness))));
+      out[i] = Shade(
+          texel, std::uint32_t(kNightBrightness + int(t * (kFullBrightness - kNightBrightness))));
     } else {
       out[i] = texel;
     }
@@ -151,7 +151,8 @@ LIBRATION_INLINE void Fetch(const RowSetup& s, const Scratch& k, float sunScale,
 // and the poles, and on small discs), between samples elsewhere.
 template <bool Lit>
 LIBRATION_VECTOR_CLONES void PaintRow(const RowSetup& s, Scratch& k, bool sampled, float sunScale,
-              const platform::RawPixel* texels, platform::RawPixel* out, int n) {
+                                      const platform::RawPixel* texels, platform::RawPixel* out,
+                                      int n) {
   float* const column = k.column.data();
   float* const row = k.row.data();
   float* const sunCos = k.sunCos.data();
@@ -191,8 +192,7 @@ LIBRATION_VECTOR_CLONES void PaintRow(const RowSetup& s, Scratch& k, bool sample
 
 }  // namespace
 
-Rotation DiscToBody(double subObserverLongitude, double subObserverLatitude,
-                    double positionAngle) {
+Rotation DiscToBody(double subObserverLongitude, double subObserverLatitude, double positionAngle) {
   const double cl = std::cos(subObserverLongitude), sl = std::sin(subObserverLongitude);
   const double cb = std::cos(subObserverLatitude), sb = std::sin(subObserverLatitude);
   const double cp = std::cos(positionAngle), sp = std::sin(positionAngle);
@@ -235,8 +235,7 @@ void DrawTexturedDisc(const platform::Picture& map, const TexturedDisc& disc) {
 
   Scratch scratch;
   const std::size_t longest = std::size_t(std::min<double>(canvas.Width(), 2 * r + 2));
-  for (std::vector<float>* v : {&scratch.column, &scratch.row, &scratch.sunCos})
-    v->resize(longest);
+  for (std::vector<float>* v : {&scratch.column, &scratch.row, &scratch.sunCos}) v->resize(longest);
   for (std::vector<float>* v :
        {&scratch.sampleColumn, &scratch.sampleRow, &scratch.sampleSun, &scratch.sampleZ})
     v->resize(longest / kSampleSpacing + 2);

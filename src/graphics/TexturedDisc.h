@@ -30,8 +30,7 @@ struct TexturedDisc {
 // The disc seen from above the sub-observer point, its north pole turned
 // counter-clockwise from straight up by the position angle (astronomers'
 // convention with north up and east to the left on the sky).
-Rotation DiscToBody(double subObserverLongitude, double subObserverLatitude,
-                    double positionAngle);
+Rotation DiscToBody(double subObserverLongitude, double subObserverLatitude, double positionAngle);
 Direction BodyDirection(double longitude, double latitude);  // unit vector [body frame]
 
 // Paints the disc onto the drawing canvas; pixels outside it stay as they are.

@@ -619,7 +619,8 @@ int Canvas::Height() const {
 }
 
 RawPixel* Canvas::RowForWriting(int y, int left, int right) {
-  static_assert(sizeof(RawPixel) == sizeof(QRgb) && ToRawPixel(MakeColor(1, 2, 3)) == qRgb(1, 2, 3));
+  static_assert(sizeof(RawPixel) == sizeof(QRgb) &&
+                ToRawPixel(MakeColor(1, 2, 3)) == qRgb(1, 2, 3));
   Q_ASSERT(y >= 0 && y < Height() && left >= 0 && left <= right && right <= Width());
   impl_->Touch(QRect(left, y, right - left, 1));
   return reinterpret_cast<RawPixel*>(impl_->image->scanLine(y));

@@ -27,13 +27,14 @@ void LoadMoonMap() {
       return;
     case platform::PictureLoad::CannotOpen:
       platform::HaltWithError(
-          platform::Arg(platform::TrScreen("MoonMap", "Die Mondkarte %1 kann nicht gelesen werden: %2"),
-                        {"\"" + file + "\"", platform::ErrnoText(err)}),
+          platform::Arg(
+              platform::TrScreen("MoonMap", "Die Mondkarte %1 kann nicht gelesen werden: %2"),
+              {"\"" + file + "\"", platform::ErrnoText(err)}),
           2);
     case platform::PictureLoad::NotAPicture:
       platform::HaltWithError(
-          platform::Arg(platform::TrScreen("MoonMap",
-                                           "Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG)."),
+          platform::Arg(platform::TrScreen(
+                            "MoonMap", "Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG)."),
                         {"\"" + file + "\""}),
           2);
   }

@@ -14,9 +14,9 @@ using platform::Color;
 using platform::MakeColor;
 
 constexpr double Degree = std::numbers::pi / 180;
-constexpr int MapWidth = 720, MapHeight = 360;  // half a degree a map pixel
+constexpr int MapWidth = 720, MapHeight = 360;     // half a degree a map pixel
 constexpr double BandWidth = 30, BandHeight = 30;  // [degrees]
-const Color Sentinel = MakeColor(1, 2, 3);       // never a map colour
+const Color Sentinel = MakeColor(1, 2, 3);         // never a map colour
 
 // The band of a longitude in [-180, 180) and latitude in [-90, 90]: twelve
 // bands across, six down, each its own colour.
@@ -58,9 +58,10 @@ bool SeenAt(const View& v, double x, double y, double& longitude, double& latitu
   const double rho = std::hypot(xu, yu);
   if (rho > 1) return false;
   const double c = std::asin(rho);
-  latitude = rho == 0 ? v.b0
-                      : std::asin(std::cos(c) * std::sin(b0) + yu * std::sin(c) * std::cos(b0) / rho) /
-                            Degree;
+  latitude =
+      rho == 0
+          ? v.b0
+          : std::asin(std::cos(c) * std::sin(b0) + yu * std::sin(c) * std::cos(b0) / rho) / Degree;
   longitude = v.l0 + std::atan2(xu * std::sin(c), rho * std::cos(c) * std::cos(b0) -
                                                       yu * std::sin(c) * std::sin(b0)) /
                          Degree;
@@ -101,7 +102,8 @@ TEST_F(TexturedDiscTest, EveryPixelShowsTheBandTheProjectionPutsThere) {
       {"small", 300.3, 200.6, 40}, {"large", 400, 400, 260.5}, {"over the edge", 60, 300, 150}};
   for (const Placement& at : placements) {
     for (const View& v : views) {
-      SCOPED_TRACE(testing::Message() << at.what << " l0 " << v.l0 << " b0 " << v.b0 << " P " << v.P);
+      SCOPED_TRACE(testing::Message()
+                   << at.what << " l0 " << v.l0 << " b0 " << v.b0 << " P " << v.P);
       FillSentinel();
       graf::DrawTexturedDisc(map, Disc(at.cx, at.cy, at.r, v));
       int checked = 0, wrong = 0;
@@ -113,7 +115,7 @@ TEST_F(TexturedDiscTest, EveryPixelShowsTheBandTheProjectionPutsThere) {
             if (Px(x, y) != Sentinel) ++wrong;  // just outside: untouched
             continue;
           }
-          if (d > at.r - 0.01) continue;  // too close to the rim to tell
+          if (d > at.r - 0.01) continue;                   // too close to the rim to tell
           if ((x + y) % 3 != 0 && d < at.r - 3) continue;  // a third of the inside is enough
           // The band must be the same a third of a pixel around, so that
           // rounding to the nearest map pixel cannot change it.
