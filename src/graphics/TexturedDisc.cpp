@@ -216,7 +216,7 @@ Direction BodyDirection(double longitude, double latitude) {
 void DrawTexturedDisc(const platform::Picture& map, const TexturedDisc& disc) {
   platform::Canvas& canvas = *Kern.DrawCanvas;
   const double r = disc.Radius;
-  if (map.Width <= 0 || map.Height <= 0 || !(r > 0)) return;
+  if (map.Width <= 0 || map.Height <= 0 || !(r > 0) || canvas.IsVector()) return;
   RowSetup s{};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) s.m[i][j] = float(disc.DiscToBody[i][j]);

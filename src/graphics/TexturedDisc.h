@@ -33,7 +33,8 @@ struct TexturedDisc {
 Rotation DiscToBody(double subObserverLongitude, double subObserverLatitude, double positionAngle);
 Direction BodyDirection(double longitude, double latitude);  // unit vector [body frame]
 
-// Paints the disc onto the drawing canvas; pixels outside it stay as they are.
+// Paints the disc onto the drawing canvas; pixels outside it stay as they
+// are. A vector canvas (a picture file) gets nothing: it has no pixels.
 void DrawTexturedDisc(const platform::Picture& map, const TexturedDisc& disc);
 
 }  // namespace graf

@@ -51,6 +51,13 @@ void InitApplication(int& argc, char** argv) {
   startMessages.clear();
 }
 
+void InitOffscreenApplication(int& argc, char** argv) {
+  // Text needs a GUI application even off the screen; a tool shows no
+  // window, so it never needs a display either.
+  if (QCoreApplication::instance() == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
+  InitApplication(argc, argv);
+}
+
 int RunEventLoop() {
   return QApplication::exec();
 }

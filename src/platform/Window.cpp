@@ -6,11 +6,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/Runtime.h"
@@ -88,19 +92,63 @@ class DisplayForm : public QWidget {
   std::unique_ptr<Canvas> canvas;
   QTimer timer;
 
+  // What was drawn reaches the window system at most once per display
+  // refresh, as one update of everything changed since the last.
+  QRegion unpresented;
+  double lastPresentMs = -1e300;
+  QTimer presentTimer;       // presents what a tick left once the refresh has passed
+  bool presentNext = false;  // the next tick presents at once (it answers a key)
+
+  void Collect() {
+    for (const DirtyRect& d : canvas->TakeDirtyAreas())
+      unpresented += QRect(d.left, d.top, d.right - d.left, d.bottom - d.top);
+  }
+
   void Flush() {
-    const DirtyRect d = canvas->TakeDirty();
-    if (!d.Empty()) update(QRect(d.left, d.top, d.right - d.left, d.bottom - d.top));
+    Collect();
+    presentTimer.stop();
+    if (unpresented.isEmpty()) return;
+    lastPresentMs = MonotonicMs();
+    update(unpresented);
+    unpresented = QRegion();
+  }
+
+  void FlushAtRefresh() {
+    Collect();
+    if (unpresented.isEmpty() || presentTimer.isActive()) return;
+    const double next = lastPresentMs + RefreshPeriodMs();
+    const double now = MonotonicMs();
+    if (now >= next)
+      Flush();
+    else
+      presentTimer.start(static_cast<int>(std::ceil(next - now)));
+  }
+
+  double RefreshPeriodMs() const {
+    constexpr double kAssumedRate = 60;  // Hz, where the screen reports none
+    const QScreen* s = screen();
+    const double rate = s != nullptr && s->refreshRate() > 1 ? s->refreshRate() : kAssumedRate;
+    return 1000 / rate;
+  }
+
+  // A delayed tick comes at once when the user does something.
+  void WakeTimer() {
+    if (timer.interval() > 1) timer.start(1);
   }
 
   void Tick() {
+    if (timer.interval() > 1) timer.setInterval(1);
     Guarded([&] {
       if (handlers.onTimer) handlers.onTimer();
     });
-    Flush();
+    if (std::exchange(presentNext, false))
+      Flush();
+    else
+      FlushAtRefresh();
   }
 
   void MouseMoved(QMouseEvent* e) {
+    WakeTimer();
     Guarded([&] {
       if (handlers.onMouseMove)
         handlers.onMouseMove(ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
@@ -110,6 +158,7 @@ class DisplayForm : public QWidget {
   }
 
   void MouseButtonEvent(QMouseEvent* e) {
+    WakeTimer();
     MouseButton b = MouseButton::Left;
     if (e->button() == Qt::RightButton) b = MouseButton::Right;
     if (e->button() == Qt::MiddleButton) b = MouseButton::Middle;
@@ -127,10 +176,11 @@ class DisplayForm : public QWidget {
       if (handlers.onPaint) handlers.onPaint();
     });
     QPainter p(this);
-    p.drawImage(e->rect(), image, e->rect());
+    for (const QRect& r : e->region()) p.drawImage(r, image, r);
   }
 
   void keyPressEvent(QKeyEvent* e) override {
+    WakeTimer();
     const int virtualKey = VirtualKeyOf(e->key());
     const ShiftState shift = ShiftOf(e->modifiers());
     Guarded([&] {
@@ -190,7 +240,11 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
   new MouseSurface(this, LowerMouseSurface, 2280);
   setGeometry(screen);
   timer.setInterval(1);
+  timer.setTimerType(Qt::PreciseTimer);  // a delayed tick is not to come late
   QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+  presentTimer.setSingleShot(true);
+  presentTimer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&presentTimer, &QTimer::timeout, [this] { Flush(); });
 }
 
 // Lives until DestroyDisplayWindow or the process ends; never destroyed by
@@ -262,6 +316,12 @@ Color WindowColor() {
 
 void FlushDisplay() {
   if (form != nullptr) form->Flush();
+}
+
+void DelayNextTick(double ms) {
+  constexpr double kLongest = 1 << 30;  // fits the timer's int
+  if (form == nullptr || !(ms >= 2)) return;
+  form->timer.start(static_cast<int>(std::min(ms, kLongest)));
 }
 
 int ScreenWidth() {

@@ -55,8 +55,9 @@ int ClientHeight();
 Point ClientOrigin();               // top-left of the client area on the screen
 const std::string& DisplayTitle();  // as last set
 void SetDisplayTitle(const std::string& title);
-Color WindowColor();  // background colour (white)
-void FlushDisplay();  // repaint what was drawn since the last flush
+Color WindowColor();            // background colour (white)
+void FlushDisplay();            // repaint what was drawn since the last flush
+void DelayNextTick(double ms);  // the next timer tick after about ms, or at the next event
 
 int ScreenWidth();
 int ScreenHeight();

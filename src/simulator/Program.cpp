@@ -15,6 +15,7 @@
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Table.h"
+#include "simulator/Views.h"
 
 namespace sim {
 
@@ -37,6 +38,7 @@ void EnterProgram() {
   Sim.TiltText = StartTilt;
   Sim.PoleAnomalyText = StartPoleAnomaly;
   Control = ControlState{};
+  Frame = FrameProgress{};
   Overlay = OverlayState{};
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';

@@ -86,7 +86,9 @@ constexpr std::int32_t LoopCapacity = 1000;  // loop points stored at most
 constexpr Real Pi = std::numbers::pi_v<Real>;
 constexpr Real Degree = Pi / 180;  // radians per degree
 
-// Kepler's equation is solved by Newton's method from the previous root.
+// Kepler's equation is solved by Newton's method from the previous root,
+// kept inside [M - 1, M + 1]: it holds the root, as |E - M| = e |sin E| < 1,
+// with room for the steps that overshoot a little where sin E is near +-1.
 constexpr std::int32_t NewtonStepLimit = 1000;
 constexpr Real NewtonTolerance = Pi / 180000;  // a thousandth of a degree [rad]
 
@@ -107,6 +109,7 @@ void AppendLoopPoint();  // sub-central point; at capacity the last entry is rep
 
 Real KeplerFunction(Real& E);    // e sin E + M - E
 Real KeplerDerivative(Real& E);  // e cos E - 1
+void SolveKepler();              // EccentricAnomaly for MeanAnomaly, from the previous root
 void AdvanceSubStep();  // a thousandth of a period: anomalies, Radius, body, ApparentRadius
 void UpdateDistance();  // Radius and ApparentRadius at the current TrueAnomaly
 void FinishFrame();     // UpdateFrames, AppendLoopPoint, the two anomaly texts
