@@ -309,8 +309,9 @@ TEST_F(MoonMapTest, MoonRunShowsTheMapInBodyFrameLongitudeAndLatitude) {
   for (int y = Cy - R - 4; y <= Cy + R + 4; ++y)
     for (int x = Cx - R - 4; x <= Cx + R + 4; ++x) {
       const int d2 = (x - Cx) * (x - Cx) + (y - Cy) * (y - Cy);
-      if (d2 > (R + 1) * (R + 1) && d2 <= (R + 4) * (R + 4))
+      if (d2 > (R + 1) * (R + 1) && d2 <= (R + 4) * (R + 4)) {
         ASSERT_TRUE(Is(x, y, Kern.LightGray)) << x << "," << y;
+      }
     }
   EXPECT_EQ(CountInCircle(Cx, Cy, R + 1, Sim.DayColor), 0) << "no hemisphere colours";
 }
