@@ -34,7 +34,8 @@ struct WindowHandlers {
   std::function<void()> onTimer;  // an Error escaping it goes to ReportError
   std::function<void()> onPaint;
   std::function<void(int key, ShiftState shift)> onKeyDown;
-  std::function<void(char& ch)> onKeyPress;  // Windows-1252 code; the handler may change it
+  std::function<void(char& ch)>
+      onKeyPress;  // Windows-1252 code, never 0; the handler may change it
   std::function<void(ShiftState shift, int x, int y)> onMouseMove;
   std::function<void(MouseButton button, ShiftState shift, int x, int y)> onMouseDown;
 };
@@ -44,7 +45,6 @@ inline constexpr const char* UpperMouseSurface = "GrafikBMP";
 inline constexpr const char* LowerMouseSurface = "grGrafikBMP";
 
 void CreateDisplayWindow(const WindowHandlers& handlers);  // shows it; runs onCreate
-void DestroyDisplayWindow();                               // for tests
 bool DisplayWindowExists();
 
 Canvas& DisplayCanvas();
