@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FrameRecorder.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
@@ -51,11 +52,32 @@ void InitApplication(int& argc, char** argv) {
   startMessages.clear();
 }
 
+void InitOffscreenApplication(int& argc, char** argv) {
+  // Text needs a GUI application even off the screen; a tool shows no
+  // window, so it never needs a display either.
+  if (QCoreApplication::instance() == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
+  InitApplication(argc, argv);
+}
+
+namespace {
+
+// Lets the recorder write its last frames; a frame it could not write makes
+// the status 1.
+int AfterRecording(int status) {
+  const std::string failure = FinishRecording();
+  if (failure.empty()) return status;
+  std::cerr << Tr("Recording", "Fehler: ") << Cp1252ToUtf8(failure) << std::endl;
+  return status == 0 ? 1 : status;
+}
+
+}  // namespace
+
 int RunEventLoop() {
-  return QApplication::exec();
+  return AfterRecording(QApplication::exec());
 }
 
 void Halt(int status) {
+  status = AfterRecording(status);
   // Every file is written to a temporary and renamed at its end, so nothing
   // is left half-written; only the standard streams need flushing.
   std::cout.flush();

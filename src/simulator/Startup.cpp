@@ -19,6 +19,7 @@
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Options.h"
+#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 
 namespace sim {
@@ -228,6 +229,7 @@ void StartSimulation() {
   Control.Aborted = false;
   Control.Paused = false;
   Control.WaitForKey = true;
+  StartScriptedRun();
   graf::Kern.CommandHint = RunningHint;
 }
 
