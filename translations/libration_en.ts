@@ -515,6 +515,10 @@
         <translation>Help: libration --help</translation>
     </message>
     <message>
+        <source>Die Ausgabe kann nicht geschrieben werden</source>
+        <translation>The output cannot be written</translation>
+    </message>
+    <message>
         <source>Aufruf:
   libration [PARAMETERDATEI]
       startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.
