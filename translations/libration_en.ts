@@ -15,6 +15,10 @@
         <source>libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.</source>
         <translation>libration: no graphical display reachable (no X display or no Qt platform plugin); only the tools such as --table run without one.</translation>
     </message>
+    <message>
+        <source>Warnung: </source>
+        <translation>Warning: </translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -348,6 +352,57 @@
     </message>
 </context>
 <context>
+    <name>Recording</name>
+    <message>
+        <source>Fehler: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>die Datei lässt sich dort nicht anlegen</source>
+        <translation>the file cannot be created there</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>die fertige Datei lässt sich nicht an ihren Platz bringen</source>
+        <translation>the finished file cannot be moved into place</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>Fehler des Dateisystems</source>
+        <translation>file system error</translation>
+    </message>
+    <message>
+        <source>dort liegt ein Ordner dieses Namens</source>
+        <translation>a folder of that name is there</translation>
+    </message>
+    <message>
+        <source>das PNG-Bild lässt sich nicht kodieren</source>
+        <translation>the PNG image cannot be encoded</translation>
+    </message>
+    <message>
+        <source>Das Bild </source>
+        <translation>The picture </translation>
+    </message>
+    <message>
+        <source> kann nicht geschrieben werden: </source>
+        <translation> cannot be written: </translation>
+    </message>
+    <message>
+        <source>Der Ordner </source>
+        <translation>The folder </translation>
+    </message>
+    <message>
+        <source> für die Bilder lässt sich nicht anlegen.</source>
+        <translation> for the pictures cannot be created.</translation>
+    </message>
+</context>
+<context>
     <name>Runtime</name>
     <message>
         <source>Fehler beim Lesen einer Textdatei</source>
@@ -382,8 +437,32 @@
         <translation>File name too long</translation>
     </message>
     <message>
-        <source>Systemfehler %1 (%2)</source>
-        <translation>System error %1 (%2)</translation>
+        <source>Der Speicherplatz des Benutzers ist erschöpft</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es schon</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler des Geräts</source>
+        <translation>Input/output error of the device</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen im Pfad</source>
+        <translation>Too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>System error %1</translation>
     </message>
 </context>
 <context>
@@ -435,12 +514,20 @@
         <source>Parameterdatei %1, Zeile 2: %2 liegt nicht im Bereich 0 &lt;= e &lt; 1 der Exzentrizität.</source>
         <translation>Parameter file %1, line 2: %2 is not in the range 0 &lt;= e &lt; 1 of the eccentricity.</translation>
     </message>
+    <message>
+        <source>Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer.</source>
+        <translation>The title file %1 cannot be read: %2. The title stays empty.</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
     <message>
         <source>Hilfe: libration --help</source>
         <translation>Help: libration --help</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe kann nicht geschrieben werden</source>
+        <translation>The output cannot be written</translation>
     </message>
     <message>
         <source>Aufruf:

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FrameRecorder.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
@@ -58,11 +59,25 @@ void InitOffscreenApplication(int& argc, char** argv) {
   InitApplication(argc, argv);
 }
 
+namespace {
+
+// Lets the recorder write its last frames; a frame it could not write makes
+// the status 1.
+int AfterRecording(int status) {
+  const std::string failure = FinishRecording();
+  if (failure.empty()) return status;
+  std::cerr << Tr("Recording", "Fehler: ") << Cp1252ToUtf8(failure) << std::endl;
+  return status == 0 ? 1 : status;
+}
+
+}  // namespace
+
 int RunEventLoop() {
-  return QApplication::exec();
+  return AfterRecording(QApplication::exec());
 }
 
 void Halt(int status) {
+  status = AfterRecording(status);
   // Every file is written to a temporary and renamed at its end, so nothing
   // is left half-written; only the standard streams need flushing.
   std::cout.flush();
@@ -86,14 +101,27 @@ void ReportError(const std::string& message) {
   ActivateDisplay();
 }
 
+void ReportWarning(const std::string& message) {
+  std::cerr << Tr("Application", "Warnung: ") << Cp1252ToUtf8(message) << std::endl;
+}
+
 void HaltWithError(const std::string& message, int status) {
   StopTicks();  // no tick may run the failed step again under the box
   ReportError(message);
   Halt(status);
 }
 
-void ProcessEvents() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+namespace {
+int beeps = 0;
+}
+
+void Beep() {
+  ++beeps;
+  QApplication::beep();
+}
+
+int BeepsSounded() {
+  return beeps;
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "simulator/Control.h"
 #include "simulator/MoonMap.h"
 #include "simulator/Overlay.h"
+#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
@@ -46,12 +47,14 @@ void EnterProgram() {
   // The base name PrepareRun gives the snapshots; earlier pictures in the
   // folder keep their numbers.
   Control.SnapshotNumber = FreeSnapshotNumber(graf::Kern.ProgramName, SnapshotExtension());
+  PrepareDisplay();
   graf::CreateGrundfenster();
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   LoadMoonMap();
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
+  graf::Kern.ResizeProc = ScreenResized;
 }
 
 int RunProgram(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
@@ -18,6 +19,7 @@
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Options.h"
+#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 
 namespace sim {
@@ -83,7 +85,7 @@ void AskEccentricity() {
     graf::AskReal(platform::TrScreen("Startup", EccentricityPrompt), Sim.EccentricityText,
                   Sim.Eccentricity);
     if (EccentricityValid(Sim.Eccentricity)) return;
-    graf::WriteText("\x07");
+    platform::Beep();
   }
 }
 
@@ -193,8 +195,14 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  graf::ShowTitleScreen(graf::Kern.ProgramName + ".txt", "Courier",
-                        platform::TrScreen("Startup", Version), graf::Kern.Black);
+  const std::string titleFile = graf::Kern.ProgramName + ".txt";
+  if (!graf::ShowTitleScreen(titleFile, "Courier", platform::TrScreen("Startup", Version),
+                             graf::Kern.Black) &&
+      !std::exchange(Startup.TitleWarned, true))
+    platform::ReportWarning(platform::Arg(
+        platform::TrScreen(
+            "Startup", "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
+        {Quoted(titleFile), OpenFailureReason(titleFile)}));
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
     ReadParameterFile();
@@ -221,6 +229,7 @@ void StartSimulation() {
   Control.Aborted = false;
   Control.Paused = false;
   Control.WaitForKey = true;
+  StartScriptedRun();
   graf::Kern.CommandHint = RunningHint;
 }
 
