@@ -337,6 +337,57 @@
     </message>
 </context>
 <context>
+    <name>Recording</name>
+    <message>
+        <source>Fehler: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>die Datei lässt sich dort nicht anlegen</source>
+        <translation>the file cannot be created there</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>die fertige Datei lässt sich nicht an ihren Platz bringen</source>
+        <translation>the finished file cannot be moved into place</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>Fehler des Dateisystems</source>
+        <translation>file system error</translation>
+    </message>
+    <message>
+        <source>dort liegt ein Ordner dieses Namens</source>
+        <translation>a folder of that name is there</translation>
+    </message>
+    <message>
+        <source>das PNG-Bild lässt sich nicht kodieren</source>
+        <translation>the PNG image cannot be encoded</translation>
+    </message>
+    <message>
+        <source>Das Bild </source>
+        <translation>The picture </translation>
+    </message>
+    <message>
+        <source> kann nicht geschrieben werden: </source>
+        <translation> cannot be written: </translation>
+    </message>
+    <message>
+        <source>Der Ordner </source>
+        <translation>The folder </translation>
+    </message>
+    <message>
+        <source> für die Bilder lässt sich nicht anlegen.</source>
+        <translation> for the pictures cannot be created.</translation>
+    </message>
+</context>
+<context>
     <name>Runtime</name>
     <message>
         <source>Fehler beim Lesen einer Textdatei</source>
@@ -430,6 +481,10 @@
     <message>
         <source>Hilfe: libration --help</source>
         <translation>Help: libration --help</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe kann nicht geschrieben werden</source>
+        <translation>The output cannot be written</translation>
     </message>
     <message>
         <source>Aufruf:

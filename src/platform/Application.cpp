@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FrameRecorder.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
@@ -58,11 +59,25 @@ void InitOffscreenApplication(int& argc, char** argv) {
   InitApplication(argc, argv);
 }
 
+namespace {
+
+// Lets the recorder write its last frames; a frame it could not write makes
+// the status 1.
+int AfterRecording(int status) {
+  const std::string failure = FinishRecording();
+  if (failure.empty()) return status;
+  std::cerr << Tr("Recording", "Fehler: ") << Cp1252ToUtf8(failure) << std::endl;
+  return status == 0 ? 1 : status;
+}
+
+}  // namespace
+
 int RunEventLoop() {
-  return QApplication::exec();
+  return AfterRecording(QApplication::exec());
 }
 
 void Halt(int status) {
+  status = AfterRecording(status);
   // Every file is written to a temporary and renamed at its end, so nothing
   // is left half-written; only the standard streams need flushing.
   std::cout.flush();

@@ -166,11 +166,12 @@ void Bitmap::SaveToFile(const std::string& fileName, Existing existing) const {
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
+  const char* const format = fileName.ends_with(".png") ? "PNG" : "BMP";
   const bool encoded =
       impl_->monochrome
           ? image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither)
-                .save(&buffer, "BMP")
-          : image.save(&buffer, "BMP");
+                .save(&buffer, format)
+          : image.save(&buffer, format);
   if (!encoded) ThrowWriteError(fileName, ErrnoText(EINVAL));  // e.g. an empty bitmap
   const int err = WriteWholeFile(NativePath(fileName), data, existing);
   if (err == EEXIST && existing == Existing::Keep)

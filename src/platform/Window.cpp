@@ -2,6 +2,7 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/Application.h"
@@ -82,6 +84,9 @@ void Guarded(F&& f) {
 }
 
 class MouseSurface;
+
+// The client size asked for a windowed display; none: full screen.
+std::optional<QSize> windowedSize;
 
 class DisplayForm : public QWidget {
  public:
@@ -202,6 +207,25 @@ class DisplayForm : public QWidget {
 
   void mousePressEvent(QMouseEvent* e) override { MouseButtonEvent(e); }
   void mouseMoveEvent(QMouseEvent* e) override { MouseMoved(e); }
+
+  // A window's canvas follows its client size; the full-screen canvas keeps the screen's.
+  void resizeEvent(QResizeEvent*) override {
+    if (!windowedSize || size() == image.size() || size().isEmpty()) return;
+    QImage resized(size(), QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    QPainter(&resized).drawImage(0, 0, image);
+    canvas->ReplaceImage(std::move(resized));
+    Guarded([&] {
+      if (handlers.onResize) handlers.onResize();
+    });
+    Flush();
+  }
+
+  // Closing the window ends the program as Ctrl+C does.
+  void closeEvent(QCloseEvent* e) override {
+    e->accept();
+    Halt(0);
+  }
 };
 
 // A transparent child that takes the mouse for the window: moves and button
@@ -226,9 +250,10 @@ class MouseSurface : public QWidget {
 };
 
 DisplayForm::DisplayForm(const WindowHandlers& h)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), handlers(h) {
+    : QWidget(nullptr, windowedSize ? Qt::Window : Qt::Window | Qt::FramelessWindowHint),
+      handlers(h) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  image = QImage(screen.width(), screen.height(), QImage::Format_RGB32);
+  image = QImage(windowedSize.value_or(screen.size()), QImage::Format_RGB32);
   image.fill(Qt::white);
   canvas = std::make_unique<Canvas>(&image);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -238,7 +263,15 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
   setMouseTracking(true);
   new MouseSurface(this, UpperMouseSurface, 0);
   new MouseSurface(this, LowerMouseSurface, 2280);
-  setGeometry(screen);
+  if (windowedSize) {
+    // Centred on the screen where it fits; the window system may place it elsewhere.
+    const QSize free = screen.size() - *windowedSize;
+    setGeometry(QRect(
+        screen.topLeft() + QPoint(std::max(free.width() / 2, 0), std::max(free.height() / 2, 0)),
+        *windowedSize));
+  } else {
+    setGeometry(screen);
+  }
   timer.setInterval(1);
   timer.setTimerType(Qt::PreciseTimer);  // a delayed tick is not to come late
   QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
@@ -252,6 +285,13 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
 DisplayForm* form = nullptr;
 
 }  // namespace
+
+void SetWindowedDisplay(int clientWidth, int clientHeight) {
+  if (clientWidth > 0 && clientHeight > 0)
+    windowedSize = QSize(clientWidth, clientHeight);
+  else
+    windowedSize.reset();
+}
 
 void CreateDisplayWindow(const WindowHandlers& handlers) {
   delete form;
@@ -322,13 +362,6 @@ void DelayNextTick(double ms) {
   constexpr double kLongest = 1 << 30;  // fits the timer's int
   if (form == nullptr || !(ms >= 2)) return;
   form->timer.start(static_cast<int>(std::min(ms, kLongest)));
-}
-
-int ScreenWidth() {
-  return QGuiApplication::primaryScreen()->geometry().width();
-}
-int ScreenHeight() {
-  return QGuiApplication::primaryScreen()->geometry().height();
 }
 
 QWidget* DisplayWidget() {

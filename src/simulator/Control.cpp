@@ -12,6 +12,7 @@
 #include "simulator/Disc.h"
 #include "simulator/KeyTable.h"
 #include "simulator/Overlay.h"
+#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
@@ -146,6 +147,14 @@ void PauseOff() {
   graf::Kern.CommandHint = RunningHint;
 }
 
+void ScreenResized() {
+  if (!graf::Fenster.Started || Control.Aborted) return;  // the start lays out for itself
+  LayOut(graf::ScreenMaxX(), graf::ScreenMaxY(), graf::Kern.CharHeight);
+  RedrawFrame();
+  if (Control.DiscShown) ShowDisc();
+  RedrawOverlay();
+}
+
 void StepSimulation() {
   if (!graf::Fenster.Started || Control.Aborted) graf::Kern.StartProc();
   if (Control.Aborted || !graf::Fenster.Started) return;
@@ -179,6 +188,7 @@ void StepSimulation() {
   Control.DiscShown = false;
   Execute(Control.LastKey);
   if (!Control.Aborted && Control.LastKey != KeyDisc) AdvanceOrbit();
+  if (!Control.Aborted) FrameShown();  // an orbit frame or the disc
   Control.LastKey = 0;
 }
 

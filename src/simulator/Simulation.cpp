@@ -162,6 +162,14 @@ void InitModel(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
   Sim.StepsPerFrame = 4;
 }
 
+void LayOut(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
+  InitLayout(maxX, maxY, charHeight);
+  SetBodyScreenPosition();
+  Sim.BodyRadius = Sim.CentralRadius / 2;
+  Sim.ApparentRadius = ApparentRadiusAt(Sim.Radius);
+  Sim.RedrawAll = true;
+}
+
 // ---- Per frame ---------------------------------------------------------------
 
 void UpdateFrames() {

@@ -99,6 +99,8 @@ std::string FormatAngle(Real radians);  // in degrees, one decimal, at least six
 void InitSimulation();  // a whole run's start, with palette and colours; needs the display window
 void InitModel(std::int32_t maxX, std::int32_t maxY,
                std::int32_t charHeight);  // the part that needs no canvas
+void LayOut(std::int32_t maxX, std::int32_t maxY,
+            std::int32_t charHeight);  // for a new screen size: layout, body place, disc size
 
 // ---- Per frame ---------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
+#include "simulator/Options.h"
 #include "simulator/Simulation.h"
 
 namespace sim {
@@ -26,7 +27,7 @@ std::string SnapshotName(const std::string& baseName, std::int32_t number,
 }  // namespace
 
 std::string SnapshotExtension() {
-  return ".bmp";
+  return Options.Png ? ".png" : ".bmp";
 }
 
 std::int32_t FreeSnapshotNumber(const std::string& baseName, const std::string& extension,

@@ -18,6 +18,7 @@
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Options.h"
+#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 
 namespace sim {
@@ -221,6 +222,7 @@ void StartSimulation() {
   Control.Aborted = false;
   Control.Paused = false;
   Control.WaitForKey = true;
+  StartScriptedRun();
   graf::Kern.CommandHint = RunningHint;
 }
 

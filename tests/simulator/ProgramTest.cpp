@@ -544,3 +544,104 @@ TEST_F(ProgramTest, KeyTableLiesOverThePictureUntilTheNextKeyAndAdvancesNothing)
   Key(Qt::Key_X, 'x');
   ExpectFrames(2);
 }
+
+namespace window {
+
+// The orbit state a new layout must keep.
+struct OrbitState {
+  Real orbitTime, meanAnomaly, eccentricAnomaly, trueAnomaly, bodyX, bodyY;
+  std::int32_t direction, frameDelay, stepsPerFrame, loopCount;
+  bool waitForKey;
+  bool operator==(const OrbitState&) const = default;
+};
+
+OrbitState Now() {
+  return {Sim.OrbitTime,     Sim.MeanAnomaly, Sim.EccentricAnomaly, Sim.TrueAnomaly,
+          Sim.BodyX,         Sim.BodyY,       Sim.Direction,        Sim.FrameDelay,
+          Sim.StepsPerFrame, Sim.LoopCount,   Control.WaitForKey};
+}
+
+// The layout rule for a screen of maxX x maxY, as every start applies it.
+void ExpectLaidOutFor(int maxX, int maxY) {
+  const int ch = Kern.CharHeight;
+  EXPECT_EQ(Sim.MaxX, maxX);
+  EXPECT_EQ(Sim.MaxY, maxY);
+  EXPECT_EQ(Sim.DiscScale, maxY / 2 - 100);
+  EXPECT_EQ(Sim.NorthViewBottom, maxY - 6 * ch - 120);
+  // The north view is centred between the margins, at height / 2.2 pixels per semi-major axis.
+  const double scale = (Sim.NorthViewBottom - 35) / 2.2;
+  EXPECT_NEAR(Sim.CentralScreenX, (5 + maxX - 5) / 2.0 + double(Sim.Eccentricity) * scale, 1);
+  EXPECT_NEAR(Sim.CentralScreenY, (35 + Sim.NorthViewBottom) / 2.0, 1);
+  EXPECT_NEAR(Sim.BodyScreenX, (5 + maxX - 5) / 2.0 + double(Sim.BodyX) * scale, 1);
+  // Drawn to the window's edges: the separators reach the last column.
+  const platform::Color white = Fenster.ColorTable[Kern.White];
+  EXPECT_EQ(Kern.DrawCanvas->Pixel(maxX - 1, Sim.NorthViewBottom + 20), white);
+  EXPECT_EQ(Kern.DrawCanvas->Pixel(maxX - 1, maxY - 6 * ch), white);
+}
+
+}  // namespace window
+
+TEST_F(ProgramTest, WindowIsLaidOutFromItsClientSizeAndAResizeKeepsTheOrbit) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--window=900x700", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  QWidget* form = platform::DisplayWidget();
+  EXPECT_EQ(form->size(), QSize(900, 700));
+  EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(Kern.DrawCanvas->Width(), 900);
+  EXPECT_EQ(Kern.DrawCanvas->Height(), 700);
+  window::ExpectLaidOutFor(899, 699);
+
+  Key(Qt::Key_Minus, '-');  // backwards, slower, larger steps: all of it must stay
+  Key(Qt::Key_Down);
+  Key(Qt::Key_PageUp);
+  ExpectFrames(3);
+  const window::OrbitState before = window::Now();
+  form->resize(1200, 900);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Sim.MaxX == 1199; }, 5000));
+  QTest::qWait(100);
+  EXPECT_EQ(Kern.DrawCanvas->Width(), 1200);
+  EXPECT_EQ(Kern.DrawCanvas->Height(), 900);
+  window::ExpectLaidOutFor(1199, 899);
+  EXPECT_TRUE(window::Now() == before);
+  EXPECT_FALSE(Sim.RedrawAll);  // drawn at once, not on the next key
+  EXPECT_EQ(Px(Sim.CentralScreenX, Sim.CentralScreenY), Colour(Sim.CentralColor));
+
+  Key(Qt::Key_X, 'x');
+  ExpectFrames(4);
+  // The frame is the one the orbit would have made without the resize.
+  const window::OrbitState after = window::Now();
+  Sim.OrbitTime = before.orbitTime;
+  Sim.EccentricAnomaly = before.eccentricAnomaly;
+  for (int i = 0; i < before.stepsPerFrame; ++i) sim::AdvanceSubStep();
+  EXPECT_EQ(after.trueAnomaly, Sim.TrueAnomaly);
+  EXPECT_EQ(after.orbitTime, Sim.OrbitTime);
+  EXPECT_EQ(after.direction, -1);
+}
+
+TEST_F(ProgramTest, PngSnapshotHoldsTheScreen) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--png", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  const QImage shown = Kern.DrawCanvas->Image()->copy();
+  Key(Qt::Key_S, 's');
+  ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration1.png"); }, 5000));
+  EXPECT_FALSE(fs::exists("libration1.bmp"));
+  QImage saved;
+  ASSERT_TRUE(saved.load("libration1.png", "PNG"));
+  EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == shown);
+}
+
+TEST_F(ProgramTest, ClosingTheWindowEndsWithStatusZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  EXPECT_EXIT(
+      {
+        Start({"--window", "mond.txt"});
+        WaitStarted();
+        platform::DisplayWidget()->close();
+        QTest::qWait(5000);
+        std::exit(3);
+      },
+      testing::ExitedWithCode(0), "");
+}
