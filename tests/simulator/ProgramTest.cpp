@@ -267,6 +267,25 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
   ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration4.bmp"); }, 5000));
 }
 
+TEST_F(ProgramTest, AMissingTitleFileIsNamedOnceOnStandardError) {
+  fs::remove("libration.txt");
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  testing::internal::CaptureStderr();
+  Start({"mond.txt"});
+  const bool started = WaitStarted();
+  Key(Qt::Key_Escape, 27);
+  const bool restarted = WaitRestarted();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(started && restarted);
+  std::size_t warnings = 0;
+  for (std::size_t at = 0; (at = err.find("Warnung: ", at)) != std::string::npos; ++at) ++warnings;
+  EXPECT_EQ(warnings, 1u) << err;
+  EXPECT_NE(err.find("Titeldatei \"libration.txt\" kann nicht gelesen werden: Datei oder "
+                     "Verzeichnis nicht gefunden"),
+            std::string::npos)
+      << err;
+}
+
 TEST_F(ProgramTest, SnapshotsNeverReplaceEarlierPictures) {
   std::ofstream("mond.txt", std::ios::binary) << "m\n";
   const auto snapshot = [&](const char* expected) {
@@ -336,8 +355,10 @@ TEST_F(ProgramTest, UnexpectedModeAnswerKeepsTheProgramStartTexts) {
 
 TEST_F(ProgramTest, EccentricityOutsideItsRangeIsAskedAgain) {
   StartAnswering({std::nullopt, "1", "0,2", std::nullopt, std::nullopt, std::nullopt});
+  const int beeps = platform::BeepsSounded();
   Start();
   ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(platform::BeepsSounded(), beeps + 1);
   ASSERT_EQ(answerer_.proposals.size(), 6u);
   EXPECT_EQ(answerer_.proposals[2], "1");  // the rejected text is proposed again
   EXPECT_EQ(Sim.EccentricityText, "0,2");
