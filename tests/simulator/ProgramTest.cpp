@@ -267,6 +267,25 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
   ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration4.bmp"); }, 5000));
 }
 
+TEST_F(ProgramTest, AMissingTitleFileIsNamedOnceOnStandardError) {
+  fs::remove("libration.txt");
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  testing::internal::CaptureStderr();
+  Start({"mond.txt"});
+  const bool started = WaitStarted();
+  Key(Qt::Key_Escape, 27);
+  const bool restarted = WaitRestarted();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(started && restarted);
+  std::size_t warnings = 0;
+  for (std::size_t at = 0; (at = err.find("Warnung: ", at)) != std::string::npos; ++at) ++warnings;
+  EXPECT_EQ(warnings, 1u) << err;
+  EXPECT_NE(err.find("Titeldatei \"libration.txt\" kann nicht gelesen werden: Datei oder "
+                     "Verzeichnis nicht gefunden"),
+            std::string::npos)
+      << err;
+}
+
 TEST_F(ProgramTest, SnapshotsNeverReplaceEarlierPictures) {
   std::ofstream("mond.txt", std::ios::binary) << "m\n";
   const auto snapshot = [&](const char* expected) {
@@ -336,8 +355,10 @@ TEST_F(ProgramTest, UnexpectedModeAnswerKeepsTheProgramStartTexts) {
 
 TEST_F(ProgramTest, EccentricityOutsideItsRangeIsAskedAgain) {
   StartAnswering({std::nullopt, "1", "0,2", std::nullopt, std::nullopt, std::nullopt});
+  const int beeps = platform::BeepsSounded();
   Start();
   ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(platform::BeepsSounded(), beeps + 1);
   ASSERT_EQ(answerer_.proposals.size(), 6u);
   EXPECT_EQ(answerer_.proposals[2], "1");  // the rejected text is proposed again
   EXPECT_EQ(Sim.EccentricityText, "0,2");
@@ -386,6 +407,42 @@ TEST_F(ProgramTest, BadParameterFileShowsTheErrorBoxAndEndsWithStatusTwo) {
               "Fehlerfenster: [^\n]*komma.txt[^\n]*Zeile 2[^\n]*0,0549");
   EXPECT_EXIT(startWith("fehlt.txt"), testing::ExitedWithCode(2),
               "Fehlerfenster: [^\n]*fehlt.txt[^\n]*nicht gefunden");
+}
+
+// The Moon's map named on the command line: a Moon run's disc view shows
+// it; one that cannot be read ends the program like a bad parameter file.
+TEST_F(ProgramTest, MoonMapOnTheCommandLinePaintsTheMoonsDisc) {
+  QImage map(64, 32, QImage::Format_RGB32);
+  map.fill(QColor(200, 160, 80));
+  ASSERT_TRUE(map.save("karte.png"));
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--moon-map", "karte.png", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_Z, 'z');
+  ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
+  const int r = graf::RoundToInt(Sim.ApparentRadius / 3);
+  int lit = 0, all = 0;  // the near side faces the Earth: the map at full brightness
+  for (int y = -r / 2; y <= r / 2; ++y)
+    for (int x = -r / 2; x <= r / 2; ++x, ++all)
+      lit += Px(Sim.DiscX + x, Sim.DiscY + y) == platform::MakeColor(200, 160, 80);
+  EXPECT_GT(lit, all * 8 / 10);
+}
+
+TEST_F(ProgramTest, UnreadableMoonMapShowsTheErrorBoxAndEndsWithStatusTwo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+  std::ofstream("kaputt.png", std::ios::binary) << "kein Bild";
+  const auto startWith = [&](const char* file) {
+    CloseErrorBoxesTellingTheirText();
+    Start({"--moon-map", file});
+    QTest::qWait(5000);
+    std::exit(0);
+  };
+  EXPECT_EXIT(startWith("kaputt.png"), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*kaputt.png[^\n]*kein lesbares Bild");
+  EXPECT_EXIT(startWith("fehlt.png"), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*fehlt.png[^\n]*nicht gefunden");
+  EXPECT_EXIT(startWith("."), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*Verzeichnis");
 }
 
 // ---- Answering during long frames -------------------------------------------------
