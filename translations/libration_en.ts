@@ -253,6 +253,81 @@
     </message>
 </context>
 <context>
+    <name>MoonView</name>
+    <message>
+        <source>Taste drücken (&quot;-&quot;,&quot;+&quot;: rückwärts/vorwärts, &quot;^&quot;,&quot;v&quot;: schneller/langsamer, &quot;e&quot;: Lauf/Einzelschritte, &quot;p&quot;: Pause,</source>
+        <translation>Press a key (&quot;-&quot;,&quot;+&quot;: backwards/forwards, &quot;^&quot;,&quot;v&quot;: faster/slower, &quot;e&quot;: running/step by step, &quot;p&quot;: pause,</translation>
+    </message>
+    <message>
+        <source>               &quot;PgUp&quot;,&quot;PgDown&quot;: Vergrößerung/Verkleinerung der Schrittweite, &quot;s&quot;: Bild speichern, &quot;Esc&quot;: Ende, sonst: weiter)</source>
+        <translation>               &quot;PgUp&quot;,&quot;PgDown&quot;: larger/smaller steps, &quot;s&quot;: save the picture, &quot;Esc&quot;: end, otherwise: go on)</translation>
+    </message>
+    <message>
+        <source>Der wirkliche Mond, von der Erdmitte aus gesehen</source>
+        <translation>The real Moon, seen from the Earth&apos;s centre</translation>
+    </message>
+    <message>
+        <source>Norden oben, Osten links</source>
+        <translation>North up, east left</translation>
+    </message>
+    <message>
+        <source>Schleife der Scheibenmitte (L, B) über einen</source>
+        <translation>Loop of the disc centre (L, B) over an</translation>
+    </message>
+    <message>
+        <source>anomalistischen Monat (27,55 Tage) um den Zeitpunkt</source>
+        <translation>anomalistic month (27.55 days) around the instant</translation>
+    </message>
+    <message>
+        <source>Datum und Zeit (UTC) = </source>
+        <translation>Date and time (UTC) = </translation>
+    </message>
+    <message>
+        <source>Scheibenmitte:     L = </source>
+        <translation>Disc centre:       L = </translation>
+    </message>
+    <message>
+        <source>                   B = </source>
+        <translation>                   B = </translation>
+    </message>
+    <message>
+        <source>Positionswinkel    P = </source>
+        <translation>Position angle     P = </translation>
+    </message>
+    <message>
+        <source>Gesamtlibration      = </source>
+        <translation>Total libration      = </translation>
+    </message>
+    <message>
+        <source>Entfernung           = </source>
+        <translation>Distance             = </translation>
+    </message>
+    <message>
+        <source>beleuchteter Anteil  = </source>
+        <translation>Illuminated fraction = </translation>
+    </message>
+    <message>
+        <source>Schrittweite         = </source>
+        <translation>Step                 = </translation>
+    </message>
+    <message>
+        <source>vorwärts</source>
+        <translation>forwards</translation>
+    </message>
+    <message>
+        <source>rückwärts</source>
+        <translation>backwards</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>Einzelschritte</source>
+        <translation>step by step</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Die Fenstergröße %1 ist keine Angabe wie 1280x800 (Breite x Höhe in Pixeln, höchstens %2).</source>
