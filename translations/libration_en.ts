@@ -343,48 +343,16 @@
         <translation>Error: </translation>
     </message>
     <message>
-        <source>die Datei lässt sich dort nicht anlegen</source>
-        <translation>the file cannot be created there</translation>
+        <source>Das Bild &quot;%1&quot; lässt sich nicht als PNG kodieren.</source>
+        <translation>The picture &quot;%1&quot; cannot be encoded as PNG.</translation>
     </message>
     <message>
-        <source>Fehler beim Schreiben</source>
-        <translation>write error</translation>
+        <source>Der Ordner &quot;%1&quot; für die Bilder lässt sich nicht anlegen.</source>
+        <translation>The folder &quot;%1&quot; for the pictures cannot be created.</translation>
     </message>
     <message>
-        <source>die fertige Datei lässt sich nicht an ihren Platz bringen</source>
-        <translation>the finished file cannot be moved into place</translation>
-    </message>
-    <message>
-        <source>keine Berechtigung</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>Fehler des Dateisystems</source>
-        <translation>file system error</translation>
-    </message>
-    <message>
-        <source>dort liegt ein Ordner dieses Namens</source>
-        <translation>a folder of that name is there</translation>
-    </message>
-    <message>
-        <source>das PNG-Bild lässt sich nicht kodieren</source>
-        <translation>the PNG image cannot be encoded</translation>
-    </message>
-    <message>
-        <source>Das Bild </source>
-        <translation>The picture </translation>
-    </message>
-    <message>
-        <source> kann nicht geschrieben werden: </source>
-        <translation> cannot be written: </translation>
-    </message>
-    <message>
-        <source>Der Ordner </source>
-        <translation>The folder </translation>
-    </message>
-    <message>
-        <source> für die Bilder lässt sich nicht anlegen.</source>
-        <translation> for the pictures cannot be created.</translation>
+        <source>Im Ordner &quot;%1&quot; liegt schon eine Aufnahme (frame000001.png); sie wird nicht überschrieben.</source>
+        <translation>The folder &quot;%1&quot; already holds a recording (frame000001.png); it is not overwritten.</translation>
     </message>
 </context>
 <context>
@@ -484,8 +452,18 @@
     </message>
     <message>
         <source>Aufruf:
-  libration [PARAMETERDATEI]
+  libration [OPTIONEN] [PARAMETERDATEI]
       startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.
+      --window[=BxH]   in einem Fenster, das sich ziehen lässt, statt im Vollbild;
+                       Größe in Pixeln (Vorgabe 1280x800, mindestens 640x480)
+      --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP
+      --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...
+                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4
+    nur mit einer Parameterdatei:
+      --run            läuft gleich, statt auf eine Taste je Bild zu warten
+      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
+      --steps K        Teilschritte je Bild (1 bis 1000000)
+      --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)
   libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]
       rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle
       auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.
@@ -508,8 +486,18 @@
   libration --version   zeigt die Version
 </source>
         <translation>Usage:
-  libration [PARAMETERFILE]
+  libration [OPTIONS] [PARAMETERFILE]
       starts the simulation full screen; with a parameter file without questions.
+      --window[=WxH]   in a window that can be resized, instead of full screen;
+                       size in pixels (default 1280x800, at least 640x480)
+      --png            pictures of the s key as PNG (libration1.png, ...) instead of BMP
+      --record FOLDER  writes every frame shown as FOLDER/frame000001.png, ...
+                       film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png film.mp4
+    only with a parameter file:
+      --run            runs at once instead of waiting for a key per frame
+      --pace MS        wait per frame in ms (0 to 10000; the arrow keys change it)
+      --steps K        sub-steps per frame (1 to 1000000)
+      --frames N       ends with status 0 after N frames (0 to 10000000)
   libration --table PARAMETERFILE [--frames N] [--steps K] [--backwards]
       runs the simulation without a window and writes its values as a CSV table
       to standard output: row 0 after the start, then one row per frame.

@@ -103,6 +103,11 @@ void AskLoop() {
   Startup.LoopAnswer = swap(answer, yes, 'j');
 }
 
+void DrawTitleScreen() {
+  graf::ShowTitleScreen(graf::Kern.ProgramName + ".txt", "Courier",
+                        platform::TrScreen("Startup", Version), graf::Kern.Black);
+}
+
 }  // namespace
 
 bool EccentricityValid(Real e) {
@@ -194,8 +199,8 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  graf::ShowTitleScreen(graf::Kern.ProgramName + ".txt", "Courier",
-                        platform::TrScreen("Startup", Version), graf::Kern.Black);
+  DrawTitleScreen();
+  Startup.TitleShown = true;
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
     ReadParameterFile();
@@ -204,6 +209,13 @@ void PrepareRun() {
     DefaultSet(Startup.ModeAnswer, Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
                Sim.PoleAnomalyText);
   }
+}
+
+void RedrawTitleScreen() {
+  const std::string status = graf::Kern.StatusText;
+  graf::ClearScreen();
+  graf::Kern.StatusText = status;
+  DrawTitleScreen();
 }
 
 void StartSimulation() {
@@ -218,6 +230,7 @@ void StartSimulation() {
   }
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();
+  Startup.TitleShown = false;
   graf::Fenster.Started = true;
   Control.Aborted = false;
   Control.Paused = false;
