@@ -135,6 +135,10 @@
         <translation>this overview</translation>
     </message>
     <message>
+        <source>L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt</source>
+        <translation>L and B over one orbit and their loop, with the point of now</translation>
+    </message>
+    <message>
         <source>ein neuer Lauf vom Titelbild an</source>
         <translation>a new run from the title screen</translation>
     </message>
