@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "simulator/Control.h"
+#include "simulator/MoonMap.h"
 #include "simulator/MoonView.h"
 #include "simulator/Options.h"
 #include "simulator/Overlay.h"
@@ -52,6 +53,7 @@ void EnterProgram() {
   graf::CreateGrundfenster();
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
+  LoadMoonMap();
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;
