@@ -104,6 +104,16 @@ void AskLoop() {
   Startup.LoopAnswer = swap(answer, yes, 'j');
 }
 
+std::string TitleFileName() {
+  return graf::Kern.ProgramName + ".txt";
+}
+
+// False when the title file cannot be read.
+bool DrawTitleScreen() {
+  return graf::ShowTitleScreen(TitleFileName(), "Courier", platform::TrScreen("Startup", Version),
+                               graf::Kern.Black);
+}
+
 }  // namespace
 
 bool EccentricityValid(Real e) {
@@ -195,14 +205,14 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  const std::string titleFile = graf::Kern.ProgramName + ".txt";
-  if (!graf::ShowTitleScreen(titleFile, "Courier", platform::TrScreen("Startup", Version),
-                             graf::Kern.Black) &&
-      !std::exchange(Startup.TitleWarned, true))
+  Startup.TitleShown = true;
+  if (!DrawTitleScreen() && !std::exchange(Startup.TitleWarned, true)) {
+    const std::string titleFile = TitleFileName();
     platform::ReportWarning(platform::Arg(
         platform::TrScreen(
             "Startup", "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
         {Quoted(titleFile), OpenFailureReason(titleFile)}));
+  }
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
     ReadParameterFile();
@@ -211,6 +221,13 @@ void PrepareRun() {
     DefaultSet(Startup.ModeAnswer, Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
                Sim.PoleAnomalyText);
   }
+}
+
+void RedrawTitleScreen() {
+  const std::string status = graf::Kern.StatusText;
+  graf::ClearScreen();
+  graf::Kern.StatusText = status;
+  DrawTitleScreen();
 }
 
 void StartSimulation() {
@@ -225,6 +242,7 @@ void StartSimulation() {
   }
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();
+  Startup.TitleShown = false;
   graf::Fenster.Started = true;
   Control.Aborted = false;
   Control.Paused = false;
