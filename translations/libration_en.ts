@@ -670,10 +670,12 @@
   libration --chart DATEI PARAMETERDATEI
       zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife
       in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.
-  libration --moon [ZEITPUNKT]
+  libration [OPTIONEN] --moon [ZEITPUNKT]
       zeigt den wirklichen Mond zu einem Zeitpunkt in UTC (Vorgabe: jetzt), von der
-      Erdmitte aus gesehen, Norden oben: Libration, Achse, Phase, die Schleife eines
-      anomalistischen Monats; dieselben Tasten wie die Simulation.
+      Erdmitte aus gesehen, Norden oben, Osten links: Libration, Achse, Phase, fünf
+      benannte Orte, die Schleife eines anomalistischen Monats. Die Tasten der
+      Simulation, ein Schritt ist zuerst eine Stunde; Esc beendet das Programm.
+      Auch mit --run, --pace und --frames.
   libration --moon-table VON BIS SCHRITT
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
@@ -708,10 +710,12 @@
   libration --chart FILE PARAMETERFILE
       draws L and B of the disc centre over one orbit and their loop into a
       picture file: FILE.svg (vector graphics) or FILE.png.
-  libration --moon [INSTANT]
+  libration [OPTIONS] --moon [INSTANT]
       shows the real Moon at an instant in UTC (default: now), seen from the
-      Earth&apos;s centre, north up: libration, axis, phase, the loop of one
-      anomalistic month; the same keys as the simulation.
+      Earth&apos;s centre, north up, east left: libration, axis, phase, five
+      named features, the loop of one anomalistic month. The simulation&apos;s
+      keys, a step is an hour at first; Esc ends the program.
+      Also with --run, --pace and --frames.
   libration --moon-table FROM TO STEP
       writes the real Moon&apos;s libration from FROM to TO as a CSV table to
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,
