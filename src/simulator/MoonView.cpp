@@ -301,7 +301,9 @@ void DrawMoonDisc(const MoonDisc& d) {
     if (!DiscPixel(picture, BodyPoint(f.Longitude * Degree, f.Latitude * Degree), x, y)) continue;
     graf::DrawLine(x - 4, y, x + 4, y, k.LightCyan);
     graf::DrawLine(x, y - 4, x, y + 4, k.LightCyan);
-    graf::DrawText(x + 6, y + k.CharHeight / 2, f.Name, k.LightCyan);
+    // Names stand towards the disc centre, so none runs over the limb.
+    const std::int32_t left = x > d.CentreX ? x - 6 - k.DrawCanvas->TextWidth(f.Name) : x + 6;
+    graf::DrawText(left, y + k.CharHeight / 2, f.Name, k.LightCyan);
   }
   graf::SetTextBackground(background);
 }
