@@ -343,30 +343,6 @@
         <translation>Error: </translation>
     </message>
     <message>
-        <source>die Datei lässt sich dort nicht anlegen</source>
-        <translation>the file cannot be created there</translation>
-    </message>
-    <message>
-        <source>Fehler beim Schreiben</source>
-        <translation>write error</translation>
-    </message>
-    <message>
-        <source>die fertige Datei lässt sich nicht an ihren Platz bringen</source>
-        <translation>the finished file cannot be moved into place</translation>
-    </message>
-    <message>
-        <source>keine Berechtigung</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>Fehler des Dateisystems</source>
-        <translation>file system error</translation>
-    </message>
-    <message>
-        <source>dort liegt ein Ordner dieses Namens</source>
-        <translation>a folder of that name is there</translation>
-    </message>
-    <message>
         <source>das PNG-Bild lässt sich nicht kodieren</source>
         <translation>the PNG image cannot be encoded</translation>
     </message>
@@ -474,6 +450,10 @@
     <message>
         <source>Parameterdatei %1, Zeile 2: %2 liegt nicht im Bereich 0 &lt;= e &lt; 1 der Exzentrizität.</source>
         <translation>Parameter file %1, line 2: %2 is not in the range 0 &lt;= e &lt; 1 of the eccentricity.</translation>
+    </message>
+    <message>
+        <source>keine Textdatei</source>
+        <translation>not a text file</translation>
     </message>
 </context>
 <context>

@@ -395,8 +395,9 @@ struct Canvas::Impl {
     dirty.bottom = std::max(dirty.bottom, r.bottom() + 1);
   }
 
-  // r lies inside the image.
+  // r lies inside the image; a vector device has no tiles to present.
   void TouchTiles(const QRect& r) {
+    if (vector) return;
     const int across = (image->width() + TileSize - 1) / TileSize;
     const int down = (image->height() + TileSize - 1) / TileSize;
     if (across != tilesX || down != tilesY) {

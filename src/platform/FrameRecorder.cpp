@@ -1,20 +1,24 @@
-// Frame recording over QImageWriter and QSaveFile on one worker thread.
+// Frame recording on one worker thread: QImageWriter encodes into memory,
+// the file is written whole under a name of the folder's bytes.
 #include "platform/FrameRecorder.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <thread>
 
 #include "platform/Application.h"
-#include "platform/Text.h"
+#include "platform/Runtime.h"
 #include "platform/Translate.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -24,11 +28,11 @@ constexpr std::size_t QueueCapacity = 4;  // frames copied but not yet written
 
 struct Job {
   QImage image;
-  QString fileName;
+  std::string fileName;
 };
 
 struct RecorderState {
-  QString folder;
+  std::string folder;
   long nextNumber = 1;
   std::mutex mutex;
   std::condition_variable changed;
@@ -41,49 +45,24 @@ struct RecorderState {
 // Lives to the end of the process: Halt ends it without running destructors.
 RecorderState* recorder = nullptr;
 
-std::string Quoted(const QString& name) {
-  return "\"" + Utf8ToCp1252(name.toStdString()) + "\"";
-}
-
-// German reason for a failed save: QSaveFile's own texts are English.
-std::string ReasonOf(QFileDevice::FileError error) {
-  switch (error) {
-    case QFileDevice::OpenError:
-      return TrScreen("Recording", "die Datei lässt sich dort nicht anlegen");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResizeError:
-      return TrScreen("Recording", "Fehler beim Schreiben");
-    case QFileDevice::RenameError:
-    case QFileDevice::RemoveError:
-      return TrScreen("Recording", "die fertige Datei lässt sich nicht an ihren Platz bringen");
-    case QFileDevice::PermissionsError:
-      return TrScreen("Recording", "keine Berechtigung");
-    default:
-      return TrScreen("Recording", "Fehler des Dateisystems");
-  }
+std::string Quoted(const std::string& name) {
+  return "\"" + FileNameText(name) + "\"";
 }
 
 // Encodes and saves one frame whole; "" or the reason it failed.
 std::string WriteFrame(const Job& job) {
-  QSaveFile file(job.fileName);
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
   std::string reason;
-  if (QFileInfo(job.fileName).isDir()) {
-    reason = TrScreen("Recording", "dort liegt ein Ordner dieses Namens");
-  } else if (!file.open(QIODevice::WriteOnly)) {
-    reason = ReasonOf(file.error());
-  } else {
-    QImageWriter writer(&file, "png");
-    if (!writer.write(job.image))
-      reason = file.error() != QFileDevice::NoError
-                   ? ReasonOf(file.error())
-                   : TrScreen("Recording", "das PNG-Bild lässt sich nicht kodieren");
-    else if (!file.commit())
-      reason = ReasonOf(file.error());
+  if (!QImageWriter(&buffer, "png").write(job.image)) {
+    reason = Tr("Recording", "das PNG-Bild lässt sich nicht kodieren");
+  } else if (const int err = WriteWholeFile(job.fileName, data, Existing::Replace); err != 0) {
+    reason = ErrnoText(err);
   }
   if (reason.empty()) return {};
-  file.cancelWriting();  // the temporary goes away with the object
-  return TrScreen("Recording", "Das Bild ") + Quoted(job.fileName) +
-         TrScreen("Recording", " kann nicht geschrieben werden: ") + reason;
+  return Tr("Recording", "Das Bild ") + Quoted(job.fileName) +
+         Tr("Recording", " kann nicht geschrieben werden: ") + reason;
 }
 
 void Work() {
@@ -108,10 +87,10 @@ void Work() {
 }  // namespace
 
 void StartRecording(const std::string& folder) {
-  const QString path = QString::fromStdString(Cp1252ToUtf8(folder));
-  if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
-    std::cerr << Tr("Recording", "Fehler: ") << Tr("Recording", "Der Ordner ") << "\""
-              << path.toStdString() << "\""
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
+    std::cerr << Tr("Recording", "Fehler: ") << Tr("Recording", "Der Ordner ") << Quoted(folder)
               << Tr("Recording", " für die Bilder lässt sich nicht anlegen.") << std::endl;
     Halt(1);
   }
@@ -120,19 +99,20 @@ void StartRecording(const std::string& folder) {
     recorder->worker = std::thread(Work);
   }
   std::lock_guard lock(recorder->mutex);
-  recorder->folder = path;
+  recorder->folder = folder;
   recorder->nextNumber = 1;
 }
 
 bool Recording() {
-  return recorder != nullptr && !recorder->folder.isEmpty();
+  return recorder != nullptr && !recorder->folder.empty();
 }
 
 void RecordFrame(const Canvas& canvas) {
   Job job{canvas.Image()->copy(), {}};
   std::unique_lock lock(recorder->mutex);
-  job.fileName =
-      QDir(recorder->folder).filePath(QString::asprintf("frame%06ld.png", recorder->nextNumber++));
+  char name[32];
+  std::snprintf(name, sizeof name, "frame%06ld.png", recorder->nextNumber++);
+  job.fileName = (std::filesystem::path(recorder->folder) / name).string();
   recorder->changed.wait(
       lock, [] { return recorder->queue.size() < QueueCapacity || !recorder->failure.empty(); });
   if (!recorder->failure.empty()) {

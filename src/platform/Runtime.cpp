@@ -2,7 +2,7 @@
 #include "platform/Runtime.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -22,7 +22,7 @@ std::vector<std::string> arguments;
 
 void SetCommandLine(int argc, char** argv) {
   arguments.clear();
-  for (int i = 0; i < argc; ++i) arguments.push_back(Utf8ToCp1252(argv[i]));
+  for (int i = 0; i < argc; ++i) arguments.push_back(argv[i]);
 }
 
 const std::vector<std::string>& Arguments() {
@@ -31,15 +31,18 @@ const std::vector<std::string>& Arguments() {
 
 std::string ExecutablePath() {
   if (QCoreApplication::instance() != nullptr)
-    return Utf8ToCp1252(QCoreApplication::applicationFilePath().toStdString());
+    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
   if (arguments.empty()) return {};
-  return Utf8ToCp1252(QFileInfo(QString::fromStdString(Cp1252ToUtf8(arguments[0])))
-                          .absoluteFilePath()
-                          .toStdString());
+  std::error_code ec;
+  return std::filesystem::absolute(arguments[0], ec).string();
 }
 
-std::string NativePath(const std::string& fileName) {
-  return Cp1252ToUtf8(fileName);
+std::string FileNameText(const std::string& fileName) {
+  return PrintableUtf8(fileName);
+}
+
+std::string FileNameScreen(const std::string& fileName) {
+  return Utf8ToCp1252(FileNameText(fileName));
 }
 
 namespace {
@@ -48,21 +51,21 @@ const char* const ReadFailure = LIBRATION_TR_NOOP("Runtime", "Fehler beim Lesen 
 
 bool FileReadable(const std::string& fileName) {
   if (fileName.empty()) return false;
-  const QFileInfo info(QString::fromStdString(NativePath(fileName)));
-  if (!info.isFile()) return false;
-  std::ifstream in(NativePath(fileName), std::ios::in | std::ios::binary);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fileName, ec)) return false;
+  std::ifstream in(fileName, std::ios::in | std::ios::binary);
   return in.is_open();
 }
 
 bool NameInUse(const std::string& fileName) {
   std::error_code ec;
-  return std::filesystem::exists(std::filesystem::symlink_status(NativePath(fileName), ec));
+  return std::filesystem::exists(std::filesystem::symlink_status(fileName, ec));
 }
 
 std::unique_ptr<TextFileReader> TextFileReader::Open(const std::string& fileName) {
   if (!FileReadable(fileName)) return nullptr;
   auto reader = std::unique_ptr<TextFileReader>(new TextFileReader);
-  reader->in_.open(NativePath(fileName), std::ios::in | std::ios::binary);
+  reader->in_.open(fileName, std::ios::in | std::ios::binary);
   if (!reader->in_.is_open()) return nullptr;
   return reader;
 }
@@ -71,14 +74,14 @@ bool TextFileReader::ReadLine(std::string& line) {
   line.clear();
   if (AtEnd()) return false;
   std::getline(in_, line);
-  if (in_.bad()) throw Error(TrScreen("Runtime", ReadFailure));
+  if (in_.bad()) throw Error(Tr("Runtime", ReadFailure));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 
 bool TextFileReader::AtEnd() {
   const bool end = in_.peek() == std::char_traits<char>::eof();
-  if (in_.bad()) throw Error(TrScreen("Runtime", ReadFailure));  // a failed read is no end of file
+  if (in_.bad()) throw Error(Tr("Runtime", ReadFailure));  // a failed read is no end of file
   return end;
 }
 
@@ -109,23 +112,22 @@ void SleepUntilMs(double monotonicMs) {
 std::string ErrnoText(int err) {
   switch (err) {
     case ENOENT:
-      return TrScreen("Runtime", "Datei oder Verzeichnis nicht gefunden");
+      return Tr("Runtime", "Datei oder Verzeichnis nicht gefunden");
     case EACCES:
     case EPERM:
-      return TrScreen("Runtime", "Keine Berechtigung");
+      return Tr("Runtime", "Keine Berechtigung");
     case EISDIR:
-      return TrScreen("Runtime", "Ist ein Verzeichnis");
+      return Tr("Runtime", "Ist ein Verzeichnis");
     case ENOTDIR:
-      return TrScreen("Runtime", "Ein Teil des Pfades ist kein Verzeichnis");
+      return Tr("Runtime", "Ein Teil des Pfades ist kein Verzeichnis");
     case ENOSPC:
-      return TrScreen("Runtime", "Kein Platz mehr auf dem Datenträger");
+      return Tr("Runtime", "Kein Platz mehr auf dem Datenträger");
     case EROFS:
-      return TrScreen("Runtime", "Schreibgeschütztes Dateisystem");
+      return Tr("Runtime", "Schreibgeschütztes Dateisystem");
     case ENAMETOOLONG:
-      return TrScreen("Runtime", "Dateiname zu lang");
+      return Tr("Runtime", "Dateiname zu lang");
     default:
-      return Arg(TrScreen("Runtime", "Systemfehler %1 (%2)"),
-                 {std::to_string(err), Utf8ToCp1252(std::strerror(err))});
+      return Arg(Tr("Runtime", "Systemfehler %1 (%2)"), {std::to_string(err), std::strerror(err)});
   }
 }
 

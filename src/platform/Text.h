@@ -3,6 +3,7 @@
 // only this layer converts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,11 @@ namespace platform {
 
 std::string Utf8ToCp1252(std::string_view utf8);  // unmappable characters become '?'
 std::string Cp1252ToUtf8(std::string_view cp1252);
+
+// Raw bytes from outside (a file name, a line of a file) as UTF-8 that is
+// safe to show in a message: valid UTF-8 stays as it is, control characters
+// and bytes that are no UTF-8 become \xNN. At most maxChars characters of
+// the input are shown, followed by "…" where it was cut.
+std::string PrintableUtf8(std::string_view bytes, std::size_t maxChars = std::string_view::npos);
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 #include "platform/Bitmap.h"
 #include "platform/PictureFile.h"
 #include "platform/Runtime.h"
-#include "platform/Text.h"
 #include "platform/Translate.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
@@ -66,19 +65,19 @@ void WriteChartFile(const std::string& fileName, ChartFileType type, const std::
 }
 
 int RunChartTool(int argc, char** argv, const OptionsState& options) {
-  const std::string fileName = platform::Utf8ToCp1252(options.ChartFile);
+  const std::string& fileName = options.ChartFile;  // the bytes the system knows it by
   ChartFileType type;
   if (!ChartFileTypeOf(fileName, type)) {
     std::string text = platform::Tr(
         "ChartTool",
         "Die Datei \"%1\" hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.");
-    text.replace(text.find("%1"), 2, options.ChartFile);
+    text.replace(text.find("%1"), 2, platform::FileNameText(options.ChartFile));
     return Fail(text);
   }
   try {
-    ApplyParameters(LoadParameterFile(platform::Utf8ToCp1252(options.ParameterFile)));
+    ApplyParameters(LoadParameterFile(options.ParameterFile));
   } catch (const ParameterError& e) {
-    return Fail(platform::Cp1252ToUtf8(e.what()));
+    return Fail(e.what());
   }
   platform::InitOffscreenApplication(argc, argv);
   const bool moonMode = Sim.MoonMode;
@@ -89,7 +88,7 @@ int RunChartTool(int argc, char** argv, const OptionsState& options) {
   try {
     WriteChartFile(fileName, type, title, charts);
   } catch (const platform::Error& e) {
-    return Fail(platform::Cp1252ToUtf8(e.what()));
+    return Fail(e.what());
   }
   return 0;
 }
