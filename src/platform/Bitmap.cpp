@@ -3,15 +3,19 @@
 // 1-bit BMP); in memory it stays 32-bit like every canvas.
 #include "platform/Bitmap.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
-#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -29,6 +33,77 @@ namespace {
                   {FileNameText(fileName), reason}));
 }
 
+// The whole file, or the errno of the failure.
+bool ReadWholeFile(const std::string& path, QByteArray& data, int& err) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    err = errno;
+    return false;
+  }
+  char chunk[65536];
+  std::size_t n;
+  errno = 0;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.append(chunk, qsizetype(n));
+  err = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(f);
+  return err == 0;
+}
+
+// Mode for a new file: the replaced file's, else what open() would give.
+mode_t ModeFor(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  // Read once, as reading it means setting it: a frame written on the
+  // recorder's thread must not see it changed for a moment.
+  static const mode_t mask = [] {
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+  }();
+  return 0666 & ~mask;
+}
+
+// Moves temp to path in one step that fails with EEXIST where path is
+// taken, so a file that appears meanwhile is never replaced.
+int RenameNoReplace(const std::string& temp, const std::string& path) {
+#ifdef __linux__
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+  // Where that rename is missing, a hard link fails as atomically on a taken name.
+  if (::link(temp.c_str(), path.c_str()) != 0) return errno;
+  ::unlink(temp.c_str());
+  return 0;
+}
+
+// Writes data into a temporary file beside path and renames it to path, so
+// that path holds either its old contents or all of data. Returns the errno
+// of a failure (EEXIST for a kept name), 0 on success; the temporary never
+// stays behind.
+int WriteWholeFile(const std::string& path, std::string_view data, Existing existing) {
+  const std::size_t slash = path.rfind('/');
+  std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+                     ".libration-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return errno;
+  int err = 0;
+  if (::fchmod(fd, ModeFor(path)) != 0) err = errno;
+  for (std::size_t done = 0; err == 0 && done < data.size();) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n >= 0)
+      done += std::size_t(n);
+    else if (errno != EINTR)
+      err = errno;
+  }
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && existing == Existing::Replace && ::rename(temp.c_str(), path.c_str()) != 0)
+    err = errno;
+  if (err == 0 && existing == Existing::Keep) err = RenameNoReplace(temp, path);
+  if (err != 0) ::unlink(temp.c_str());
+  return err;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- state
@@ -40,6 +115,13 @@ struct Bitmap::Impl {
 };
 
 // ---------------------------------------------------------------- public
+
+void WriteFileWhole(const std::string& fileName, std::string_view data, Existing existing) {
+  const int err = WriteWholeFile(fileName, data, existing);
+  if (err == EEXIST && existing == Existing::Keep)
+    throw NameTaken(Arg(Tr("Bitmap", "Die Datei \"%1\" gibt es schon."), {FileNameText(fileName)}));
+  if (err != 0) ThrowWriteError(fileName, ErrnoText(err));
+}
 
 Bitmap::Bitmap() : impl_(std::make_unique<Impl>()) {}
 Bitmap::~Bitmap() = default;
@@ -103,10 +185,7 @@ void Bitmap::SaveToFile(const std::string& fileName, Existing existing) const {
                 .save(&buffer, format)
           : image.save(&buffer, format);
   if (!encoded) ThrowWriteError(fileName, ErrnoText(EINVAL));  // e.g. an empty bitmap
-  const int err = WriteWholeFile(fileName, data, existing);
-  if (err == EEXIST && existing == Existing::Keep)
-    throw NameTaken(Arg(Tr("Bitmap", "Die Datei \"%1\" gibt es schon."), {FileNameText(fileName)}));
-  if (err != 0) ThrowWriteError(fileName, ErrnoText(err));
+  WriteFileWhole(fileName, std::string_view(data.constData(), std::size_t(data.size())), existing);
 }
 
 void DrawBitmap(Canvas& canvas, int x, int y, const Bitmap& bitmap) {

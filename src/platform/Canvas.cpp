@@ -397,9 +397,8 @@ struct Canvas::Impl {
 
   // r lies inside the image; a vector device has no tiles to present.
   void TouchTiles(const QRect& r) {
-    if (vector) return;
-    const int across = (image->width() + TileSize - 1) / TileSize;
-    const int down = (image->height() + TileSize - 1) / TileSize;
+    const int across = (W() + TileSize - 1) / TileSize;
+    const int down = (H() + TileSize - 1) / TileSize;
     if (across != tilesX || down != tilesY) {
       tilesX = across, tilesY = down;
       tiles.assign(std::size_t(tilesX) * tilesY, 0);
@@ -757,6 +756,14 @@ int Canvas::Width() const {
 }
 int Canvas::Height() const {
   return impl_->H();
+}
+
+RawPixel* Canvas::RowForWriting(int y, int left, int right) {
+  static_assert(sizeof(RawPixel) == sizeof(QRgb) &&
+                ToRawPixel(MakeColor(1, 2, 3)) == qRgb(1, 2, 3));
+  Q_ASSERT(!IsVector() && y >= 0 && y < Height() && left >= 0 && left <= right && right <= Width());
+  impl_->Touch(QRect(left, y, right - left, 1));
+  return reinterpret_cast<RawPixel*>(impl_->image->scanLine(y));
 }
 
 DirtyRect Canvas::TakeDirty() {

@@ -1,12 +1,11 @@
-// Frame recording on one worker thread: QImageWriter encodes into memory,
-// the file is written whole under a name of the folder's bytes.
+// Frame recording: PNG through QImageWriter, written whole on one worker
+// thread under a name of the folder's bytes.
 #include "platform/FrameRecorder.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
-#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -16,9 +15,9 @@
 #include <thread>
 
 #include "platform/Application.h"
+#include "platform/Bitmap.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
-#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -45,24 +44,30 @@ struct RecorderState {
 // Lives to the end of the process: Halt ends it without running destructors.
 RecorderState* recorder = nullptr;
 
-std::string Quoted(const std::string& name) {
-  return "\"" + FileNameText(name) + "\"";
+std::string FrameName(long number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame%06ld.png", number);
+  return name;
 }
 
-// Encodes and saves one frame whole; "" or the reason it failed.
+// Encodes and saves one frame whole, never over an existing file; "" or the
+// reason it was not written.
 std::string WriteFrame(const Job& job) {
+  const std::string& fileName = job.fileName;
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
-  std::string reason;
-  if (!QImageWriter(&buffer, "png").write(job.image)) {
-    reason = Tr("Recording", "das PNG-Bild lässt sich nicht kodieren");
-  } else if (const int err = WriteWholeFile(job.fileName, data, Existing::Replace); err != 0) {
-    reason = ErrnoText(err);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(job.image))
+    return Arg(Tr("Recording", "Das Bild \"%1\" lässt sich nicht als PNG kodieren."),
+               {FileNameText(fileName)});
+  try {
+    WriteFileWhole(fileName, std::string_view(data.constData(), std::size_t(data.size())),
+                   Existing::Keep);
+  } catch (const Error& e) {
+    return e.what();
   }
-  if (reason.empty()) return {};
-  return Tr("Recording", "Das Bild ") + Quoted(job.fileName) +
-         Tr("Recording", " kann nicht geschrieben werden: ") + reason;
+  return {};
 }
 
 void Work() {
@@ -87,13 +92,21 @@ void Work() {
 }  // namespace
 
 void StartRecording(const std::string& folder) {
+  const auto fail = [&](const char* text) {
+    std::cerr << Tr("Recording", "Fehler: ") << Arg(Tr("Recording", text), {FileNameText(folder)})
+              << std::endl;
+    Halt(1);
+  };
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
-    std::cerr << Tr("Recording", "Fehler: ") << Tr("Recording", "Der Ordner ") << Quoted(folder)
-              << Tr("Recording", " für die Bilder lässt sich nicht anlegen.") << std::endl;
-    Halt(1);
-  }
+  if (folder.empty() || !std::filesystem::is_directory(folder, ec))
+    fail(LIBRATION_TR_NOOP("Recording",
+                           "Der Ordner \"%1\" für die Bilder lässt sich nicht anlegen."));
+  // A film begins with its first frame: one there is an earlier recording.
+  if (NameInUse(folder + "/" + FrameName(1)))
+    fail(LIBRATION_TR_NOOP("Recording",
+                           "Im Ordner \"%1\" liegt schon eine Aufnahme (frame000001.png); sie "
+                           "wird nicht überschrieben."));
   if (recorder == nullptr) {
     recorder = new RecorderState;
     recorder->worker = std::thread(Work);
@@ -110,9 +123,7 @@ bool Recording() {
 void RecordFrame(const Canvas& canvas) {
   Job job{canvas.Image()->copy(), {}};
   std::unique_lock lock(recorder->mutex);
-  char name[32];
-  std::snprintf(name, sizeof name, "frame%06ld.png", recorder->nextNumber++);
-  job.fileName = (std::filesystem::path(recorder->folder) / name).string();
+  job.fileName = recorder->folder + "/" + FrameName(recorder->nextNumber++);
   recorder->changed.wait(
       lock, [] { return recorder->queue.size() < QueueCapacity || !recorder->failure.empty(); });
   if (!recorder->failure.empty()) {

@@ -10,10 +10,10 @@
 #include <QSvgGenerator>
 #include <cerrno>
 
+#include "platform/Bitmap.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
-#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -27,8 +27,8 @@ constexpr int kDotsPerInch = 96;  // the resolution the canvas measures its font
 }
 
 void WriteFile(const std::string& fileName, const QByteArray& data) {
-  if (const int err = WriteWholeFile(fileName, data, Existing::Replace); err != 0)
-    ThrowWriteError(fileName, err);
+  WriteFileWhole(fileName, std::string_view(data.constData(), std::size_t(data.size())),
+                 Existing::Replace);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Run-time services over the C++ library and Qt's core.
 #include "platform/Runtime.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -63,7 +65,8 @@ bool NameInUse(const std::string& fileName) {
 }
 
 std::unique_ptr<TextFileReader> TextFileReader::Open(const std::string& fileName) {
-  if (!FileReadable(fileName)) return nullptr;
+  std::error_code ec;
+  if (fileName.empty() || !std::filesystem::is_regular_file(fileName, ec)) return nullptr;
   auto reader = std::unique_ptr<TextFileReader>(new TextFileReader);
   reader->in_.open(fileName, std::ios::in | std::ios::binary);
   if (!reader->in_.is_open()) return nullptr;
@@ -83,6 +86,36 @@ bool TextFileReader::AtEnd() {
   const bool end = in_.peek() == std::char_traits<char>::eof();
   if (in_.bad()) throw Error(Tr("Runtime", ReadFailure));  // a failed read is no end of file
   return end;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileName) {
+  if (fileName.empty()) return std::nullopt;
+  std::FILE* f = std::fopen(fileName.c_str(), "rb");
+  if (!f) return std::nullopt;
+  struct stat st;
+  if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::fclose(f);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char chunk[65536];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) throw Error(Tr("Runtime", ReadFailure));  // a failed read is no end of file
+
+  const std::string text = TextToCp1252(bytes);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
 }
 
 double MonotonicMs() {
@@ -109,6 +142,8 @@ void SleepUntilMs(double monotonicMs) {
 #endif
 }
 
+// German texts of our own for the errors a user meets with files; any other
+// is named by its number, never by the system's English text.
 std::string ErrnoText(int err) {
   switch (err) {
     case ENOENT:
@@ -122,12 +157,25 @@ std::string ErrnoText(int err) {
       return Tr("Runtime", "Ein Teil des Pfades ist kein Verzeichnis");
     case ENOSPC:
       return Tr("Runtime", "Kein Platz mehr auf dem Datenträger");
+    case EDQUOT:
+      return Tr("Runtime", "Der Speicherplatz des Benutzers ist erschöpft");
     case EROFS:
       return Tr("Runtime", "Schreibgeschütztes Dateisystem");
     case ENAMETOOLONG:
       return Tr("Runtime", "Dateiname zu lang");
+    case EEXIST:
+      return Tr("Runtime", "Die Datei gibt es schon");
+    case EINVAL:
+      return Tr("Runtime", "Ungültiges Argument");
+    case EIO:
+      return Tr("Runtime", "Ein- oder Ausgabefehler des Geräts");
+    case EMFILE:
+    case ENFILE:
+      return Tr("Runtime", "Zu viele offene Dateien");
+    case ELOOP:
+      return Tr("Runtime", "Zu viele symbolische Verknüpfungen im Pfad");
     default:
-      return Arg(Tr("Runtime", "Systemfehler %1 (%2)"), {std::to_string(err), std::strerror(err)});
+      return Arg(Tr("Runtime", "Systemfehler %1"), {std::to_string(err)});
   }
 }
 

@@ -72,6 +72,13 @@ bool DecodeUtf8(std::string_view s, std::size_t& i, char32_t& cp) {
   return cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
 }
 
+bool ValidUtf8(std::string_view s) {
+  char32_t cp;
+  for (std::size_t i = 0; i < s.size();)
+    if (!DecodeUtf8(s, i, cp)) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string Utf8ToCp1252(std::string_view utf8) {
@@ -91,35 +98,14 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
   return out;
 }
 
-namespace {
-
-// The length of the valid UTF-8 sequence at the start of bytes, 0 if none:
-// no overlong forms, no surrogates, nothing above U+10FFFF.
-std::size_t Utf8SequenceLength(std::string_view bytes, char32_t& cp) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  char32_t min = 0;
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, cp = lead & 0x1F, min = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, cp = lead & 0x0F, min = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, cp = lead & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (bytes.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    cp = cp << 6 | (byte(i) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return length;
+std::string TextToCp1252(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (!ValidUtf8(text)) return std::string(text);
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return Utf8ToCp1252(text);
 }
+
+namespace {
 
 void AppendEscaped(std::string& out, std::string_view bytes) {
   static const char digits[] = "0123456789ABCDEF";
@@ -136,26 +122,21 @@ void AppendEscaped(std::string& out, std::string_view bytes) {
 std::string PrintableUtf8(std::string_view bytes, std::size_t maxChars) {
   std::string out;
   std::size_t shown = 0;
-  while (!bytes.empty()) {
+  for (std::size_t i = 0; i < bytes.size(); ++shown) {
     if (shown == maxChars) {
       out += "\xE2\x80\xA6";  // …
       break;
     }
+    const std::size_t start = i;
     char32_t cp = 0;
-    const std::size_t length = Utf8SequenceLength(bytes, cp);
+    const bool valid = DecodeUtf8(bytes, i, cp);
     // C0, DEL and C1 controls can steer a terminal; a NUL would end the message.
     const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
-    if (length == 0) {
-      AppendEscaped(out, bytes.substr(0, 1));
-      bytes.remove_prefix(1);
-    } else {
-      if (control)
-        AppendEscaped(out, bytes.substr(0, length));
-      else
-        out.append(bytes.substr(0, length));
-      bytes.remove_prefix(length);
-    }
-    ++shown;
+    const std::string_view piece = bytes.substr(start, i - start);
+    if (valid && !control)
+      out.append(piece);
+    else
+      AppendEscaped(out, piece);
   }
   return out;
 }

@@ -11,6 +11,8 @@
 #include "platform/PictureFile.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
+#include "simulator/MoonCharts.h"
+#include "simulator/MoonTable.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 
@@ -29,6 +31,24 @@ std::string Lower(std::string text) {
 int Fail(const std::string& utf8Message) {
   std::cerr << "libration: " << utf8Message << std::endl;
   return BadInputStatus;
+}
+
+int FailExtension(const std::string& fileName) {
+  return Fail(platform::Arg(
+      platform::Tr(
+          "ChartTool",
+          "Die Datei \"%1\" hat keine Endung .svg oder .png; andere Bildarten gibt es nicht."),
+      {platform::FileNameText(fileName)}));
+}
+
+int Write(const std::string& fileName, ChartFileType type, const std::string& title,
+          const LibrationCharts& charts) {
+  try {
+    WriteChartFile(fileName, type, title, charts);
+  } catch (const platform::Error& e) {
+    return Fail(e.what());
+  }
+  return 0;
 }
 
 }  // namespace
@@ -67,13 +87,7 @@ void WriteChartFile(const std::string& fileName, ChartFileType type, const std::
 int RunChartTool(int argc, char** argv, const OptionsState& options) {
   const std::string& fileName = options.ChartFile;  // the bytes the system knows it by
   ChartFileType type;
-  if (!ChartFileTypeOf(fileName, type)) {
-    std::string text = platform::Tr(
-        "ChartTool",
-        "Die Datei \"%1\" hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.");
-    text.replace(text.find("%1"), 2, platform::FileNameText(options.ChartFile));
-    return Fail(text);
-  }
+  if (!ChartFileTypeOf(fileName, type)) return FailExtension(options.ChartFile);
   try {
     ApplyParameters(LoadParameterFile(options.ParameterFile));
   } catch (const ParameterError& e) {
@@ -85,12 +99,38 @@ int RunChartTool(int argc, char** argv, const OptionsState& options) {
   const std::string title = moonMode
                                 ? platform::TrScreen("ChartTool", "Libration des Modells: Mond")
                                 : platform::TrScreen("ChartTool", "Libration des Modells: Erde");
+  return Write(fileName, type, title, charts);
+}
+
+int RunMoonChartTool(int argc, char** argv, const OptionsState& options) {
+  const std::string& fileName = options.ChartFile;  // the bytes the system knows it by
+  ChartFileType type;
+  if (!ChartFileTypeOf(fileName, type)) return FailExtension(options.ChartFile);
+  ephem::Instant from, to;
   try {
-    WriteChartFile(fileName, type, title, charts);
-  } catch (const platform::Error& e) {
+    from = ParseMoonInstant(options.From);
+    to = ParseMoonInstant(options.To);
+  } catch (const UsageError& e) {
     return Fail(e.what());
   }
-  return 0;
+  if (!(from < to))
+    return Fail(
+        platform::Arg(platform::Tr("ChartTool", "Das Ende %1 liegt nicht nach dem Anfang %2."),
+                      {QuotedInput(options.To), QuotedInput(options.From)}));
+  if (ephem::DaysBetween(from, to) > MaxMoonChartDays)
+    return Fail(platform::Arg(
+        platform::Tr("ChartTool",
+                     "Von %1 bis %2 sind es mehr als 400 Tage; die Bilder zeigen höchstens "
+                     "400 Tage."),
+        {QuotedInput(options.From), QuotedInput(options.To)}));
+  platform::InitOffscreenApplication(argc, argv);
+  const std::string axis =
+      platform::Arg(platform::TrScreen("ChartTool", "Tage ab %1"), {ephem::FormatInstant(from)});
+  const LibrationCharts charts = RealMoonCharts(from, to, from, axis);
+  const std::string title =
+      platform::Arg(platform::TrScreen("ChartTool", "Libration des wirklichen Mondes: %1 bis %2"),
+                    {ephem::FormatInstant(from), ephem::FormatInstant(to)});
+  return Write(fileName, type, title, charts);
 }
 
 }  // namespace sim

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
@@ -27,7 +28,6 @@ StartupState Startup;
 
 namespace {
 
-constexpr std::size_t QuotedTextLength = 40;  // characters of a bad text a message shows
 const char* const NoTextFile = LIBRATION_TR_NOOP("Startup", "keine Textdatei");
 
 const char* const EccentricityPrompt = LIBRATION_TR_NOOP("Startup", " Exzentrizität (0<=ex<1!) = ");
@@ -57,12 +57,6 @@ std::string QuotedName(const std::string& fileName) {
   return "\"" + platform::FileNameText(fileName) + "\"";
 }
 
-// A text from the file, which may be anything: a long line, control
-// characters, bytes that are no UTF-8.
-std::string QuotedText(const std::string& text) {
-  return "\"" + platform::PrintableUtf8(text, QuotedTextLength) + "\"";
-}
-
 Real ConvertLine(const std::string& fileName, int lineNumber, const std::string& text) {
   Real value = 0;
   std::int32_t errorPosition = 0;
@@ -70,7 +64,7 @@ Real ConvertLine(const std::string& fileName, int lineNumber, const std::string&
   if (errorPosition != 0)
     throw ParameterError(platform::Arg(
         platform::Tr("Startup", "Parameterdatei %1, Zeile %2: %3 ist keine gültige Zahl."),
-        {QuotedName(fileName), std::to_string(lineNumber), QuotedText(text)}));
+        {QuotedName(fileName), std::to_string(lineNumber), QuotedInput(text)}));
   return value;
 }
 
@@ -96,7 +90,7 @@ void AskEccentricity() {
     graf::AskReal(platform::TrScreen("Startup", EccentricityPrompt), Sim.EccentricityText,
                   Sim.Eccentricity);
     if (EccentricityValid(Sim.Eccentricity)) return;
-    graf::WriteText("\x07");
+    platform::Beep();
   }
 }
 
@@ -113,6 +107,16 @@ void AskLoop() {
   char answer = swap(Startup.LoopAnswer, 'j', yes);
   graf::AskChar(platform::TrScreen("Startup", LoopPrompt), answer);
   Startup.LoopAnswer = swap(answer, yes, 'j');
+}
+
+std::string TitleFileName() {
+  return graf::Kern.ProgramName + ".txt";
+}
+
+// False when the title file cannot be read.
+bool DrawTitleScreen() {
+  return graf::ShowTitleScreen(TitleFileName(), "Courier", platform::TrScreen("Startup", Version),
+                               graf::Kern.Black);
 }
 
 }  // namespace
@@ -184,7 +188,7 @@ Parameters LoadParameterFile(const std::string& fileName) {
         platform::Arg(platform::Tr("Startup",
                                    "Parameterdatei %1, Zeile 2: %2 liegt nicht im Bereich 0 "
                                    "<= e < 1 der Exzentrizität."),
-                      {QuotedName(fileName), QuotedText(p.EccentricityText)}));
+                      {QuotedName(fileName), QuotedInput(p.EccentricityText)}));
   return p;
 }
 
@@ -213,8 +217,14 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  graf::ShowTitleScreen(graf::Kern.ProgramName + ".txt", "Courier",
-                        platform::TrScreen("Startup", Version), graf::Kern.Black);
+  Startup.TitleShown = true;
+  if (!DrawTitleScreen() && !std::exchange(Startup.TitleWarned, true)) {
+    const std::string titleFile = TitleFileName();
+    platform::ReportWarning(platform::Arg(
+        platform::Tr("Startup",
+                     "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
+        {QuotedName(titleFile), OpenFailureReason(titleFile)}));
+  }
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
     ReadParameterFile();
@@ -223,6 +233,13 @@ void PrepareRun() {
     DefaultSet(Startup.ModeAnswer, Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
                Sim.PoleAnomalyText);
   }
+}
+
+void RedrawTitleScreen() {
+  const std::string status = graf::Kern.StatusText;
+  graf::ClearScreen();
+  graf::Kern.StatusText = status;
+  DrawTitleScreen();
 }
 
 void StartSimulation() {
@@ -237,6 +254,7 @@ void StartSimulation() {
   }
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();
+  Startup.TitleShown = false;
   graf::Fenster.Started = true;
   Control.Aborted = false;
   Control.Paused = false;

@@ -25,6 +25,7 @@
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
@@ -61,6 +62,7 @@ class Answerer {
       graftest::PressKey(dialog, Qt::Key_Return);
     });
   }
+  void Then(graftest::DialogScript script) { driver_.Then(std::move(script)); }
   std::vector<std::string> prompts, proposals;
 
  private:
@@ -267,6 +269,25 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
   ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration4.bmp"); }, 5000));
 }
 
+TEST_F(ProgramTest, AMissingTitleFileIsNamedOnceOnStandardError) {
+  fs::remove("libration.txt");
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  testing::internal::CaptureStderr();
+  Start({"mond.txt"});
+  const bool started = WaitStarted();
+  Key(Qt::Key_Escape, 27);
+  const bool restarted = WaitRestarted();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(started && restarted);
+  std::size_t warnings = 0;
+  for (std::size_t at = 0; (at = err.find("Warnung: ", at)) != std::string::npos; ++at) ++warnings;
+  EXPECT_EQ(warnings, 1u) << err;
+  EXPECT_NE(err.find("Titeldatei \"libration.txt\" kann nicht gelesen werden: Datei oder "
+                     "Verzeichnis nicht gefunden"),
+            std::string::npos)
+      << err;
+}
+
 TEST_F(ProgramTest, SnapshotsNeverReplaceEarlierPictures) {
   std::ofstream("mond.txt", std::ios::binary) << "m\n";
   const auto snapshot = [&](const char* expected) {
@@ -358,8 +379,10 @@ TEST_F(ProgramTest, UnexpectedModeAnswerKeepsTheProgramStartTexts) {
 
 TEST_F(ProgramTest, EccentricityOutsideItsRangeIsAskedAgain) {
   StartAnswering({std::nullopt, "1", "0,2", std::nullopt, std::nullopt, std::nullopt});
+  const int beeps = platform::BeepsSounded();
   Start();
   ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(platform::BeepsSounded(), beeps + 1);
   ASSERT_EQ(answerer_.proposals.size(), 6u);
   EXPECT_EQ(answerer_.proposals[2], "1");  // the rejected text is proposed again
   EXPECT_EQ(Sim.EccentricityText, "0,2");
@@ -408,6 +431,42 @@ TEST_F(ProgramTest, BadParameterFileShowsTheErrorBoxAndEndsWithStatusTwo) {
               "Fehlerfenster: [^\n]*komma.txt[^\n]*Zeile 2[^\n]*0,0549");
   EXPECT_EXIT(startWith("fehlt.txt"), testing::ExitedWithCode(2),
               "Fehlerfenster: [^\n]*fehlt.txt[^\n]*nicht gefunden");
+}
+
+// The Moon's map named on the command line: a Moon run's disc view shows
+// it; one that cannot be read ends the program like a bad parameter file.
+TEST_F(ProgramTest, MoonMapOnTheCommandLinePaintsTheMoonsDisc) {
+  QImage map(64, 32, QImage::Format_RGB32);
+  map.fill(QColor(200, 160, 80));
+  ASSERT_TRUE(map.save("karte.png"));
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--moon-map", "karte.png", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_Z, 'z');
+  ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
+  const int r = graf::RoundToInt(Sim.ApparentRadius / 3);
+  int lit = 0, all = 0;  // the near side faces the Earth: the map at full brightness
+  for (int y = -r / 2; y <= r / 2; ++y)
+    for (int x = -r / 2; x <= r / 2; ++x, ++all)
+      lit += Px(Sim.DiscX + x, Sim.DiscY + y) == platform::MakeColor(200, 160, 80);
+  EXPECT_GT(lit, all * 8 / 10);
+}
+
+TEST_F(ProgramTest, UnreadableMoonMapShowsTheErrorBoxAndEndsWithStatusTwo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+  std::ofstream("kaputt.png", std::ios::binary) << "kein Bild";
+  const auto startWith = [&](const char* file) {
+    CloseErrorBoxesTellingTheirText();
+    Start({"--moon-map", file});
+    QTest::qWait(5000);
+    std::exit(0);
+  };
+  EXPECT_EXIT(startWith("kaputt.png"), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*kaputt.png[^\n]*kein lesbares Bild");
+  EXPECT_EXIT(startWith("fehlt.png"), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*fehlt.png[^\n]*nicht gefunden");
+  EXPECT_EXIT(startWith("."), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*Verzeichnis");
 }
 
 // ---- Answering during long frames -------------------------------------------------
@@ -568,6 +627,71 @@ TEST_F(ProgramTest, KeyTableLiesOverThePictureUntilTheNextKeyAndAdvancesNothing)
   ExpectFrames(2);
 }
 
+TEST_F(ProgramTest, ChartsLieOverThePictureWithTheCurrentPointAndTheNextKeyPutsItBack) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n0.0549\n6.8\n256.3\nj\n";
+  Start({"mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  for (int i = 1; i <= 25; ++i) Key(Qt::Key_X, 'x');
+  ExpectFrames(25);
+  const QRgb current = qRgb(0, 150, 0);  // the marker's colour
+  for (const bool overDisc : {false, true}) {
+    SCOPED_TRACE(overDisc ? "over the disc" : "over the orbit");
+    if (overDisc) {
+      Key(Qt::Key_Z, 'z');
+      ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
+    }
+    const QImage before = Kern.DrawCanvas->Image()->copy();
+    const auto time = Sim.OrbitTime;
+    const auto loopCount = Sim.LoopCount;
+    const auto loopPoints = Sim.LoopPoints;
+    const auto penWorld = graf::PenWorld;
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+    QTest::qWait(150);
+    const QImage& shown = *Kern.DrawCanvas->Image();
+    // Two white chart boxes side by side, 1260 x 700 in the middle of the screen.
+    const int left = (Sim.MaxX + 1 - 1260) / 2, top = (Sim.MaxY + 1 - 700) / 2;
+    EXPECT_EQ(shown.pixel(left, top), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(left + 1259, top + 699), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(left - 1, top - 1), before.pixel(left - 1, top - 1));
+    EXPECT_EQ(shown.pixel(left + 1260, top + 700), before.pixel(left + 1260, top + 700));
+    // The current point: a line across the time chart at its day, and marks.
+    int column = -1, longest = 0;
+    for (int x = left; x < left + 630; ++x) {
+      int n = 0;
+      for (int y = top; y < top + 700; ++y) n += shown.pixel(x, y) == current;
+      if (n > longest) longest = n, column = x;
+    }
+    EXPECT_GT(longest, 400);
+    const int plotLeft = left + 64, plotRight = left + 630 - 1 - 64;
+    EXPECT_NEAR(column, plotLeft + double(time) * (plotRight - plotLeft), 1.0);
+    int loopMark = 0;
+    for (int y = top; y < top + 700; ++y)
+      for (int x = left + 630; x < left + 1260; ++x) loopMark += shown.pixel(x, y) == current;
+    EXPECT_GE(loopMark, 49) << "the current point on the loop";
+
+    Key(Qt::Key_X, 'x');  // takes the charts away and does nothing else
+    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+    QTest::qWait(150);
+    EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+    EXPECT_EQ(Frames(), 25);
+    EXPECT_EQ(Sim.OrbitTime, time);
+    EXPECT_EQ(Sim.LoopCount, loopCount);
+    ASSERT_EQ(Sim.LoopPoints.size(), loopPoints.size());
+    for (std::size_t i = 0; i < loopPoints.size(); ++i)
+      ASSERT_TRUE(Sim.LoopPoints[i].X == loopPoints[i].X &&
+                  Sim.LoopPoints[i].Y == loopPoints[i].Y && Sim.LoopPoints[i].Z == loopPoints[i].Z)
+          << "loop point " << i;
+    EXPECT_EQ(graf::PenWorld.ScaleX, penWorld.ScaleX);
+    EXPECT_EQ(graf::PenWorld.ViewBottom, penWorld.ViewBottom);
+    EXPECT_EQ(Control.DiscShown, overDisc);
+  }
+  Key(Qt::Key_X, 'x');  // the disc's key: a redraw, no step
+  Key(Qt::Key_X, 'x');
+  ExpectFrames(26);
+  EXPECT_NEAR(double(Sim.OrbitTime), 0.104, 1e-12);
+}
+
 namespace window {
 
 // The orbit state a new layout must keep.
@@ -667,4 +791,108 @@ TEST_F(ProgramTest, ClosingTheWindowEndsWithStatusZero) {
         std::exit(3);
       },
       testing::ExitedWithCode(0), "");
+}
+
+namespace window {
+
+// Left and right end of the first line of text from the top of the screen.
+std::pair<int, int> FirstLineExtent() {
+  const platform::Canvas& c = *Kern.DrawCanvas;
+  const platform::Color white = Fenster.ColorTable[Kern.White];
+  int left = c.Width(), right = -1;
+  for (int y = 0; y < c.Height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < c.Width(); ++x) {
+      if (c.Pixel(x, y) == white) continue;
+      ink = true;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (!ink && right >= 0) break;  // the line ended
+  }
+  return {left, right};
+}
+
+}  // namespace window
+
+TEST_F(ProgramTest, AResizeDuringTheQuestionsRedrawsTheTitleAndCentresTheDialog) {
+  QPoint dialogBefore, dialogAfter;
+  std::pair<int, int> titleBefore, titleAfter;
+  answerer_.Then([&](QDialog& dialog) {
+    dialogBefore = dialog.pos();
+    titleBefore = window::FirstLineExtent();
+    platform::DisplayWidget()->resize(1200, 900);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Kern.ScreenWidth == 1200; }, 5000));
+    dialogAfter = dialog.pos();
+    titleAfter = window::FirstLineExtent();
+    graftest::PressKey(dialog, Qt::Key_Return);
+  });
+  for (int i = 0; i < 4; ++i) answerer_.Answer(std::nullopt);
+  Start({"--window=900x700"});
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(dialogAfter - dialogBefore, QPoint(150, 100));
+  // The title line is centred on the window, before and after.
+  EXPECT_NEAR((titleBefore.first + titleBefore.second) / 2.0, 899 / 2, 2);
+  EXPECT_NEAR((titleAfter.first + titleAfter.second) / 2.0, 1199 / 2, 2);
+  EXPECT_EQ(titleAfter.second - titleAfter.first, titleBefore.second - titleBefore.first);
+  window::ExpectLaidOutFor(1199, 899);
+}
+
+TEST_F(ProgramTest, TheKeyTableStaysOverAResizedScreenAndGivesBackTheNewOne) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--window=900x700", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_F1);
+  ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+  platform::DisplayWidget()->resize(1000, 750);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Sim.MaxX == 999; }, 5000));
+  QTest::qWait(50);
+  EXPECT_TRUE(sim::OverlayShown());
+  const QImage under = sim::Overlay.Under->GetCanvas().Image()->copy();
+  EXPECT_EQ(under.size(), QSize(1000, 750));
+  EXPECT_FALSE(*Kern.DrawCanvas->Image() == under);  // the table lies over it
+  Key(Qt::Key_X, 'x');
+  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+  EXPECT_TRUE(*Kern.DrawCanvas->Image() == under);
+  window::ExpectLaidOutFor(999, 749);
+  ExpectFrames(0);
+}
+
+TEST_F(ProgramTest, AResizeAmidAFramesSubStepsLaysOutWhenTheFrameEnds) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--window=900x700", "--steps", "100000", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_X, 'x');
+  ASSERT_TRUE(QTest::qWaitFor([] { return sim::Frame.Pending && sim::Frame.StepsDone > 0; }, 5000));
+  platform::DisplayWidget()->resize(1200, 900);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Kern.ScreenWidth == 1200; }, 5000));
+  if (sim::Frame.Pending) {  // else the frame ended in the same tick
+    EXPECT_TRUE(Control.LayoutPending);
+    EXPECT_EQ(Sim.MaxX, 899);  // the frame's remaining sub-steps draw where it began
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() == 1; }, 60000));
+  window::ExpectLaidOutFor(1199, 899);
+  EXPECT_NEAR(double(Sim.OrbitTime), 100, 1e-9);
+  // Nothing of the old layout is left: the screen is the full redraw.
+  const QImage shown = Kern.DrawCanvas->Image()->copy();
+  sim::RedrawFrame();
+  EXPECT_TRUE(*Kern.DrawCanvas->Image() == shown);
+}
+
+TEST_F(ProgramTest, ScriptedRunStartsRunningAtTheGivenPaceAndStepsAfterEveryStart) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--run", "--pace", "3", "--steps", "16", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_FALSE(Control.WaitForKey);
+  EXPECT_EQ(Sim.FrameDelay, 3);
+  EXPECT_EQ(Sim.StepsPerFrame, 16);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() >= 5; }, 5000));  // no key needed
+  Key(Qt::Key_Down);
+  Key(Qt::Key_PageDown);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Sim.StepsPerFrame == 8; }, 5000));
+  Key(Qt::Key_Escape, 27);
+  ASSERT_TRUE(WaitRestarted());
+  EXPECT_FALSE(Control.WaitForKey);
+  EXPECT_EQ(Sim.FrameDelay, 3);
+  EXPECT_EQ(Sim.StepsPerFrame, 16);
 }
