@@ -97,8 +97,12 @@ void DrawBody(std::int32_t colour) {
   std::int32_t top = by - Sim.CentralRadius - 1;
   if (top < 0) top = 0;
   const std::int32_t left = bx - Sim.CentralRadius - 1;
-  if (!erase) SaveArea(left, top, bx + Sim.CentralRadius, by + Sim.CentralRadius);
-  DrawNorthViewBody(bx, by);
+  // The saved area holds the north-view body with its sticks (twice the
+  // body's radius, the central body's): erasing only puts the area back.
+  if (!erase) {
+    SaveArea(left, top, bx + Sim.CentralRadius, by + Sim.CentralRadius);
+    DrawNorthViewBody(bx, by);
+  }
   DrawEdgeViewBody(bx, Sim.EdgeViewY, colour);
   if (erase) RestoreArea(left, top);
 }
