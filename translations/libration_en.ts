@@ -15,6 +15,10 @@
         <source>libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.</source>
         <translation>libration: no graphical display reachable (no X display or no Qt platform plugin); only the tools such as --table run without one.</translation>
     </message>
+    <message>
+        <source>Warnung: </source>
+        <translation>Warning: </translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -48,6 +52,22 @@
     <message>
         <source>Libration des Modells: Erde</source>
         <translation>Libration of the model: Earth</translation>
+    </message>
+    <message>
+        <source>Das Ende %1 liegt nicht nach dem Anfang %2.</source>
+        <translation>The end %1 does not lie after the start %2.</translation>
+    </message>
+    <message>
+        <source>Von %1 bis %2 sind es mehr als 400 Tage; die Bilder zeigen höchstens 400 Tage.</source>
+        <translation>From %1 to %2 is more than 400 days; the charts show 400 days at most.</translation>
+    </message>
+    <message>
+        <source>Tage ab %1</source>
+        <translation>Days from %1</translation>
+    </message>
+    <message>
+        <source>Libration des wirklichen Mondes: %1 bis %2</source>
+        <translation>Libration of the real Moon: %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -113,6 +133,10 @@
     <message>
         <source>diese Übersicht</source>
         <translation>this overview</translation>
+    </message>
+    <message>
+        <source>L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt</source>
+        <translation>L and B over one orbit and their loop, with the point of now</translation>
     </message>
     <message>
         <source>ein neuer Lauf vom Titelbild an</source>
@@ -223,6 +247,72 @@
     <message>
         <source>j</source>
         <translation>y</translation>
+    </message>
+</context>
+<context>
+    <name>MoonCharts</name>
+    <message>
+        <source>L: wirklicher Mond</source>
+        <translation>L: real Moon</translation>
+    </message>
+    <message>
+        <source>B: wirklicher Mond</source>
+        <translation>B: real Moon</translation>
+    </message>
+    <message>
+        <source>L: Modell</source>
+        <translation>L: model</translation>
+    </message>
+    <message>
+        <source>B: Modell</source>
+        <translation>B: model</translation>
+    </message>
+    <message>
+        <source>wirklicher Mond (L, B)</source>
+        <translation>real Moon (L, B)</translation>
+    </message>
+    <message>
+        <source>Modell (L, B) über einen Umlauf</source>
+        <translation>model (L, B) over one orbit</translation>
+    </message>
+    <message>
+        <source>L und B der Scheibenmitte: wirklicher Mond und Modell</source>
+        <translation>L and B of the disc centre: the real Moon and the model</translation>
+    </message>
+    <message>
+        <source>Schleife der Scheibenmitte: B über L</source>
+        <translation>Loop of the disc centre: B against L</translation>
+    </message>
+    <message>
+        <source>Modell: die Parameter des Mondes (parameter/mond.txt), jeder Umlauf vom wirklichen Perigäum bis zum nächsten</source>
+        <translation>Model: the Moon&apos;s parameters (parameter/mond.txt), each orbit from one real perigee to the next</translation>
+    </message>
+    <message>
+        <source>gleicher Maßstab auf beiden Achsen</source>
+        <translation>equal scales on both axes</translation>
+    </message>
+    <message>
+        <source>Perigäum</source>
+        <translation>perigee</translation>
+    </message>
+    <message>
+        <source>Apogäum</source>
+        <translation>apogee</translation>
+    </message>
+    <message>
+        <source>Tage vor und nach %1</source>
+        <translation>Days before and after %1</translation>
+    </message>
+</context>
+<context>
+    <name>MoonMap</name>
+    <message>
+        <source>Die Mondkarte %1 kann nicht gelesen werden: %2</source>
+        <translation>The Moon map %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG).</source>
+        <translation>The Moon map %1 is not a readable picture (PNG or JPEG).</translation>
     </message>
 </context>
 <context>
@@ -343,48 +433,16 @@
         <translation>Error: </translation>
     </message>
     <message>
-        <source>die Datei lässt sich dort nicht anlegen</source>
-        <translation>the file cannot be created there</translation>
+        <source>Das Bild &quot;%1&quot; lässt sich nicht als PNG kodieren.</source>
+        <translation>The picture &quot;%1&quot; cannot be encoded as PNG.</translation>
     </message>
     <message>
-        <source>Fehler beim Schreiben</source>
-        <translation>write error</translation>
+        <source>Der Ordner &quot;%1&quot; für die Bilder lässt sich nicht anlegen.</source>
+        <translation>The folder &quot;%1&quot; for the pictures cannot be created.</translation>
     </message>
     <message>
-        <source>die fertige Datei lässt sich nicht an ihren Platz bringen</source>
-        <translation>the finished file cannot be moved into place</translation>
-    </message>
-    <message>
-        <source>keine Berechtigung</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>Fehler des Dateisystems</source>
-        <translation>file system error</translation>
-    </message>
-    <message>
-        <source>dort liegt ein Ordner dieses Namens</source>
-        <translation>a folder of that name is there</translation>
-    </message>
-    <message>
-        <source>das PNG-Bild lässt sich nicht kodieren</source>
-        <translation>the PNG image cannot be encoded</translation>
-    </message>
-    <message>
-        <source>Das Bild </source>
-        <translation>The picture </translation>
-    </message>
-    <message>
-        <source> kann nicht geschrieben werden: </source>
-        <translation> cannot be written: </translation>
-    </message>
-    <message>
-        <source>Der Ordner </source>
-        <translation>The folder </translation>
-    </message>
-    <message>
-        <source> für die Bilder lässt sich nicht anlegen.</source>
-        <translation> for the pictures cannot be created.</translation>
+        <source>Im Ordner &quot;%1&quot; liegt schon eine Aufnahme (frame000001.png); sie wird nicht überschrieben.</source>
+        <translation>The folder &quot;%1&quot; already holds a recording (frame000001.png); it is not overwritten.</translation>
     </message>
 </context>
 <context>
@@ -422,8 +480,32 @@
         <translation>File name too long</translation>
     </message>
     <message>
-        <source>Systemfehler %1 (%2)</source>
-        <translation>System error %1 (%2)</translation>
+        <source>Der Speicherplatz des Benutzers ist erschöpft</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es schon</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler des Geräts</source>
+        <translation>Input/output error of the device</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen im Pfad</source>
+        <translation>Too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>System error %1</translation>
     </message>
 </context>
 <context>
@@ -475,6 +557,10 @@
         <source>Parameterdatei %1, Zeile 2: %2 liegt nicht im Bereich 0 &lt;= e &lt; 1 der Exzentrizität.</source>
         <translation>Parameter file %1, line 2: %2 is not in the range 0 &lt;= e &lt; 1 of the eccentricity.</translation>
     </message>
+    <message>
+        <source>Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer.</source>
+        <translation>The title file %1 cannot be read: %2. The title stays empty.</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -488,8 +574,18 @@
     </message>
     <message>
         <source>Aufruf:
-  libration [PARAMETERDATEI]
+  libration [OPTIONEN] [PARAMETERDATEI]
       startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.
+      --window[=BxH]   in einem Fenster, das sich ziehen lässt, statt im Vollbild;
+                       Größe in Pixeln (Vorgabe 1280x800, mindestens 640x480)
+      --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP
+      --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...
+                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4
+    nur mit einer Parameterdatei:
+      --run            läuft gleich, statt auf eine Taste je Bild zu warten
+      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
+      --steps K        Teilschritte je Bild (1 bis 1000000)
+      --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)
   libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]
       rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle
       auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.
@@ -508,12 +604,26 @@
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
       Einheit min, h oder d (30min, 1h, 0.5d).
+  libration --moon-chart DATEI VON BIS
+      zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)
+      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie
+      --chart.
   libration --help      zeigt diesen Text
   libration --version   zeigt die Version
 </source>
         <translation>Usage:
-  libration [PARAMETERFILE]
+  libration [OPTIONS] [PARAMETERFILE]
       starts the simulation full screen; with a parameter file without questions.
+      --window[=WxH]   in a window that can be resized, instead of full screen;
+                       size in pixels (default 1280x800, at least 640x480)
+      --png            pictures of the s key as PNG (libration1.png, ...) instead of BMP
+      --record FOLDER  writes every frame shown as FOLDER/frame000001.png, ...
+                       film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png film.mp4
+    only with a parameter file:
+      --run            runs at once instead of waiting for a key per frame
+      --pace MS        wait per frame in ms (0 to 10000; the arrow keys change it)
+      --steps K        sub-steps per frame (1 to 1000000)
+      --frames N       ends with status 0 after N frames (0 to 10000000)
   libration --table PARAMETERFILE [--frames N] [--steps K] [--backwards]
       runs the simulation without a window and writes its values as a CSV table
       to standard output: row 0 after the start, then one row per frame.
@@ -532,6 +642,10 @@
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) from 1900 to 2100; STEP with
       the unit min, h or d (30min, 1h, 0.5d).
+  libration --moon-chart FILE FROM TO
+      draws L and B of the real Moon from FROM to TO (at most 400 days) and
+      their loop, the model&apos;s curves beside them, into a picture file as
+      --chart does.
   libration --help      shows this text
   libration --version   shows the version
 </translation>

@@ -8,6 +8,7 @@
 #include "graphics/Eingabe.h"
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
+#include "platform/Application.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
 
@@ -32,6 +33,14 @@ Real ToRealC(const std::string& number) {
 }
 
 }  // namespace
+
+void CentreDialog() {
+  if (EingabeDialog == nullptr) return;
+  platform::InputForm& form = EingabeDialog->Form();
+  const platform::Point origin = platform::ClientOrigin();
+  form.SetPosition(origin.x + (platform::ClientWidth() - form.Width()) / 2,
+                   origin.y + (platform::ClientHeight() - form.Height()) / 2);
+}
 
 void AskString(const std::string& prompt, std::string& answer) {
   if (EingabeDialog == nullptr) CreateEingabeDialog();
@@ -67,9 +76,7 @@ void AskString(const std::string& prompt, std::string& answer) {
   form.SetLabelWidth(promptWidth);
   form.SetLabelLeft((dialogWidth - promptWidth) / 2);
 
-  const platform::Point origin = platform::ClientOrigin();
-  form.SetPosition(origin.x + (platform::ClientWidth() - dialogWidth) / 2,
-                   origin.y + (platform::ClientHeight() - form.Height()) / 2);
+  CentreDialog();
   form.SetCaption(Kern.GermanTexts ? platform::TrScreen("Questions", "Eingabe") : "Input");
 
   form.ShowModal();
@@ -149,7 +156,7 @@ void AskReal(const std::string& prompt, std::string& text, Real& value) {
     std::int32_t errorPosition = 0;
     ParseReal(copy, value, errorPosition);
     if (errorPosition == 0) return;
-    WriteText(std::string(1, '\x07'));
+    platform::Beep();  // the refused text stays selected in the next question
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
@@ -84,7 +85,7 @@ void AskEccentricity() {
     graf::AskReal(platform::TrScreen("Startup", EccentricityPrompt), Sim.EccentricityText,
                   Sim.Eccentricity);
     if (EccentricityValid(Sim.Eccentricity)) return;
-    graf::WriteText("\x07");
+    platform::Beep();
   }
 }
 
@@ -101,6 +102,16 @@ void AskLoop() {
   char answer = swap(Startup.LoopAnswer, 'j', yes);
   graf::AskChar(platform::TrScreen("Startup", LoopPrompt), answer);
   Startup.LoopAnswer = swap(answer, yes, 'j');
+}
+
+std::string TitleFileName() {
+  return graf::Kern.ProgramName + ".txt";
+}
+
+// False when the title file cannot be read.
+bool DrawTitleScreen() {
+  return graf::ShowTitleScreen(TitleFileName(), "Courier", platform::TrScreen("Startup", Version),
+                               graf::Kern.Black);
 }
 
 }  // namespace
@@ -194,8 +205,14 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  graf::ShowTitleScreen(graf::Kern.ProgramName + ".txt", "Courier",
-                        platform::TrScreen("Startup", Version), graf::Kern.Black);
+  Startup.TitleShown = true;
+  if (!DrawTitleScreen() && !std::exchange(Startup.TitleWarned, true)) {
+    const std::string titleFile = TitleFileName();
+    platform::ReportWarning(platform::Arg(
+        platform::TrScreen(
+            "Startup", "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
+        {Quoted(titleFile), OpenFailureReason(titleFile)}));
+  }
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
     ReadParameterFile();
@@ -204,6 +221,13 @@ void PrepareRun() {
     DefaultSet(Startup.ModeAnswer, Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
                Sim.PoleAnomalyText);
   }
+}
+
+void RedrawTitleScreen() {
+  const std::string status = graf::Kern.StatusText;
+  graf::ClearScreen();
+  graf::Kern.StatusText = status;
+  DrawTitleScreen();
 }
 
 void StartSimulation() {
@@ -218,6 +242,7 @@ void StartSimulation() {
   }
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();
+  Startup.TitleShown = false;
   graf::Fenster.Started = true;
   Control.Aborted = false;
   Control.Paused = false;

@@ -34,8 +34,18 @@ const char* const Header =
 const char* const Usage = LIBRATION_TR_NOOP(
     "Usage",
     "Aufruf:\n"
-    "  libration [PARAMETERDATEI]\n"
+    "  libration [OPTIONEN] [PARAMETERDATEI]\n"
     "      startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.\n"
+    "      --window[=BxH]   in einem Fenster, das sich ziehen lässt, statt im Vollbild;\n"
+    "                       Größe in Pixeln (Vorgabe 1280x800, mindestens 640x480)\n"
+    "      --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP\n"
+    "      --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...\n"
+    "                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4\n"
+    "    nur mit einer Parameterdatei:\n"
+    "      --run            läuft gleich, statt auf eine Taste je Bild zu warten\n"
+    "      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)\n"
+    "      --steps K        Teilschritte je Bild (1 bis 1000000)\n"
+    "      --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)\n"
     "  libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]\n"
     "      rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle\n"
     "      auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.\n"
@@ -54,6 +64,10 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
     "      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit\n"
     "      Einheit min, h oder d (30min, 1h, 0.5d).\n"
+    "  libration --moon-chart DATEI VON BIS\n"
+    "      zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)\n"
+    "      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie\n"
+    "      --chart.\n"
     "  libration --help      zeigt diesen Text\n"
     "  libration --version   zeigt die Version\n");
 
@@ -166,6 +180,8 @@ int RunCommandLineTool(int argc, char** argv) {
       return FinishOutput(std::cout, std::cerr);
     case Tool::Chart:
       return RunChartTool(argc, argv, Options);
+    case Tool::MoonChart:
+      return RunMoonChartTool(argc, argv, Options);
     case Tool::MoonTable:
       try {
         WriteMoonTable(Options, std::cout);

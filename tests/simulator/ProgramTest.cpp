@@ -62,6 +62,7 @@ class Answerer {
       graftest::PressKey(dialog, Qt::Key_Return);
     });
   }
+  void Then(graftest::DialogScript script) { driver_.Then(std::move(script)); }
   std::vector<std::string> prompts, proposals;
 
  private:
@@ -267,6 +268,25 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
   ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration4.bmp"); }, 5000));
 }
 
+TEST_F(ProgramTest, AMissingTitleFileIsNamedOnceOnStandardError) {
+  fs::remove("libration.txt");
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  testing::internal::CaptureStderr();
+  Start({"mond.txt"});
+  const bool started = WaitStarted();
+  Key(Qt::Key_Escape, 27);
+  const bool restarted = WaitRestarted();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(started && restarted);
+  std::size_t warnings = 0;
+  for (std::size_t at = 0; (at = err.find("Warnung: ", at)) != std::string::npos; ++at) ++warnings;
+  EXPECT_EQ(warnings, 1u) << err;
+  EXPECT_NE(err.find("Titeldatei \"libration.txt\" kann nicht gelesen werden: Datei oder "
+                     "Verzeichnis nicht gefunden"),
+            std::string::npos)
+      << err;
+}
+
 TEST_F(ProgramTest, SnapshotsNeverReplaceEarlierPictures) {
   std::ofstream("mond.txt", std::ios::binary) << "m\n";
   const auto snapshot = [&](const char* expected) {
@@ -336,8 +356,10 @@ TEST_F(ProgramTest, UnexpectedModeAnswerKeepsTheProgramStartTexts) {
 
 TEST_F(ProgramTest, EccentricityOutsideItsRangeIsAskedAgain) {
   StartAnswering({std::nullopt, "1", "0,2", std::nullopt, std::nullopt, std::nullopt});
+  const int beeps = platform::BeepsSounded();
   Start();
   ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(platform::BeepsSounded(), beeps + 1);
   ASSERT_EQ(answerer_.proposals.size(), 6u);
   EXPECT_EQ(answerer_.proposals[2], "1");  // the rejected text is proposed again
   EXPECT_EQ(Sim.EccentricityText, "0,2");
@@ -386,6 +408,42 @@ TEST_F(ProgramTest, BadParameterFileShowsTheErrorBoxAndEndsWithStatusTwo) {
               "Fehlerfenster: [^\n]*komma.txt[^\n]*Zeile 2[^\n]*0,0549");
   EXPECT_EXIT(startWith("fehlt.txt"), testing::ExitedWithCode(2),
               "Fehlerfenster: [^\n]*fehlt.txt[^\n]*nicht gefunden");
+}
+
+// The Moon's map named on the command line: a Moon run's disc view shows
+// it; one that cannot be read ends the program like a bad parameter file.
+TEST_F(ProgramTest, MoonMapOnTheCommandLinePaintsTheMoonsDisc) {
+  QImage map(64, 32, QImage::Format_RGB32);
+  map.fill(QColor(200, 160, 80));
+  ASSERT_TRUE(map.save("karte.png"));
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--moon-map", "karte.png", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_Z, 'z');
+  ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
+  const int r = graf::RoundToInt(Sim.ApparentRadius / 3);
+  int lit = 0, all = 0;  // the near side faces the Earth: the map at full brightness
+  for (int y = -r / 2; y <= r / 2; ++y)
+    for (int x = -r / 2; x <= r / 2; ++x, ++all)
+      lit += Px(Sim.DiscX + x, Sim.DiscY + y) == platform::MakeColor(200, 160, 80);
+  EXPECT_GT(lit, all * 8 / 10);
+}
+
+TEST_F(ProgramTest, UnreadableMoonMapShowsTheErrorBoxAndEndsWithStatusTwo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+  std::ofstream("kaputt.png", std::ios::binary) << "kein Bild";
+  const auto startWith = [&](const char* file) {
+    CloseErrorBoxesTellingTheirText();
+    Start({"--moon-map", file});
+    QTest::qWait(5000);
+    std::exit(0);
+  };
+  EXPECT_EXIT(startWith("kaputt.png"), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*kaputt.png[^\n]*kein lesbares Bild");
+  EXPECT_EXIT(startWith("fehlt.png"), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*fehlt.png[^\n]*nicht gefunden");
+  EXPECT_EXIT(startWith("."), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*Verzeichnis");
 }
 
 // ---- Answering during long frames -------------------------------------------------
@@ -710,4 +768,108 @@ TEST_F(ProgramTest, ClosingTheWindowEndsWithStatusZero) {
         std::exit(3);
       },
       testing::ExitedWithCode(0), "");
+}
+
+namespace window {
+
+// Left and right end of the first line of text from the top of the screen.
+std::pair<int, int> FirstLineExtent() {
+  const platform::Canvas& c = *Kern.DrawCanvas;
+  const platform::Color white = Fenster.ColorTable[Kern.White];
+  int left = c.Width(), right = -1;
+  for (int y = 0; y < c.Height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < c.Width(); ++x) {
+      if (c.Pixel(x, y) == white) continue;
+      ink = true;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (!ink && right >= 0) break;  // the line ended
+  }
+  return {left, right};
+}
+
+}  // namespace window
+
+TEST_F(ProgramTest, AResizeDuringTheQuestionsRedrawsTheTitleAndCentresTheDialog) {
+  QPoint dialogBefore, dialogAfter;
+  std::pair<int, int> titleBefore, titleAfter;
+  answerer_.Then([&](QDialog& dialog) {
+    dialogBefore = dialog.pos();
+    titleBefore = window::FirstLineExtent();
+    platform::DisplayWidget()->resize(1200, 900);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Kern.ScreenWidth == 1200; }, 5000));
+    dialogAfter = dialog.pos();
+    titleAfter = window::FirstLineExtent();
+    graftest::PressKey(dialog, Qt::Key_Return);
+  });
+  for (int i = 0; i < 4; ++i) answerer_.Answer(std::nullopt);
+  Start({"--window=900x700"});
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(dialogAfter - dialogBefore, QPoint(150, 100));
+  // The title line is centred on the window, before and after.
+  EXPECT_NEAR((titleBefore.first + titleBefore.second) / 2.0, 899 / 2, 2);
+  EXPECT_NEAR((titleAfter.first + titleAfter.second) / 2.0, 1199 / 2, 2);
+  EXPECT_EQ(titleAfter.second - titleAfter.first, titleBefore.second - titleBefore.first);
+  window::ExpectLaidOutFor(1199, 899);
+}
+
+TEST_F(ProgramTest, TheKeyTableStaysOverAResizedScreenAndGivesBackTheNewOne) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--window=900x700", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_F1);
+  ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+  platform::DisplayWidget()->resize(1000, 750);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Sim.MaxX == 999; }, 5000));
+  QTest::qWait(50);
+  EXPECT_TRUE(sim::OverlayShown());
+  const QImage under = sim::Overlay.Under->GetCanvas().Image()->copy();
+  EXPECT_EQ(under.size(), QSize(1000, 750));
+  EXPECT_FALSE(*Kern.DrawCanvas->Image() == under);  // the table lies over it
+  Key(Qt::Key_X, 'x');
+  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+  EXPECT_TRUE(*Kern.DrawCanvas->Image() == under);
+  window::ExpectLaidOutFor(999, 749);
+  ExpectFrames(0);
+}
+
+TEST_F(ProgramTest, AResizeAmidAFramesSubStepsLaysOutWhenTheFrameEnds) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--window=900x700", "--steps", "100000", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_X, 'x');
+  ASSERT_TRUE(QTest::qWaitFor([] { return sim::Frame.Pending && sim::Frame.StepsDone > 0; }, 5000));
+  platform::DisplayWidget()->resize(1200, 900);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Kern.ScreenWidth == 1200; }, 5000));
+  if (sim::Frame.Pending) {  // else the frame ended in the same tick
+    EXPECT_TRUE(Control.LayoutPending);
+    EXPECT_EQ(Sim.MaxX, 899);  // the frame's remaining sub-steps draw where it began
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() == 1; }, 60000));
+  window::ExpectLaidOutFor(1199, 899);
+  EXPECT_NEAR(double(Sim.OrbitTime), 100, 1e-9);
+  // Nothing of the old layout is left: the screen is the full redraw.
+  const QImage shown = Kern.DrawCanvas->Image()->copy();
+  sim::RedrawFrame();
+  EXPECT_TRUE(*Kern.DrawCanvas->Image() == shown);
+}
+
+TEST_F(ProgramTest, ScriptedRunStartsRunningAtTheGivenPaceAndStepsAfterEveryStart) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--run", "--pace", "3", "--steps", "16", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_FALSE(Control.WaitForKey);
+  EXPECT_EQ(Sim.FrameDelay, 3);
+  EXPECT_EQ(Sim.StepsPerFrame, 16);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() >= 5; }, 5000));  // no key needed
+  Key(Qt::Key_Down);
+  Key(Qt::Key_PageDown);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Sim.StepsPerFrame == 8; }, 5000));
+  Key(Qt::Key_Escape, 27);
+  ASSERT_TRUE(WaitRestarted());
+  EXPECT_FALSE(Control.WaitForKey);
+  EXPECT_EQ(Sim.FrameDelay, 3);
+  EXPECT_EQ(Sim.StepsPerFrame, 16);
 }
