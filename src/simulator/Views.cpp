@@ -4,6 +4,7 @@
 #include "simulator/Views.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "graphics/KernGraf.h"
@@ -136,12 +137,17 @@ void DrawEdgeViewBody(std::int32_t x, std::int32_t y, std::int32_t colour) {
     }
     DrawStick(x, y, stick, !northAway, stickColour);
   };
-  // Drawing the central body in every pass repairs what an erasing disc cut out.
+  // Drawing the central body in every pass repairs what an erasing disc cut
+  // out. The erased disc and sticks reach twice the body's radius from its
+  // centre, where the body was last drawn: clear of the central body, they
+  // leave nothing to repair.
+  const bool repair =
+      !erase || std::abs(x - Sim.CentralScreenX) <= Sim.CentralRadius + 2 * Sim.BodyRadius + 1;
   if (Sim.TrueAnomaly >= 0) {  // behind the central body for this viewer
     bodyWithSticks();
-    DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
+    if (repair) DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
   } else {
-    DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
+    if (repair) DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
     bodyWithSticks();
   }
 }
