@@ -339,6 +339,81 @@
     </message>
 </context>
 <context>
+    <name>MoonView</name>
+    <message>
+        <source>Taste drücken (&quot;-&quot;,&quot;+&quot;: rückwärts/vorwärts, &quot;^&quot;,&quot;v&quot;: schneller/langsamer, &quot;e&quot;: Lauf/Einzelschritte, &quot;p&quot;: Pause,</source>
+        <translation>Press a key (&quot;-&quot;,&quot;+&quot;: backwards/forwards, &quot;^&quot;,&quot;v&quot;: faster/slower, &quot;e&quot;: running/step by step, &quot;p&quot;: pause,</translation>
+    </message>
+    <message>
+        <source>               &quot;PgUp&quot;,&quot;PgDown&quot;: Vergrößerung/Verkleinerung der Schrittweite, &quot;s&quot;: Bild speichern, &quot;Esc&quot;: Ende, sonst: weiter)</source>
+        <translation>               &quot;PgUp&quot;,&quot;PgDown&quot;: larger/smaller steps, &quot;s&quot;: save the picture, &quot;Esc&quot;: end, otherwise: go on)</translation>
+    </message>
+    <message>
+        <source>Der wirkliche Mond, von der Erdmitte aus gesehen</source>
+        <translation>The real Moon, seen from the Earth&apos;s centre</translation>
+    </message>
+    <message>
+        <source>Norden oben, Osten links</source>
+        <translation>North up, east left</translation>
+    </message>
+    <message>
+        <source>Schleife der Scheibenmitte (L, B) über einen</source>
+        <translation>Loop of the disc centre (L, B) over an</translation>
+    </message>
+    <message>
+        <source>anomalistischen Monat (27,55 Tage) um den Zeitpunkt</source>
+        <translation>anomalistic month (27.55 days) around the instant</translation>
+    </message>
+    <message>
+        <source>Datum und Zeit (UTC) = </source>
+        <translation>Date and time (UTC) = </translation>
+    </message>
+    <message>
+        <source>Scheibenmitte:     L = </source>
+        <translation>Disc centre:       L = </translation>
+    </message>
+    <message>
+        <source>                   B = </source>
+        <translation>                   B = </translation>
+    </message>
+    <message>
+        <source>Positionswinkel    P = </source>
+        <translation>Position angle     P = </translation>
+    </message>
+    <message>
+        <source>Gesamtlibration      = </source>
+        <translation>Total libration      = </translation>
+    </message>
+    <message>
+        <source>Entfernung           = </source>
+        <translation>Distance             = </translation>
+    </message>
+    <message>
+        <source>beleuchteter Anteil  = </source>
+        <translation>Illuminated fraction = </translation>
+    </message>
+    <message>
+        <source>Schrittweite         = </source>
+        <translation>Step                 = </translation>
+    </message>
+    <message>
+        <source>vorwärts</source>
+        <translation>forwards</translation>
+    </message>
+    <message>
+        <source>rückwärts</source>
+        <translation>backwards</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>Einzelschritte</source>
+        <translation>step by step</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Die Fenstergröße %1 ist keine Angabe wie 1280x800 (Breite x Höhe in Pixeln, höchstens %2).</source>
@@ -595,10 +670,12 @@
   libration --chart DATEI PARAMETERDATEI
       zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife
       in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.
-  libration --moon [ZEITPUNKT]
+  libration [OPTIONEN] --moon [ZEITPUNKT]
       zeigt den wirklichen Mond zu einem Zeitpunkt in UTC (Vorgabe: jetzt), von der
-      Erdmitte aus gesehen, Norden oben: Libration, Achse, Phase, die Schleife eines
-      anomalistischen Monats; dieselben Tasten wie die Simulation.
+      Erdmitte aus gesehen, Norden oben, Osten links: Libration, Achse, Phase, fünf
+      benannte Orte, die Schleife eines anomalistischen Monats. Die Tasten der
+      Simulation, ein Schritt ist zuerst eine Stunde; Esc beendet das Programm.
+      Auch mit --run, --pace und --frames.
   libration --moon-table VON BIS SCHRITT
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
@@ -633,10 +710,12 @@
   libration --chart FILE PARAMETERFILE
       draws L and B of the disc centre over one orbit and their loop into a
       picture file: FILE.svg (vector graphics) or FILE.png.
-  libration --moon [INSTANT]
+  libration [OPTIONS] --moon [INSTANT]
       shows the real Moon at an instant in UTC (default: now), seen from the
-      Earth&apos;s centre, north up: libration, axis, phase, the loop of one
-      anomalistic month; the same keys as the simulation.
+      Earth&apos;s centre, north up, east left: libration, axis, phase, five
+      named features, the loop of one anomalistic month. The simulation&apos;s
+      keys, a step is an hour at first; Esc ends the program.
+      Also with --run, --pace and --frames.
   libration --moon-table FROM TO STEP
       writes the real Moon&apos;s libration from FROM to TO as a CSV table to
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,
