@@ -1,16 +1,17 @@
-// Frame recording: PNG through QImageWriter on worker threads, each file written whole.
+// Frame recording: PNG through QImageWriter on worker threads, each file
+// written whole under a name of the folder's bytes.
 #include "platform/FrameRecorder.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QList>
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -20,7 +21,6 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
-#include "platform/Text.h"
 #include "platform/Translate.h"
 
 namespace platform {
@@ -32,11 +32,11 @@ namespace {
 struct Job {
   long number = 0;
   QImage image;
-  QString fileName;
+  std::string fileName;
 };
 
 struct RecorderState {
-  QString folder;
+  std::string folder;
   long nextNumber = 1;       // of the next frame recorded
   long nextWritten = 1;      // of the next frame whose turn it is to be written
   std::size_t capacity = 0;  // frames copied but not yet written, at most
@@ -51,8 +51,10 @@ struct RecorderState {
 // Lives to the end of the process: Halt ends it without running destructors.
 RecorderState* recorder = nullptr;
 
-QString FrameName(long number) {
-  return QString::asprintf("frame%06ld.png", number);
+std::string FrameName(long number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame%06ld.png", number);
+  return name;
 }
 
 // The frame with a palette where it has at most 256 colours, as the
@@ -98,12 +100,11 @@ bool Encode(const Job& job, QByteArray& data) {
 // Saves one encoded frame whole, never over an existing file; "" or the
 // reason it was not written.
 std::string Write(const Job& job, bool encoded, const QByteArray& data) {
-  const std::string fileName = Utf8ToCp1252(job.fileName.toStdString());
   if (!encoded)
-    return Arg(TrScreen("Recording", "Das Bild \"%1\" lässt sich nicht als PNG kodieren."),
-               {fileName});
+    return Arg(Tr("Recording", "Das Bild \"%1\" lässt sich nicht als PNG kodieren."),
+               {FileNameText(job.fileName)});
   try {
-    WriteFileWhole(fileName, std::string_view(data.constData(), std::size_t(data.size())),
+    WriteFileWhole(job.fileName, std::string_view(data.constData(), std::size_t(data.size())),
                    Existing::Keep);
   } catch (const Error& e) {
     return e.what();
@@ -138,17 +139,18 @@ void Work() {
 }  // namespace
 
 void StartRecording(const std::string& folder) {
-  const QString path = QString::fromStdString(Cp1252ToUtf8(folder));
   const auto fail = [&](const char* text) {
-    std::cerr << Tr("Recording", "Fehler: ") << Arg(Tr("Recording", text), {path.toStdString()})
+    std::cerr << Tr("Recording", "Fehler: ") << Arg(Tr("Recording", text), {FileNameText(folder)})
               << std::endl;
     Halt(1);
   };
-  if (!QDir().mkpath(path) || !QFileInfo(path).isDir())
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (folder.empty() || !std::filesystem::is_directory(folder, ec))
     fail(LIBRATION_TR_NOOP("Recording",
                            "Der Ordner \"%1\" für die Bilder lässt sich nicht anlegen."));
   // A film begins with its first frame: one there is an earlier recording.
-  if (NameInUse(folder + "/" + FrameName(1).toStdString()))
+  if (NameInUse(folder + "/" + FrameName(1)))
     fail(LIBRATION_TR_NOOP("Recording",
                            "Im Ordner \"%1\" liegt schon eine Aufnahme (frame000001.png); sie "
                            "wird nicht überschrieben."));
@@ -161,12 +163,12 @@ void StartRecording(const std::string& folder) {
     for (unsigned i = 0; i < workers; ++i) recorder->workers.emplace_back(Work);
   }
   std::lock_guard lock(recorder->mutex);
-  recorder->folder = path;
+  recorder->folder = folder;
   recorder->nextNumber = recorder->nextWritten = 1;
 }
 
 bool Recording() {
-  return recorder != nullptr && !recorder->folder.isEmpty();
+  return recorder != nullptr && !recorder->folder.empty();
 }
 
 void RecordFrame(const Canvas& canvas) {
@@ -179,7 +181,7 @@ void RecordFrame(const Canvas& canvas) {
     Halt(1);  // which reports the failure
   }
   job.number = recorder->nextNumber++;
-  job.fileName = QDir(recorder->folder).filePath(FrameName(job.number));
+  job.fileName = recorder->folder + "/" + FrameName(job.number);
   ++recorder->inFlight;
   recorder->queue.push_back(std::move(job));
   recorder->changed.notify_all();
