@@ -147,6 +147,18 @@
         <translation>Ctrl+C</translation>
     </message>
     <message>
+        <source>ein Schritt weiter (zu Beginn eine Stunde je Taste)</source>
+        <translation>one step on (at first an hour per key)</translation>
+    </message>
+    <message>
+        <source>L und B über den anomalistischen Monat um den Zeitpunkt, mit dem Modell daneben</source>
+        <translation>L and B over the anomalistic month around the instant, with the model beside them</translation>
+    </message>
+    <message>
+        <source>Esc / Strg+C</source>
+        <translation>Esc / Ctrl+C</translation>
+    </message>
+    <message>
         <source>das Programm beenden</source>
         <translation>end the program</translation>
     </message>
