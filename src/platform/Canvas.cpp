@@ -46,6 +46,8 @@ QString ToQString(const std::string& cp1252) {
   return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
+TextObserver textObserver = nullptr;
+
 void FixResolution(QImage& image) {
   if (image.isNull()) return;
   image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
@@ -456,8 +458,13 @@ int Canvas::TextHeight(const std::string&) const {
   return fm.ascent() + fm.descent();
 }
 
+void ObserveTexts(TextObserver observer) {
+  textObserver = observer;
+}
+
 void Canvas::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
+  if (textObserver != nullptr) textObserver(text);
   Impl::LaidOut& laid = impl_->Layout(text);
   const QFontMetrics& fm = impl_->Metrics();
   const long long baseline = (long long)y + fm.ascent();

@@ -19,6 +19,7 @@
 #include "simulator/Control.h"
 #include "simulator/Options.h"
 #include "simulator/Simulation.h"
+#include "simulator/TitleFile.h"
 
 namespace sim {
 
@@ -100,6 +101,14 @@ void AskLoop() {
   char answer = swap(Startup.LoopAnswer, 'j', yes);
   graf::AskChar(platform::TrScreen("Startup", LoopPrompt), answer);
   Startup.LoopAnswer = swap(answer, yes, 'j');
+}
+
+// The German mode question names "m" and "e", and any other answer keeps
+// the previous run's set; the English one says "m: Moon, anything else:
+// Earth", as the parameter file reads its first line.
+char ModeSetAnswer(char answer) {
+  if (platform::Language() == "de" || answer == 'm' || answer == 'M') return answer;
+  return 'e';
 }
 
 }  // namespace
@@ -194,14 +203,14 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  graf::ShowTitleScreen(graf::Kern.ProgramName + ".txt", "Courier",
-                        platform::TrScreen("Startup", Version), graf::Kern.Black);
+  graf::ShowTitleScreen(FindTitleFile(graf::Kern.ProgramName, platform::ExecutablePath()),
+                        "Courier", platform::TrScreen("Startup", Version), graf::Kern.Black);
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
     ReadParameterFile();
   } else {
     graf::AskChar(platform::TrScreen("Startup", ModePrompt), Startup.ModeAnswer);
-    DefaultSet(Startup.ModeAnswer, Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
+    DefaultSet(ModeSetAnswer(Startup.ModeAnswer), Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
                Sim.PoleAnomalyText);
   }
 }
