@@ -40,7 +40,8 @@ Real NextSolve(mathe::NewtonCallback f, int& subStep, Real E) {
     E -= kTwoPi;
   }
   MeanAnomaly = kTwoPi * (subStep / static_cast<Real>(kSubStepsPerOrbit));
-  return mathe::NewtonSolve(f, KeplerDerivative, kMaxIter, E, kTolerance);
+  return mathe::NewtonSolve(f, KeplerDerivative, kMaxIter, E, kTolerance, MeanAnomaly - 1,
+                            MeanAnomaly + 1);
 }
 
 void BM_SinCosPair(benchmark::State& state) {
@@ -80,3 +81,4 @@ void BM_KeplerSolve(benchmark::State& state, Real eccentricity) {
 BENCHMARK(BM_SinCosPair);
 BENCHMARK_CAPTURE(BM_KeplerSolve, e_0_0549, 0.0549L);
 BENCHMARK_CAPTURE(BM_KeplerSolve, e_0_9, 0.9L);
+BENCHMARK_CAPTURE(BM_KeplerSolve, e_0_9999999, 0.9999999L);

@@ -7,7 +7,6 @@
 #include <streambuf>
 
 #include "RatioReporter.h"
-#include "math/Mathe.h"
 #include "simulator/Simulation.h"
 #include "simulator/Table.h"
 
@@ -51,9 +50,7 @@ void BM_KeplerSolves(benchmark::State& state) {
     Sim.EccentricAnomaly = 0;
     for (int i = 1; i <= SubSteps; ++i) {
       Sim.MeanAnomaly = 2 * sim::Pi * (i * 0.001L);
-      Sim.EccentricAnomaly =
-          mathe::NewtonSolve(sim::KeplerFunction, sim::KeplerDerivative, sim::NewtonStepLimit,
-                             Sim.EccentricAnomaly, sim::NewtonTolerance);
+      sim::SolveKepler();
     }
     benchmark::DoNotOptimize(Sim.EccentricAnomaly);
   }

@@ -11,6 +11,10 @@
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.</source>
+        <translation>libration: no graphical display reachable (no X display or no Qt platform plugin); only the tools such as --table run without one.</translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -29,6 +33,21 @@
     <message>
         <source>Die Datei &quot;%1&quot; gibt es schon.</source>
         <translation>The file &quot;%1&quot; exists already.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTool</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.</source>
+        <translation>The file &quot;%1&quot; does not end in .svg or .png; there are no other kinds of picture.</translation>
+    </message>
+    <message>
+        <source>Libration des Modells: Mond</source>
+        <translation>Libration of the model: Moon</translation>
+    </message>
+    <message>
+        <source>Libration des Modells: Erde</source>
+        <translation>Libration of the model: Earth</translation>
     </message>
 </context>
 <context>
@@ -89,7 +108,7 @@
     </message>
     <message>
         <source>die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten</source>
-        <translation>the body's disc as seen from the central body, with the read-outs</translation>
+        <translation>the body&apos;s disc as seen from the central body, with the read-outs</translation>
     </message>
     <message>
         <source>diese Übersicht</source>
@@ -121,10 +140,112 @@
     </message>
 </context>
 <context>
+    <name>LibrationCharts</name>
+    <message>
+        <source>L, B [°]</source>
+        <translation>L, B [°]</translation>
+    </message>
+    <message>
+        <source>mittlere Anomalie [°]</source>
+        <translation>mean anomaly [°]</translation>
+    </message>
+    <message>
+        <source>L [Zeitminuten]</source>
+        <translation>L [minutes of time]</translation>
+    </message>
+    <message>
+        <source>L [°]</source>
+        <translation>L [°]</translation>
+    </message>
+    <message>
+        <source>B [°]</source>
+        <translation>B [°]</translation>
+    </message>
+    <message>
+        <source>L und B der Scheibenmitte über einen Umlauf</source>
+        <translation>L and B of the disc centre over one orbit</translation>
+    </message>
+    <message>
+        <source>Schleife der Scheibenmitte: B über L</source>
+        <translation>Loop of the disc centre: B against L</translation>
+    </message>
+    <message>
+        <source>Tage nach dem Perigäum</source>
+        <translation>days after perigee</translation>
+    </message>
+    <message>
+        <source>Tage nach dem Perihel</source>
+        <translation>days after perihelion</translation>
+    </message>
+    <message>
+        <source>L: Länge der Scheibenmitte</source>
+        <translation>L: longitude of the disc centre</translation>
+    </message>
+    <message>
+        <source>B: Breite der Scheibenmitte</source>
+        <translation>B: latitude of the disc centre</translation>
+    </message>
+    <message>
+        <source>L in Zeitminuten: die Zeitgleichung bis auf ihren Wert im Perihel</source>
+        <translation>L in minutes of time: the equation of time, less its value at perihelion</translation>
+    </message>
+    <message>
+        <source>Scheibenmitte (L, B) über einen Umlauf</source>
+        <translation>disc centre (L, B) over one orbit</translation>
+    </message>
+    <message>
+        <source>Perigäum</source>
+        <translation>perigee</translation>
+    </message>
+    <message>
+        <source>Perihel</source>
+        <translation>perihelion</translation>
+    </message>
+    <message>
+        <source>Apogäum</source>
+        <translation>apogee</translation>
+    </message>
+    <message>
+        <source>Aphel</source>
+        <translation>aphelion</translation>
+    </message>
+    <message>
+        <source>gleicher Maßstab auf beiden Achsen</source>
+        <translation>the same scale on both axes</translation>
+    </message>
+    <message>
+        <source>jetzt</source>
+        <translation>now</translation>
+    </message>
+</context>
+<context>
     <name>LoopAnswer</name>
     <message>
         <source>j</source>
         <translation>y</translation>
+    </message>
+</context>
+<context>
+    <name>MoonTable</name>
+    <message>
+        <source>Der Zeitpunkt %1 ist kein Datum in UTC nach ISO 8601 (etwa 2026-12-22, 2026-12-22T18:00 oder 2026-12-22T18:00:30Z).</source>
+        <translation>The instant %1 is not a date in UTC in ISO 8601 form (such as 2026-12-22, 2026-12-22T18:00 or 2026-12-22T18:00:30Z).</translation>
+    </message>
+    <message>
+        <source>Der Zeitpunkt %1 liegt außerhalb von 1900-01-01 bis 2100-12-31, der Spanne, für die die Mondbahn geprüft ist.</source>
+        <translation>The instant %1 lies outside 1900-01-01 to 2100-12-31, the span over which the Moon&apos;s ephemeris is checked.</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite %1 ist keine positive Zahl mit der Einheit min, h oder d (etwa 30min, 1h oder 0.5d).</source>
+        <translation>The step %1 is not a positive number with the unit min, h or d (such as 30min, 1h or 0.5d).</translation>
+    </message>
+    <message>
+        <source>Das Ende %1 liegt vor dem Anfang %2.</source>
+        <translation>The end %1 lies before the start %2.</translation>
+    </message>
+    <message>
+        <source>Von %1 bis %2 in Schritten von %3 wären es mehr als 1000000 Zeilen.</source>
+        <translation>From %1 to %2 in steps of %3 there would be more than 1000000 rows.</translation>
     </message>
 </context>
 <context>
@@ -175,6 +296,13 @@
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Eingabe</source>
@@ -206,6 +334,57 @@
     <message>
         <source>                     wahre Anomalie =</source>
         <translation>                       true anomaly =</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>Fehler: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>die Datei lässt sich dort nicht anlegen</source>
+        <translation>the file cannot be created there</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>die fertige Datei lässt sich nicht an ihren Platz bringen</source>
+        <translation>the finished file cannot be moved into place</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>Fehler des Dateisystems</source>
+        <translation>file system error</translation>
+    </message>
+    <message>
+        <source>dort liegt ein Ordner dieses Namens</source>
+        <translation>a folder of that name is there</translation>
+    </message>
+    <message>
+        <source>das PNG-Bild lässt sich nicht kodieren</source>
+        <translation>the PNG image cannot be encoded</translation>
+    </message>
+    <message>
+        <source>Das Bild </source>
+        <translation>The picture </translation>
+    </message>
+    <message>
+        <source> kann nicht geschrieben werden: </source>
+        <translation> cannot be written: </translation>
+    </message>
+    <message>
+        <source>Der Ordner </source>
+        <translation>The folder </translation>
+    </message>
+    <message>
+        <source> für die Bilder lässt sich nicht anlegen.</source>
+        <translation> for the pictures cannot be created.</translation>
     </message>
 </context>
 <context>
@@ -250,8 +429,8 @@
 <context>
     <name>Snapshot</name>
     <message>
-        <source>Kein freier Bildname mehr für </source>
-        <translation>No free picture name left for </translation>
+        <source>Kein freier Name mehr für ein Bild &quot;%1&quot;.</source>
+        <translation>No free name left for a picture &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +479,10 @@
 <context>
     <name>Usage</name>
     <message>
+        <source>Hilfe: libration --help</source>
+        <translation>Help: libration --help</translation>
+    </message>
+    <message>
         <source>Aufruf:
   libration [PARAMETERDATEI]
       startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.
@@ -309,6 +492,18 @@
       --steps K     Teilschritte je Bild (1 bis 1000000, Vorgabe 4)
       --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)
       --backwards   rückwärts in der Zeit
+  libration --chart DATEI PARAMETERDATEI
+      zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife
+      in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.
+  libration --moon [ZEITPUNKT]
+      zeigt den wirklichen Mond zu einem Zeitpunkt in UTC (Vorgabe: jetzt), von der
+      Erdmitte aus gesehen, Norden oben: Libration, Achse, Phase, die Schleife eines
+      anomalistischen Monats; dieselben Tasten wie die Simulation.
+  libration --moon-table VON BIS SCHRITT
+      schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
+      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
+      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
+      Einheit min, h oder d (30min, 1h, 0.5d).
   libration --help      zeigt diesen Text
   libration --version   zeigt die Version
 </source>
@@ -321,13 +516,21 @@
       --steps K     sub-steps per frame (1 to 1000000, default 4)
       --frames N    number of frames (0 to 10000000, default: one whole orbit)
       --backwards   backwards in time
+  libration --chart FILE PARAMETERFILE
+      draws L and B of the disc centre over one orbit and their loop into a
+      picture file: FILE.svg (vector graphics) or FILE.png.
+  libration --moon [INSTANT]
+      shows the real Moon at an instant in UTC (default: now), seen from the
+      Earth&apos;s centre, north up: libration, axis, phase, the loop of one
+      anomalistic month; the same keys as the simulation.
+  libration --moon-table FROM TO STEP
+      writes the real Moon&apos;s libration from FROM to TO as a CSV table to
+      standard output. Instants in UTC in ISO 8601 form (2026-12-22,
+      2026-12-22T18:00, 2026-12-22T18:00:30Z) from 1900 to 2100; STEP with
+      the unit min, h or d (30min, 1h, 0.5d).
   libration --help      shows this text
   libration --version   shows the version
 </translation>
-    </message>
-    <message>
-        <source>Hilfe: libration --help</source>
-        <translation>Help: libration --help</translation>
     </message>
 </context>
 <context>

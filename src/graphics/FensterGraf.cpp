@@ -86,9 +86,10 @@ void StartFenster(const std::string& executablePath) {
 }
 
 void TGrundfenster::OnCreate() {
-  Kern.ScreenWidth = platform::ScreenWidth();
-  Kern.ScreenHeight = platform::ScreenHeight();
   Kern.DrawCanvas = &platform::DisplayCanvas();
+  // The screen's size, or the client size of a window.
+  Kern.ScreenWidth = Kern.DrawCanvas->Width();
+  Kern.ScreenHeight = Kern.DrawCanvas->Height();
   // The form's own font, until InitGraphics sets the drawing font.
   Kern.DrawCanvas->SetFontName("System");
   Kern.DrawCanvas->SetFontSize(10);
@@ -108,6 +109,12 @@ void TGrundfenster::OnTimer() {
 }
 
 void TGrundfenster::OnPaint() {}
+
+void TGrundfenster::OnResize() {
+  Kern.ScreenWidth = Kern.DrawCanvas->Width();
+  Kern.ScreenHeight = Kern.DrawCanvas->Height();
+  if (Kern.ResizeProc != nullptr) Kern.ResizeProc();
+}
 
 void TGrundfenster::OnKeyDown(int key, platform::ShiftState shift) {
   if ((shift & (ShiftKey | CtrlKey | AltKey)) == CtrlKey && key == 'C') platform::Halt(0);
@@ -139,6 +146,7 @@ void CreateGrundfenster() {
   h.onCreate = [] { Grundfenster->OnCreate(); };
   h.onTimer = [] { Grundfenster->OnTimer(); };
   h.onPaint = [] { Grundfenster->OnPaint(); };
+  h.onResize = [] { Grundfenster->OnResize(); };
   h.onKeyDown = [](int key, platform::ShiftState s) { Grundfenster->OnKeyDown(key, s); };
   h.onKeyPress = [](char& ch) { Grundfenster->OnKeyPressed(ch); };
   h.onMouseMove = [](platform::ShiftState s, int x, int y) { Grundfenster->OnMouseMove(s, x, y); };

@@ -35,6 +35,7 @@ class TGrundfenster {
   void OnCreate();
   void OnTimer();
   void OnPaint();
+  void OnResize();
   void OnKeyDown(int key, platform::ShiftState shift);
   void OnKeyPressed(char& key);
   void OnMouseMove(platform::ShiftState shift, int x, int y);

@@ -8,6 +8,7 @@
 #include "graphics/KernGraf.h"
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
+#include "platform/Window.h"
 
 namespace graf {
 
@@ -26,6 +27,7 @@ void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y
   picture.SetSize(width, height);
   picture.GetCanvas().CopyRect(0, 0, *Kern.DrawCanvas, x1, y1, width, height);
   picture.SaveToFile(fileName, existing);  // a failure propagates with the file name and the reason
+  platform::FlushDisplay();                // the screen shows what the file holds
 }
 
 }  // namespace fenster

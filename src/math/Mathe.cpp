@@ -73,6 +73,38 @@ Real NewtonSolve(NewtonCallback f, NewtonCallback df, int32_t maxIter, Real x0, 
   return xn;
 }
 
+Real NewtonSolve(NewtonCallback f, NewtonCallback df, int32_t maxIter, Real x0, Real tol, Real lo,
+                 Real hi) {
+  Real xn = x0;
+  for (int32_t i = 0;; ++i) {
+    Real x = xn;  // the callbacks take it by reference
+    const Real fx = f(x);
+    const Real dfx = df(x);
+    // A start outside the bracket says nothing about it.
+    if (lo <= x && x <= hi && dfx != 0) {
+      if ((fx > 0) == (dfx > 0)) {
+        hi = x;  // past the root
+      } else {
+        lo = x;
+      }
+    }
+    bool bisected = dfx == 0;
+    if (!bisected) {
+      xn = x - fx / dfx;
+      // Up to tol beyond an end is inside: near the root the sign of f is rounding
+      // and may have put that end on the wrong side. NaN fails both and bisects.
+      bisected = !(lo - tol <= xn && xn <= hi + tol);
+    }
+    if (bisected) {
+      xn = lo + (hi - lo) / 2;
+      if (xn == lo || xn == hi) return xn;  // no number left between the ends
+    } else if (std::fabs(x - xn) <= tol) {
+      return xn;
+    }
+    if (i >= maxIter) return xn;
+  }
+}
+
 // ---- Vectors ----
 
 void MakeVector(TVector& v, Real x, Real y, Real z) {

@@ -43,6 +43,14 @@ Real PolarAngle(Real y, Real x);  // atan2 order, in (-pi, pi]; 0 at the origin
 // steps are taken; returns the newest iterate (the current one if df is 0).
 Real NewtonSolve(NewtonCallback f, NewtonCallback df, int32_t maxIter, Real x0, Real tol);
 
+// The same steps for an f with one root in [lo, hi] and no flat point there,
+// kept inside the bracket: each iterate in it narrows it by the sign of f, and
+// a step that would leave it by more than tol, or a flat point, bisects it
+// instead. Only a Newton step meets the tolerance; a bracket bisected down to
+// adjacent numbers ends the solve too. Steps and callback order as above.
+Real NewtonSolve(NewtonCallback f, NewtonCallback df, int32_t maxIter, Real x0, Real tol, Real lo,
+                 Real hi);
+
 // ---- Vectors ----
 
 void MakeVector(TVector& v, Real x, Real y, Real z);  // components and their length

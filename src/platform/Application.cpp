@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
+#include <vector>
 
+#include "platform/FrameRecorder.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
@@ -15,19 +18,66 @@
 namespace platform {
 
 namespace {
+
 QApplication* application = nullptr;  // lives as long as the process
+
+// Qt's messages while the application object is made. Qt ends a start
+// without a display with lines of its own and an abort; the program says so
+// in one German line instead, and passes the lines of a good start on.
+QtMessageHandler outerHandler = nullptr;
+std::vector<std::pair<QtMsgType, std::pair<std::string, QString>>> startMessages;
+
+void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::cerr << Tr("Application",
+                    "libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein "
+                    "Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.")
+              << std::endl;
+    std::_Exit(1);
+  }
+  startMessages.push_back({type, {context.category ? context.category : "", text}});
 }
+
+}  // namespace
 
 void InitApplication(int& argc, char** argv) {
   SetCommandLine(argc, argv);
-  if (application == nullptr) application = new QApplication(argc, argv);
+  if (application != nullptr) return;
+  outerHandler = qInstallMessageHandler(StartMessage);
+  application = new QApplication(argc, argv);
+  qInstallMessageHandler(outerHandler);
+  for (const auto& [type, message] : startMessages)
+    outerHandler(type, QMessageLogContext(nullptr, 0, nullptr, message.first.c_str()),
+                 message.second);
+  startMessages.clear();
 }
 
+void InitOffscreenApplication(int& argc, char** argv) {
+  // Text needs a GUI application even off the screen; a tool shows no
+  // window, so it never needs a display either.
+  if (QCoreApplication::instance() == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
+  InitApplication(argc, argv);
+}
+
+namespace {
+
+// Lets the recorder write its last frames; a frame it could not write makes
+// the status 1.
+int AfterRecording(int status) {
+  const std::string failure = FinishRecording();
+  if (failure.empty()) return status;
+  std::cerr << Tr("Recording", "Fehler: ") << Cp1252ToUtf8(failure) << std::endl;
+  return status == 0 ? 1 : status;
+}
+
+}  // namespace
+
 int RunEventLoop() {
-  return QApplication::exec();
+  return AfterRecording(QApplication::exec());
 }
 
 void Halt(int status) {
+  status = AfterRecording(status);
   // Every file is written to a temporary and renamed at its end, so nothing
   // is left half-written; only the standard streams need flushing.
   std::cout.flush();
@@ -49,6 +99,12 @@ void ReportError(const std::string& message) {
   box.exec();
   boxShown = false;
   ActivateDisplay();
+}
+
+void HaltWithError(const std::string& message, int status) {
+  StopTicks();  // no tick may run the failed step again under the box
+  ReportError(message);
+  Halt(status);
 }
 
 void ProcessEvents() {

@@ -6,10 +6,16 @@
 
 namespace platform {
 
-void InitApplication(int& argc, char** argv);  // before any window; keeps argc and argv
-int RunEventLoop();                            // until the main window closes
-[[noreturn]] void Halt(int status);            // end the process at once, orderly
-void ReportError(const std::string& message);  // message box and standard error
-void ProcessEvents();                          // tests: deliver pending events once
+// Before any window; keeps argc and argv. Without a display (or a platform
+// plugin) it says so in one line on standard error and ends with status 1.
+void InitApplication(int& argc, char** argv);
+void InitOffscreenApplication(int& argc, char** argv);  // a tool that draws without a display
+int RunEventLoop();                                     // until the main window closes
+[[noreturn]] void Halt(int status);                     // end the process at once, orderly
+void ReportError(const std::string& message);           // message box and standard error
+// An error that ends the program: standard error, the message box while
+// the display window exists, then Halt(status).
+[[noreturn]] void HaltWithError(const std::string& message, int status);
+void ProcessEvents();  // tests: deliver pending events once
 
 }  // namespace platform

@@ -166,19 +166,16 @@ void Bitmap::SaveToFile(const std::string& fileName, Existing existing) const {
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
+  const char* const format = fileName.ends_with(".png") ? "PNG" : "BMP";
   const bool encoded =
       impl_->monochrome
           ? image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither)
-                .save(&buffer, "BMP")
-          : image.save(&buffer, "BMP");
+                .save(&buffer, format)
+          : image.save(&buffer, format);
   if (!encoded) ThrowWriteError(fileName, ErrnoText(EINVAL));  // e.g. an empty bitmap
   const int err = WriteWholeFile(NativePath(fileName), data, existing);
-  if (err == EEXIST && existing == Existing::Keep) {
-    std::string message = TrScreen("Bitmap", "Die Datei \"%1\" gibt es schon.");
-    if (const std::size_t at = message.find("%1"); at != std::string::npos)
-      message.replace(at, 2, fileName);
-    throw NameTaken(message);
-  }
+  if (err == EEXIST && existing == Existing::Keep)
+    throw NameTaken(Arg(TrScreen("Bitmap", "Die Datei \"%1\" gibt es schon."), {fileName}));
   if (err != 0) ThrowWriteError(fileName, ErrnoText(err));
 }
 

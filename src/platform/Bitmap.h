@@ -1,5 +1,6 @@
 // Off-screen bitmap with its own canvas, loaded from and saved to BMP files.
-// A colour bitmap is saved as 24-bit BMP, a monochrome one as 1-bit BMP.
+// A colour bitmap is saved as 24-bit BMP, a monochrome one as 1-bit BMP; a
+// file name ending in ".png" is saved as PNG instead, in the same depths.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,10 @@
 // synchronously into that same memory, and Qt deep-copies an image that is
 // being painted on instead of sharing it, so scanLine() never detaches
 // under the painter.
+//
+// Over a vector device the painter does everything: lines and outlines run
+// through the centres of the pixels the raster rules would set, so the
+// vector picture lies where the raster one does.
 #include "platform/Canvas.h"
 
 #include <QFont>
@@ -13,6 +17,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
@@ -261,7 +266,9 @@ EllipseBox EllipseBoxOf(int left, int top, int right, int bottom) {
 // ---------------------------------------------------------------- state
 
 struct Canvas::Impl {
-  QImage* image;
+  QImage* image;                   // null over a vector device
+  QPaintDevice* vector = nullptr;  // the vector device, or null
+  int vectorWidth = 0, vectorHeight = 0;
   QPainter painter;  // opened on first use, ended before the image is replaced
 
   Color penColor = MakeColor(0, 0, 0);
@@ -290,14 +297,27 @@ struct Canvas::Impl {
   static constexpr std::size_t kLaidOutLimit = 1024;
 
   DirtyRect dirty;
+  // The changed area in tiles of TileSize square pixels, row by row; sized
+  // to the image on first use.
+  static constexpr int TileSize = 32;
+  std::vector<std::uint8_t> tiles;
+  int tilesX = 0, tilesY = 0;
   std::vector<QPoint> polygonPoints;  // reused by Polygon
   Crossings crossings;                // reused by Polygon
 
   explicit Impl(QImage* img) : image(img) { FixResolution(*image); }
+  Impl(QPaintDevice* device, int width, int height)
+      : image(nullptr), vector(device), vectorWidth(width), vectorHeight(height) {}
+
+  int W() const { return vector ? vectorWidth : image->width(); }
+  int H() const { return vector ? vectorHeight : image->height(); }
 
   QPainter& Painter() {
     if (!painter.isActive()) {
-      painter.begin(image);
+      if (vector)
+        painter.begin(vector);
+      else
+        painter.begin(image);
       painter.setRenderHint(QPainter::Antialiasing, false);
       painter.setRenderHint(QPainter::TextAntialiasing, false);
       painterFontStale = true;
@@ -321,7 +341,8 @@ struct Canvas::Impl {
       if (courier && !QFontInfo(font).fixedPitch())
         font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
       // A null image has no resolution of its own; Qt then uses the screen's.
-      metrics.emplace(font, image->isNull() ? nullptr : image);
+      QPaintDevice* device = vector ? vector : image->isNull() ? nullptr : image;
+      metrics.emplace(font, device);
       laidOut.clear();
       fontStale = false;
     }
@@ -353,14 +374,19 @@ struct Canvas::Impl {
   QRect Clip(long long left, long long top, long long right, long long bottom) const {
     left = std::max(left, 0LL);
     top = std::max(top, 0LL);
-    right = std::min(right, (long long)image->width());
-    bottom = std::min(bottom, (long long)image->height());
+    right = std::min(right, (long long)W());
+    bottom = std::min(bottom, (long long)H());
     if (right <= left || bottom <= top) return {};
     return QRect(int(left), int(top), int(right - left), int(bottom - top));
   }
 
   void Touch(const QRect& r) {
     if (r.isEmpty()) return;
+    TouchTiles(r);
+    TouchBox(r);
+  }
+
+  void TouchBox(const QRect& r) {
     if (dirty.Empty()) {
       dirty = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
       return;
@@ -369,6 +395,37 @@ struct Canvas::Impl {
     dirty.top = std::min(dirty.top, r.top());
     dirty.right = std::max(dirty.right, r.right() + 1);
     dirty.bottom = std::max(dirty.bottom, r.bottom() + 1);
+  }
+
+  // r lies inside the image.
+  void TouchTiles(const QRect& r) {
+    const int across = (image->width() + TileSize - 1) / TileSize;
+    const int down = (image->height() + TileSize - 1) / TileSize;
+    if (across != tilesX || down != tilesY) {
+      tilesX = across, tilesY = down;
+      tiles.assign(std::size_t(tilesX) * tilesY, 0);
+    }
+    const int x0 = r.left() / TileSize, x1 = r.right() / TileSize;
+    for (int ty = r.top() / TileSize; ty <= r.bottom() / TileSize; ++ty)
+      std::fill_n(tiles.begin() + std::ptrdiff_t(ty) * tilesX + x0, x1 - x0 + 1, 1);
+  }
+
+  // A line's pixels lie within half a pixel of the straight line from a to
+  // b: boxes around short pieces of it, widened by two pixels, hold them.
+  // Tiles only: the box around all of it is the caller's.
+  void TouchLineTiles(Point a, Point b) {
+    constexpr long long kPiece = TileSize, kMostPieces = 128, kMargin = 2;
+    const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
+    const long long pieces =
+        std::clamp(std::max(std::llabs(dx), std::llabs(dy)) / kPiece, 1LL, kMostPieces);
+    long long px = a.x, py = a.y;
+    for (long long k = 1; k <= pieces; ++k) {
+      const long long qx = a.x + dx * k / pieces, qy = a.y + dy * k / pieces;
+      const QRect piece = Clip(std::min(px, qx) - kMargin, std::min(py, qy) - kMargin,
+                               std::max(px, qx) + 1 + kMargin, std::max(py, qy) + 1 + kMargin);
+      if (!piece.isEmpty()) TouchTiles(piece);
+      px = qx, py = qy;
+    }
   }
 
   QRect BoundsOf(const Point* points, int count, int extra) const {
@@ -381,6 +438,42 @@ struct Canvas::Impl {
     }
     return Clip(l - extra, t - extra, r + 1 + extra, b + 1 + extra);
   }
+
+  // ---- vector device
+
+  static QPointF Centre(Point p) { return QPointF(p.x + 0.5, p.y + 0.5); }
+
+  QPolygonF Centres(const Point* points, int count) const {
+    QPolygonF polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i) polygon.append(Centre(points[i]));
+    return polygon;
+  }
+
+  // The painter with the pen and brush of the canvas, or none where clear.
+  QPainter& VectorPainter(bool withPen, bool withBrush) {
+    QPainter& p = Painter();
+    if (withPen && penStyle == PenStyle::Solid) {
+      QPen pen{QColor(ToRgb(penColor))};
+      pen.setWidth(1);
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+      p.setPen(pen);
+    } else {
+      p.setPen(Qt::NoPen);
+    }
+    if (withBrush && brushStyle == BrushStyle::Solid)
+      p.setBrush(QColor(ToRgb(brushColor)));
+    else
+      p.setBrush(Qt::NoBrush);
+    return p;
+  }
+
+  // The box of an ellipse through the centres of its outermost pixels.
+  static QRectF CentreBox(const EllipseBox& box) {
+    return QRectF(box.left + 0.5, box.top + 0.5, box.right - box.left - 1,
+                  box.bottom - box.top - 1);
+  }
 };
 
 // ---------------------------------------------------------------- public
@@ -388,6 +481,9 @@ struct Canvas::Impl {
 Canvas::Canvas(QImage* image) : impl_(std::make_unique<Impl>(image)) {
   Q_ASSERT(image->isNull() || image->format() == QImage::Format_RGB32);
 }
+
+Canvas::Canvas(QPaintDevice* device, int width, int height)
+    : impl_(std::make_unique<Impl>(device, width, height)) {}
 
 Canvas::~Canvas() = default;
 
@@ -480,7 +576,9 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     p.fillRect(cell, QColor(ToRgb(impl_->brushColor)));
   impl_->SetPainterFont();
   p.setPen(QColor(ToRgb(impl_->fontColor)));
-  if (laid.text) {
+  if (impl_->vector) {
+    p.drawText(QPoint(x, int(baseline)), ToQString(text));  // one text element
+  } else if (laid.text) {
     p.drawStaticText(QPoint(x, y), *laid.text);  // placed by its top, the ascent above the baseline
   } else if (++laid.uses < 2) {
     p.drawText(QPoint(x, int(baseline)), ToQString(text));
@@ -504,17 +602,29 @@ void Canvas::Polyline(const Point* points, int count) {
   if (count < 2 || impl_->penStyle == PenStyle::Clear) return;
   const QRect touched = impl_->BoundsOf(points, count, 0);
   if (touched.isEmpty()) return;
+  if (impl_->vector) {
+    impl_->VectorPainter(true, false).drawPolyline(impl_->Centres(points, count));
+    impl_->Touch(touched);
+    return;
+  }
   const PixelRows rows = impl_->Rows();
   const QRgb c = ToRgb(impl_->penColor);
-  for (int i = 1; i < count; ++i)
+  for (int i = 1; i < count; ++i) {
     DrawLineInto(rows, Width(), Height(), points[i - 1], points[i], c);
-  impl_->Touch(touched);
+    impl_->TouchLineTiles(points[i - 1], points[i]);
+  }
+  impl_->TouchBox(touched);
 }
 
 void Canvas::Polygon(const Point* points, int count) {
   if (count < 2) return;
   const QRect touched = impl_->BoundsOf(points, count, 0);
   if (touched.isEmpty()) return;
+  if (impl_->vector) {
+    impl_->VectorPainter(true, true).drawPolygon(impl_->Centres(points, count), Qt::OddEvenFill);
+    impl_->Touch(touched);
+    return;
+  }
   const PixelRows rows = impl_->Rows();
   if (impl_->brushStyle == BrushStyle::Solid) {
     const QRgb c = ToRgb(impl_->brushColor);
@@ -545,6 +655,11 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
   const EllipseBox box = EllipseBoxOf(left, top, right, bottom);
   const QRect touched = impl_->Clip(box.left, box.top, box.right, box.bottom);
   if (touched.isEmpty()) return;
+  if (impl_->vector) {
+    impl_->VectorPainter(true, true).drawEllipse(Impl::CentreBox(box));
+    impl_->Touch(touched);
+    return;
+  }
   const PixelRows rows = impl_->Rows();
   const QRgb inside = ToRgb(impl_->brushColor);
   const QRgb outline = pen ? ToRgb(impl_->penColor) : inside;  // without a pen the same shape
@@ -570,6 +685,14 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
   const double start = ScreenAngle(2LL * startX - sumX, 2LL * startY - sumY);
   const double span = TurnFrom(start, ScreenAngle(2LL * endX - sumX, 2LL * endY - sumY));
   const bool full = span == 0;  // equal rays
+  if (impl_->vector) {
+    constexpr double kSixteenthsPerRadian = 16 * 180 / std::numbers::pi;
+    const int span16 = full ? 16 * 360 : int(std::lround(span * kSixteenthsPerRadian));
+    impl_->VectorPainter(true, false)
+        .drawArc(Impl::CentreBox(box), int(std::lround(start * kSixteenthsPerRadian)), span16);
+    impl_->Touch(touched);
+    return;
+  }
   const PixelRows rows = impl_->Rows();
   const QRgb c = ToRgb(impl_->penColor);
   RasterEllipse(
@@ -582,20 +705,37 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
 }
 
 Color Canvas::Pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  if (impl_->vector || x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
   return FromRgb(reinterpret_cast<const QRgb*>(impl_->image->constScanLine(y))[x]);
 }
 
 void Canvas::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  if (impl_->vector) {
+    impl_->Painter().fillRect(QRect(x, y, 1, 1), QColor(ToRgb(c)));
+    impl_->Touch(QRect(x, y, 1, 1));
+    return;
+  }
   reinterpret_cast<QRgb*>(impl_->image->scanLine(y))[x] = ToRgb(c);
   impl_->Touch(QRect(x, y, 1, 1));
 }
 
 void Canvas::CopyRect(int destX, int destY, const Canvas& source, int srcX, int srcY, int width,
                       int height) {
-  QImage& dst = *impl_->image;
+  if (source.impl_->vector) return;  // no pixels to copy
   const QImage& src = *source.impl_->image;
+  if (impl_->vector) {
+    const QRect from =
+        source.impl_->Clip(srcX, srcY, (long long)srcX + width, (long long)srcY + height);
+    if (from.isEmpty()) return;
+    const QPoint to(int(destX + (long long)(from.left() - srcX)),
+                    int(destY + (long long)(from.top() - srcY)));
+    impl_->Painter().drawImage(to, src, from);
+    impl_->Touch(impl_->Clip(to.x(), to.y(), (long long)to.x() + from.width(),
+                             (long long)to.y() + from.height()));
+    return;
+  }
+  QImage& dst = *impl_->image;
   long long dx = destX, dy = destY, sx = srcX, sy = srcY, w = width, h = height;
   // Clip to both images, moving source and destination corners together.
   auto clipAxis = [](long long& d, long long& s, long long& n, long long dSize, long long sSize) {
@@ -619,16 +759,47 @@ void Canvas::CopyRect(int destX, int destY, const Canvas& source, int srcX, int 
 }
 
 int Canvas::Width() const {
-  return impl_->image->width();
+  return impl_->W();
 }
 int Canvas::Height() const {
-  return impl_->image->height();
+  return impl_->H();
 }
 
 DirtyRect Canvas::TakeDirty() {
   const DirtyRect taken = impl_->dirty;
   impl_->dirty = {};
+  std::fill(impl_->tiles.begin(), impl_->tiles.end(), 0);
   return taken;
+}
+
+std::vector<DirtyRect> Canvas::TakeDirtyAreas() {
+  std::vector<DirtyRect> areas;
+  if (impl_->dirty.Empty()) return areas;
+  constexpr int T = Impl::TileSize;
+  const int width = Width(), height = Height();
+  for (int ty = 0; ty < impl_->tilesY; ++ty) {
+    const std::uint8_t* row = impl_->tiles.data() + std::size_t(ty) * impl_->tilesX;
+    for (int tx = 0; tx < impl_->tilesX;) {
+      if (!row[tx]) {
+        ++tx;
+        continue;
+      }
+      const int from = tx;
+      while (tx < impl_->tilesX && row[tx]) ++tx;
+      const DirtyRect run{from * T, ty * T, std::min(tx * T, width),
+                          std::min((ty + 1) * T, height)};
+      // A run under an area of the same columns extends it downwards.
+      const auto above = std::find_if(areas.begin(), areas.end(), [&](const DirtyRect& a) {
+        return a.left == run.left && a.right == run.right && a.bottom == run.top;
+      });
+      if (above != areas.end())
+        above->bottom = run.bottom;
+      else
+        areas.push_back(run);
+    }
+  }
+  TakeDirty();
+  return areas;
 }
 
 QImage* Canvas::Image() const {
@@ -636,6 +807,7 @@ QImage* Canvas::Image() const {
 }
 
 void Canvas::ReplaceImage(QImage image) {
+  Q_ASSERT(!impl_->vector);
   Q_ASSERT(image.isNull() || image.format() == QImage::Format_RGB32);
   if (impl_->painter.isActive()) impl_->painter.end();
   *impl_->image = std::move(image);
@@ -643,6 +815,14 @@ void Canvas::ReplaceImage(QImage image) {
   impl_->FontChanged();
   impl_->dirty = {};
   impl_->Touch(impl_->image->rect());
+}
+
+bool Canvas::IsVector() const {
+  return impl_->vector != nullptr;
+}
+
+void Canvas::EndVector() {
+  if (impl_->vector && impl_->painter.isActive()) impl_->painter.end();
 }
 
 }  // namespace platform

@@ -3,13 +3,20 @@
 // ellipses exclude their right and bottom edges, a line leaves out its end
 // pixel. Coordinates are pixels, origin top-left, y downwards; drawing
 // outside the image is clipped.
+//
+// The same canvas can draw onto a vector device instead (an SVG file, see
+// PictureFile.h): every shape becomes one vector shape through the pixel
+// centres it would set, and text stays text. A vector canvas has no pixels
+// to read: Pixel gives 0, CopyRect draws a raster source as an image.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QImage;
+class QPaintDevice;
 
 namespace platform {
 
@@ -51,6 +58,9 @@ void ObserveTexts(TextObserver observer);  // nullptr: none
 class Canvas {
  public:
   explicit Canvas(QImage* image);  // draws into image, which must outlive the canvas
+  // Platform layer only: draws onto a vector device of width x height pixels
+  // at 96 dpi, which must outlive the canvas; EndVector completes it.
+  Canvas(QPaintDevice* device, int width, int height);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -96,12 +106,17 @@ class Canvas {
   int Height() const;
 
   DirtyRect TakeDirty();  // changed area since the last call
+  // The same as a few rectangles of whole tiles (clipped to the image), far
+  // less than the box around a line or around things far apart.
+  std::vector<DirtyRect> TakeDirtyAreas();
   QImage* Image() const;  // platform layer only
 
   // Platform layer only: the one safe way to give *Image() new contents or a
   // new size (assigning to the image while its painter is open would leave
   // the painter on freed memory). The whole new image counts as changed.
   void ReplaceImage(QImage image);
+  bool IsVector() const;
+  void EndVector();  // platform layer only: closes the vector device's painter
 
  private:
   struct Impl;

@@ -36,7 +36,8 @@ class TextFileReader {
   std::ifstream in_;
 };
 
-double MonotonicMs();  // milliseconds since some fixed moment, never going back
+double MonotonicMs();                   // milliseconds since some fixed moment, never going back
+void SleepUntilMs(double monotonicMs);  // until MonotonicMs() reaches it; at once when past
 std::string NativePath(const std::string& fileName);  // the name as the file system spells it
 std::string ErrnoText(int err);                       // the reason for an errno value, Windows-1252
 

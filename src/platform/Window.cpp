@@ -2,15 +2,21 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/Runtime.h"
@@ -79,6 +85,9 @@ void Guarded(F&& f) {
 
 class MouseSurface;
 
+// The client size asked for a windowed display; none: full screen.
+std::optional<QSize> windowedSize;
+
 class DisplayForm : public QWidget {
  public:
   explicit DisplayForm(const WindowHandlers& handlers);
@@ -88,19 +97,63 @@ class DisplayForm : public QWidget {
   std::unique_ptr<Canvas> canvas;
   QTimer timer;
 
+  // What was drawn reaches the window system at most once per display
+  // refresh, as one update of everything changed since the last.
+  QRegion unpresented;
+  double lastPresentMs = -1e300;
+  QTimer presentTimer;       // presents what a tick left once the refresh has passed
+  bool presentNext = false;  // the next tick presents at once (it answers a key)
+
+  void Collect() {
+    for (const DirtyRect& d : canvas->TakeDirtyAreas())
+      unpresented += QRect(d.left, d.top, d.right - d.left, d.bottom - d.top);
+  }
+
   void Flush() {
-    const DirtyRect d = canvas->TakeDirty();
-    if (!d.Empty()) update(QRect(d.left, d.top, d.right - d.left, d.bottom - d.top));
+    Collect();
+    presentTimer.stop();
+    if (unpresented.isEmpty()) return;
+    lastPresentMs = MonotonicMs();
+    update(unpresented);
+    unpresented = QRegion();
+  }
+
+  void FlushAtRefresh() {
+    Collect();
+    if (unpresented.isEmpty() || presentTimer.isActive()) return;
+    const double next = lastPresentMs + RefreshPeriodMs();
+    const double now = MonotonicMs();
+    if (now >= next)
+      Flush();
+    else
+      presentTimer.start(static_cast<int>(std::ceil(next - now)));
+  }
+
+  double RefreshPeriodMs() const {
+    constexpr double kAssumedRate = 60;  // Hz, where the screen reports none
+    const QScreen* s = screen();
+    const double rate = s != nullptr && s->refreshRate() > 1 ? s->refreshRate() : kAssumedRate;
+    return 1000 / rate;
+  }
+
+  // A delayed tick comes at once when the user does something.
+  void WakeTimer() {
+    if (timer.interval() > 1) timer.start(1);
   }
 
   void Tick() {
+    if (timer.interval() > 1) timer.setInterval(1);
     Guarded([&] {
       if (handlers.onTimer) handlers.onTimer();
     });
-    Flush();
+    if (std::exchange(presentNext, false))
+      Flush();
+    else
+      FlushAtRefresh();
   }
 
   void MouseMoved(QMouseEvent* e) {
+    WakeTimer();
     Guarded([&] {
       if (handlers.onMouseMove)
         handlers.onMouseMove(ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
@@ -110,6 +163,7 @@ class DisplayForm : public QWidget {
   }
 
   void MouseButtonEvent(QMouseEvent* e) {
+    WakeTimer();
     MouseButton b = MouseButton::Left;
     if (e->button() == Qt::RightButton) b = MouseButton::Right;
     if (e->button() == Qt::MiddleButton) b = MouseButton::Middle;
@@ -127,10 +181,11 @@ class DisplayForm : public QWidget {
       if (handlers.onPaint) handlers.onPaint();
     });
     QPainter p(this);
-    p.drawImage(e->rect(), image, e->rect());
+    for (const QRect& r : e->region()) p.drawImage(r, image, r);
   }
 
   void keyPressEvent(QKeyEvent* e) override {
+    WakeTimer();
     const int virtualKey = VirtualKeyOf(e->key());
     const ShiftState shift = ShiftOf(e->modifiers());
     Guarded([&] {
@@ -152,6 +207,25 @@ class DisplayForm : public QWidget {
 
   void mousePressEvent(QMouseEvent* e) override { MouseButtonEvent(e); }
   void mouseMoveEvent(QMouseEvent* e) override { MouseMoved(e); }
+
+  // A window's canvas follows its client size; the full-screen canvas keeps the screen's.
+  void resizeEvent(QResizeEvent*) override {
+    if (!windowedSize || size() == image.size() || size().isEmpty()) return;
+    QImage resized(size(), QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    QPainter(&resized).drawImage(0, 0, image);
+    canvas->ReplaceImage(std::move(resized));
+    Guarded([&] {
+      if (handlers.onResize) handlers.onResize();
+    });
+    Flush();
+  }
+
+  // Closing the window ends the program as Ctrl+C does.
+  void closeEvent(QCloseEvent* e) override {
+    e->accept();
+    Halt(0);
+  }
 };
 
 // A transparent child that takes the mouse for the window: moves and button
@@ -176,9 +250,10 @@ class MouseSurface : public QWidget {
 };
 
 DisplayForm::DisplayForm(const WindowHandlers& h)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), handlers(h) {
+    : QWidget(nullptr, windowedSize ? Qt::Window : Qt::Window | Qt::FramelessWindowHint),
+      handlers(h) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  image = QImage(screen.width(), screen.height(), QImage::Format_RGB32);
+  image = QImage(windowedSize.value_or(screen.size()), QImage::Format_RGB32);
   image.fill(Qt::white);
   canvas = std::make_unique<Canvas>(&image);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -188,9 +263,21 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
   setMouseTracking(true);
   new MouseSurface(this, UpperMouseSurface, 0);
   new MouseSurface(this, LowerMouseSurface, 2280);
-  setGeometry(screen);
+  if (windowedSize) {
+    // Centred on the screen where it fits; the window system may place it elsewhere.
+    const QSize free = screen.size() - *windowedSize;
+    setGeometry(QRect(
+        screen.topLeft() + QPoint(std::max(free.width() / 2, 0), std::max(free.height() / 2, 0)),
+        *windowedSize));
+  } else {
+    setGeometry(screen);
+  }
   timer.setInterval(1);
+  timer.setTimerType(Qt::PreciseTimer);  // a delayed tick is not to come late
   QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+  presentTimer.setSingleShot(true);
+  presentTimer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&presentTimer, &QTimer::timeout, [this] { Flush(); });
 }
 
 // Lives until DestroyDisplayWindow or the process ends; never destroyed by
@@ -198,6 +285,13 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
 DisplayForm* form = nullptr;
 
 }  // namespace
+
+void SetWindowedDisplay(int clientWidth, int clientHeight) {
+  if (clientWidth > 0 && clientHeight > 0)
+    windowedSize = QSize(clientWidth, clientHeight);
+  else
+    windowedSize.reset();
+}
 
 void CreateDisplayWindow(const WindowHandlers& handlers) {
   delete form;
@@ -264,15 +358,18 @@ void FlushDisplay() {
   if (form != nullptr) form->Flush();
 }
 
-int ScreenWidth() {
-  return QGuiApplication::primaryScreen()->geometry().width();
-}
-int ScreenHeight() {
-  return QGuiApplication::primaryScreen()->geometry().height();
+void DelayNextTick(double ms) {
+  constexpr double kLongest = 1 << 30;  // fits the timer's int
+  if (form == nullptr || !(ms >= 2)) return;
+  form->timer.start(static_cast<int>(std::min(ms, kLongest)));
 }
 
 QWidget* DisplayWidget() {
   return form;
+}
+
+void StopTicks() {
+  if (form != nullptr) form->timer.stop();
 }
 
 }  // namespace platform

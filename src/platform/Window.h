@@ -1,5 +1,6 @@
-// The display window: one borderless top-level window covering the screen,
-// white, with a cross-hair cursor, that shows its canvas. Its timer ticks
+// The display window: one borderless top-level window covering the screen
+// (or, when asked for, a decorated resizable window whose canvas follows its
+// client size), white, with a cross-hair cursor, that shows its canvas. Its timer ticks
 // every millisecond from the moment the window exists. What is drawn on the
 // canvas appears once control returns to the event loop; only the changed
 // area is repainted.
@@ -33,6 +34,7 @@ struct WindowHandlers {
   std::function<void()> onCreate;
   std::function<void()> onTimer;  // an Error escaping it goes to ReportError
   std::function<void()> onPaint;
+  std::function<void()> onResize;  // the canvas has the new client size, the old picture top-left
   std::function<void(int key, ShiftState shift)> onKeyDown;
   std::function<void(char& ch)> onKeyPress;  // Windows-1252 code; the handler may change it
   std::function<void(ShiftState shift, int x, int y)> onMouseMove;
@@ -43,6 +45,10 @@ struct WindowHandlers {
 inline constexpr const char* UpperMouseSurface = "GrafikBMP";
 inline constexpr const char* LowerMouseSurface = "grGrafikBMP";
 
+// Before CreateDisplayWindow: a decorated, resizable window titled as the
+// display is, of this client size, instead of the full-screen one; 0 x 0:
+// full screen again.
+void SetWindowedDisplay(int clientWidth, int clientHeight);
 void CreateDisplayWindow(const WindowHandlers& handlers);  // shows it; runs onCreate
 void DestroyDisplayWindow();                               // for tests
 bool DisplayWindowExists();
@@ -55,12 +61,11 @@ int ClientHeight();
 Point ClientOrigin();               // top-left of the client area on the screen
 const std::string& DisplayTitle();  // as last set
 void SetDisplayTitle(const std::string& title);
-Color WindowColor();  // background colour (white)
-void FlushDisplay();  // repaint what was drawn since the last flush
-
-int ScreenWidth();
-int ScreenHeight();
+Color WindowColor();            // background colour (white)
+void FlushDisplay();            // repaint what was drawn since the last flush
+void DelayNextTick(double ms);  // the next timer tick after about ms, or at the next event
 
 QWidget* DisplayWidget();  // platform layer and tests only
+void StopTicks();          // the timer stops for good: the program is ending
 
 }  // namespace platform

@@ -1,15 +1,18 @@
 // The control loop and its key commands.
 #include "simulator/Control.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
+#include "simulator/ChartOverlay.h"
 #include "simulator/Disc.h"
 #include "simulator/KeyTable.h"
 #include "simulator/Overlay.h"
+#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
@@ -25,6 +28,7 @@ namespace {
 // Key codes of the commands.
 enum : std::int32_t {
   KeyF1 = 1,
+  KeyF2 = 2,
   KeyUp = 15,
   KeyDown = 16,
   KeyPageUp = 19,
@@ -60,6 +64,7 @@ void ShowDisc() {
 }
 
 void Abort() {
+  CancelFrame();
   Control.Aborted = true;
   Sim.RedrawAll = true;
   graf::Kern.CommandHint = "Abbruch";
@@ -71,6 +76,9 @@ bool OverlayForKey(std::int32_t key) {
   switch (key) {
     case KeyF1:
       ShowOverlay(DrawKeyTable);
+      return true;
+    case KeyF2:
+      ShowOverlay(DrawChartOverlay);
       return true;
     default:
       return false;
@@ -117,6 +125,16 @@ void Execute(std::int32_t key) {
   }
 }
 
+// Takes an Esc out of the key queue with every key before it: those were
+// meant for the run it ends.
+bool TakeEscape() {
+  auto& keys = graf::Fenster.KeyBuffer;
+  const auto esc = std::find(keys.begin(), keys.end(), KeyEsc);
+  if (esc == keys.end()) return false;
+  keys.erase(keys.begin(), esc + 1);
+  return true;
+}
+
 }  // namespace
 
 void PauseOn() {
@@ -129,9 +147,25 @@ void PauseOff() {
   graf::Kern.CommandHint = RunningHint;
 }
 
+void ScreenResized() {
+  if (!graf::Fenster.Started || Control.Aborted) return;  // the start lays out for itself
+  LayOut(graf::ScreenMaxX(), graf::ScreenMaxY(), graf::Kern.CharHeight);
+  RedrawFrame();
+  if (Control.DiscShown) ShowDisc();
+  RedrawOverlay();
+}
+
 void StepSimulation() {
   if (!graf::Fenster.Started || Control.Aborted) graf::Kern.StartProc();
   if (Control.Aborted || !graf::Fenster.Started) return;
+  if (Frame.Pending) {
+    // Other keys wait for the frame's end; Esc ends it at once.
+    if (TakeEscape())
+      Abort();
+    else
+      ContinueFrame();
+    return;
+  }
   if (OverlayShown()) {  // the next key only takes it away
     if (graf::KeyWaiting()) {
       graf::NextKey();
@@ -154,6 +188,7 @@ void StepSimulation() {
   Control.DiscShown = false;
   Execute(Control.LastKey);
   if (!Control.Aborted && Control.LastKey != KeyDisc) AdvanceOrbit();
+  if (!Control.Aborted) FrameShown();  // an orbit frame or the disc
   Control.LastKey = 0;
 }
 

@@ -20,6 +20,7 @@ struct ControlState {
 extern ControlState Control;
 
 void StepSimulation();
+void ScreenResized();  // a running run laid out and drawn anew for the new size
 void PauseOn();
 void PauseOff();
 

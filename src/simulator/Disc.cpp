@@ -84,45 +84,96 @@ void TraceCircle(std::int32_t colour, const mathe::TMatrix& M, BodyPointAt bodyP
   });
 }
 
+void TraceMeridian(std::int32_t colour, const mathe::TMatrix& view, Real longitude) {
+  if (std::fabs(longitude) < 1) colour = graf::Kern.LightRed;  // the reference meridian
+  mathe::TMatrix turn, M;
+  mathe::RotationZ(turn, longitude * Degree);
+  mathe::MatMul(view, turn, M);
+  const Real r = Disc.Radius;
+  TraceCircle(colour, M, [r](Real c, Real s) { return Projected{r * c, 0, r * s}; });
+}
+
+void TraceParallel(std::int32_t colour, const mathe::TMatrix& view, Real latitude) {
+  if (std::fabs(latitude) < 1) colour = graf::Kern.LightRed;  // the equator
+  const Real phi = latitude * Degree;
+  const Real r = Disc.Radius;
+  const Real ringRadius = r * std::cos(phi), height = r * std::sin(phi);
+  TraceCircle(colour, view, [&](Real c, Real s) {
+    return Projected{ringRadius * c, ringRadius * s, height};
+  });
+}
+
+void TraceLoop(const DiscPicture& p) {
+  if (p.LoopCount < 1) return;
+  const Real r = Disc.Radius;
+  TracePath(p.LoopColor, 1, p.LoopCount, [&](int i) {
+    const mathe::TVector& v = p.LoopPoints[i - 1];
+    const Projected q = Project(p.View, v.X, v.Y, v.Z);
+    return Projected{q.X * r, q.Y * r, q.Z * r};  // scaled to the disc
+  });
+}
+
 }  // namespace
 
 // ---- Drawing ---------------------------------------------------------------------
 
-void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
+void DrawDiscPicture(const DiscPicture& p) {
   const graf::KernState& k = graf::Kern;
+  const std::int32_t cx = p.CentreX, cy = p.CentreY, R = p.Radius;
   Disc = DiscState{cx, cy, R};
-  const DiscReadouts readouts = ComputeDiscReadouts();
 
-  // Reference point [radial frame]; T + 90 degrees points away from its
-  // projection on the disc.
-  const mathe::TVector d = ReferenceInRadialFrame();
+  // T + 90 degrees points away from the lit centre's projection on the disc.
+  const mathe::TVector& d = p.Lit;
   const Real halfAngle = (mathe::PolarAngle(-d.Z, -d.X) - Pi / 2) / Degree;
   const std::int32_t minorAxis = graf::RoundToInt(std::fabs(R * d.Y));
   const auto half = [&](std::int32_t b, Real angle, std::int32_t colour) {
     graf::DrawHalfEllipse(cx, cy, R, b, 255, colour, false, true, static_cast<double>(angle));
   };
-  graf::SetFill(255, Sim.NightColor, Sim.NightColor);
+  graf::SetFill(255, p.NightColor, p.NightColor);
   graf::DrawEllipse(cx, cy, R, R);
-  // The DayColor region is the image of the hemisphere around the reference point.
+  // The DayColor region is the image of the hemisphere around the lit centre.
   if (d.Y < 0) {
-    half(minorAxis, halfAngle, Sim.DayColor);
-    half(R, halfAngle + 180, Sim.DayColor);
+    half(minorAxis, halfAngle, p.DayColor);
+    half(R, halfAngle + 180, p.DayColor);
   } else {
-    half(R, halfAngle + 180, Sim.DayColor);
-    half(minorAxis, halfAngle + 180, Sim.NightColor);  // leaves a crescent
+    half(R, halfAngle + 180, p.DayColor);
+    half(minorAxis, halfAngle + 180, p.NightColor);  // leaves a crescent
   }
 
   graf::SetPenColor(k.DarkGray);
   graf::DrawArc(cx, cy, R, 0, 360);
-  for (int longitude = 0; longitude <= 150; longitude += 30) DrawMeridian(k.DarkGray, longitude);
-  for (int latitude = -60; latitude <= 60; latitude += 30) DrawParallel(k.DarkGray, latitude);
-  if (Sim.DrawLoop) DrawLoopCurve();
+  for (int longitude = 0; longitude <= 150; longitude += 30)
+    TraceMeridian(k.DarkGray, p.View, longitude);
+  for (int latitude = -60; latitude <= 60; latitude += 30)
+    TraceParallel(k.DarkGray, p.View, latitude);
+  TraceLoop(p);
 
   graf::SetFill(255, k.LightGreen, k.LightGreen);  // the sub-central point
   graf::DrawEllipse(cx, cy, 2, 2);
   graf::SetFill(255, 0, 0);  // the reference point, only on the near side
-  if (d.Y < 0)
-    graf::DrawEllipse(cx + graf::RoundToInt(R * d.X), cy - graf::RoundToInt(R * d.Z), 2, 2);
+  const mathe::TVector& ref = p.Reference;
+  if (ref.Y < 0)
+    graf::DrawEllipse(cx + graf::RoundToInt(R * ref.X), cy - graf::RoundToInt(R * ref.Z), 2, 2);
+}
+
+void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
+  const graf::KernState& k = graf::Kern;
+  const DiscReadouts readouts = ComputeDiscReadouts();
+  DiscPicture picture;
+  picture.CentreX = cx;
+  picture.CentreY = cy;
+  picture.Radius = R;
+  picture.View = Sim.ViewMatrix;
+  picture.Lit = picture.Reference = ReferenceInRadialFrame();
+  picture.DayColor = Sim.DayColor;
+  picture.NightColor = Sim.NightColor;
+  if (Sim.DrawLoop) {
+    // The newest point is the sub-central point of this moment, at the disc centre.
+    picture.LoopPoints = Sim.LoopPoints.data();
+    picture.LoopCount = Sim.LoopCount;
+  }
+  picture.LoopColor = Sim.MoonMode ? k.Blue : k.Yellow;
+  DrawDiscPicture(picture);
 
   const std::int32_t ch = k.CharHeight;
   const std::int32_t right = Sim.MaxX / 2 + 50;
@@ -137,34 +188,45 @@ void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
 }
 
 void DrawMeridian(std::int32_t colour, Real longitude) {
-  if (std::fabs(longitude) < 1) colour = graf::Kern.LightRed;  // the reference meridian
-  mathe::TMatrix turn, M;
-  mathe::RotationZ(turn, longitude * Degree);
-  mathe::MatMul(Sim.ViewMatrix, turn, M);
-  const Real r = Disc.Radius;
-  TraceCircle(colour, M, [r](Real c, Real s) { return Projected{r * c, 0, r * s}; });
+  TraceMeridian(colour, Sim.ViewMatrix, longitude);
 }
 
 void DrawParallel(std::int32_t colour, Real latitude) {
-  if (std::fabs(latitude) < 1) colour = graf::Kern.LightRed;  // the equator
-  const Real phi = latitude * Degree;
-  const Real r = Disc.Radius;
-  const Real ringRadius = r * std::cos(phi), height = r * std::sin(phi);
-  TraceCircle(colour, Sim.ViewMatrix, [&](Real c, Real s) {
-    return Projected{ringRadius * c, ringRadius * s, height};
-  });
+  TraceParallel(colour, Sim.ViewMatrix, latitude);
 }
 
-void DrawLoopCurve() {
-  const std::int32_t colour = Sim.MoonMode ? graf::Kern.Blue : graf::Kern.Yellow;
-  if (Sim.LoopCount < 1) return;
-  const Real r = Disc.Radius;
-  // The newest point is the sub-central point of this moment, at the disc centre.
-  TracePath(colour, 1, Sim.LoopCount, [r](int i) {
-    const mathe::TVector& v = Sim.LoopPoints[i - 1];
-    const Projected p = Project(Sim.ViewMatrix, v.X, v.Y, v.Z);
-    return Projected{p.X * r, p.Y * r, p.Z * r};  // scaled to the disc
-  });
+// ---- Sky views -------------------------------------------------------------------
+
+mathe::TMatrix SkyViewMatrix(Real l, Real b, Real P) {
+  // Rows: the local east and the toward-observer axis at (l, b), then its
+  // north, turned by P about the line of sight.
+  const Real cl = std::cos(l), sl = std::sin(l), cb = std::cos(b), sb = std::sin(b);
+  const Real east[3] = {-sl, cl, 0};
+  const Real away[3] = {-cb * cl, -cb * sl, -sb};
+  const Real north[3] = {-sb * cl, -sb * sl, cb};
+  const Real cp = std::cos(P), sp = std::sin(P);
+  mathe::TMatrix M;
+  for (int j = 0; j < 3; ++j) {
+    M[0][j] = cp * east[j] - sp * north[j];
+    M[1][j] = away[j];
+    M[2][j] = sp * east[j] + cp * north[j];
+  }
+  return M;
+}
+
+mathe::TVector BodyPoint(Real longitude, Real latitude) {
+  mathe::TVector v;
+  mathe::MakeVector(v, std::cos(latitude) * std::cos(longitude),
+                    std::cos(latitude) * std::sin(longitude), std::sin(latitude));
+  return v;
+}
+
+bool DiscPixel(const DiscPicture& picture, const mathe::TVector& bodyPoint, std::int32_t& x,
+               std::int32_t& y) {
+  const Projected q = Project(picture.View, bodyPoint.X, bodyPoint.Y, bodyPoint.Z);
+  x = picture.CentreX + graf::RoundToInt(q.X * picture.Radius);
+  y = picture.CentreY - graf::RoundToInt(q.Z * picture.Radius);
+  return q.Y <= 0;
 }
 
 }  // namespace sim

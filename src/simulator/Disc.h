@@ -1,8 +1,10 @@
 // The body's disc as seen from the central body: an orthographic picture of
-// the radial frame (X right, Z up, Y away from the observer) with the
-// reference hemisphere, the body-frame grid, the loop of sub-central points,
-// the two markers and the six read-outs. A point is visible when its radial
-// Y is <= 0. AngularDistance, the great-circle angle, is in Simulation.h.
+// the radial frame (X right, Z up, Y away from the observer) with the lit
+// hemisphere, the body-frame grid, the loop of sub-central points and the
+// two markers. The simulation's disc view adds its six read-outs; the real
+// Moon's view fills the same picture from the ephemeris. A point is visible
+// when its radial Y is <= 0. AngularDistance, the great-circle angle, is in
+// Simulation.h.
 #pragma once
 
 #include <cstdint>
@@ -35,11 +37,36 @@ struct DiscState {
 
 extern DiscState Disc;
 
+// What one disc picture shows.
+struct DiscPicture {
+  std::int32_t CentreX = 0, CentreY = 0, Radius = 0;  // [pixels]
+  mathe::TMatrix View{};                              // body frame -> radial frame
+  mathe::TVector Lit{};        // centre of the hemisphere in DayColor [radial frame, unit]
+  mathe::TVector Reference{};  // the reference point, its dot drawn in front [radial frame, unit]
+  std::int32_t DayColor = 0, NightColor = 0;
+  const mathe::TVector* LoopPoints = nullptr;  // [body frame, unit]; the last at the disc centre
+  std::int32_t LoopCount = 0;                  // below 2: no loop
+  std::int32_t LoopColor = 0;
+};
+
 // ---- Drawing ---------------------------------------------------------------------
 
-void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R);  // disc, grid, loop, read-outs
-void DrawMeridian(std::int32_t colour, Real longitude);           // [degrees]; also longitude + 180
-void DrawParallel(std::int32_t colour, Real latitude);            // [degrees]
-void DrawLoopCurve();                                             // LoopPoints 1 to LoopCount
+void DrawDiscPicture(const DiscPicture& picture);  // disc, lit hemisphere, grid, loop, two dots
+void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R);  // the simulation's, read-outs
+void DrawMeridian(std::int32_t colour, Real longitude);  // of ViewMatrix [degrees]; also + 180
+void DrawParallel(std::int32_t colour, Real latitude);   // of ViewMatrix [degrees]
+
+// ---- Sky views -------------------------------------------------------------------
+
+// Body frame (X to longitude and latitude 0, Y to longitude +90 degrees, Z the
+// north pole) to the radial frame of a disc seen with the point (l, b) at its
+// centre and the pole at position angle P from up towards the left, as the
+// sky shows north up and east left [rad].
+mathe::TMatrix SkyViewMatrix(Real l, Real b, Real P);
+mathe::TVector BodyPoint(Real longitude, Real latitude);  // unit vector [rad]
+
+// The pixel of a body-frame point on the picture's disc; false when it lies behind.
+bool DiscPixel(const DiscPicture& picture, const mathe::TVector& bodyPoint, std::int32_t& x,
+               std::int32_t& y);
 
 }  // namespace sim

@@ -8,14 +8,13 @@
 
 #include "graphics/KernGraf.h"
 #include "platform/Translate.h"
-#include "simulator/Options.h"
+#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 
 namespace sim {
 
 namespace {
 
-constexpr const char* Context = "KeyTable";
 constexpr std::int32_t Padding = 2;  // character cells around the text inside the frame
 
 struct KeyRow {
@@ -44,7 +43,7 @@ const KeyRow Rows[] = {
 };
 
 std::string SnapshotEffect() {
-  const std::string extension = Options.Png ? ".png" : ".bmp";
+  const std::string extension = SnapshotExtension();
   return platform::TrScreen("KeyTable", "das Bild speichern als ") + Startup.BaseName + "1" +
          extension + ", " + Startup.BaseName + "2" + extension + ", \x85";
 }
@@ -58,8 +57,8 @@ void DrawKeyTable() {
       platform::TrScreen("KeyTable", "Die nächste Taste schließt diese Übersicht.");
   std::vector<std::string> keys, effects;
   for (const KeyRow& row : Rows) {
-    keys.push_back(platform::TrScreen(Context, row.Key));
-    effects.push_back(row.Effect != nullptr ? platform::TrScreen(Context, row.Effect)
+    keys.push_back(platform::TrScreen("KeyTable", row.Key));
+    effects.push_back(row.Effect != nullptr ? platform::TrScreen("KeyTable", row.Effect)
                                             : SnapshotEffect());
   }
   std::int32_t keyWidth = 0, effectWidth = 0;

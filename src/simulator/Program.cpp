@@ -10,10 +10,12 @@
 #include "platform/Runtime.h"
 #include "simulator/Control.h"
 #include "simulator/Overlay.h"
+#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Table.h"
+#include "simulator/Views.h"
 
 namespace sim {
 
@@ -36,6 +38,7 @@ void EnterProgram() {
   Sim.TiltText = StartTilt;
   Sim.PoleAnomalyText = StartPoleAnomaly;
   Control = ControlState{};
+  Frame = FrameProgress{};
   Overlay = OverlayState{};
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
@@ -43,11 +46,13 @@ void EnterProgram() {
   // The base name PrepareRun gives the snapshots; earlier pictures in the
   // folder keep their numbers.
   Control.SnapshotNumber = FreeSnapshotNumber(graf::Kern.ProgramName, SnapshotExtension());
+  PrepareDisplay();
   graf::CreateGrundfenster();
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
+  graf::Kern.ResizeProc = ScreenResized;
 }
 
 int RunProgram(int argc, char** argv) {

@@ -162,6 +162,14 @@ void InitModel(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
   Sim.StepsPerFrame = 4;
 }
 
+void LayOut(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
+  InitLayout(maxX, maxY, charHeight);
+  SetBodyScreenPosition();
+  Sim.BodyRadius = Sim.CentralRadius / 2;
+  Sim.ApparentRadius = ApparentRadiusAt(Sim.Radius);
+  Sim.RedrawAll = true;
+}
+
 // ---- Per frame ---------------------------------------------------------------
 
 void UpdateFrames() {
@@ -197,13 +205,20 @@ Real KeplerDerivative(Real& E) {
   return Sim.Eccentricity * std::cos(E) - 1;
 }
 
+void SolveKepler() {
+  // Near periapsis at e close to 1 the slope 1 - e cos E is tiny and a plain
+  // Newton step from the previous root would fly off; the bracket catches it.
+  const Real M = Sim.MeanAnomaly;
+  Sim.EccentricAnomaly = mathe::NewtonSolve(KeplerFunction, KeplerDerivative, NewtonStepLimit,
+                                            Sim.EccentricAnomaly, NewtonTolerance, M - 1, M + 1);
+}
+
 void AdvanceSubStep() {
   const Real e = Sim.Eccentricity;
   Sim.OrbitTime = static_cast<Real>(Sim.Direction) * SubStepTime + Sim.OrbitTime;
   Sim.MeanAnomaly = TwoPi * Sim.OrbitTime;
   // Started from the previous sub-step's root, a thousandth of an orbit away.
-  Sim.EccentricAnomaly = mathe::NewtonSolve(KeplerFunction, KeplerDerivative, NewtonStepLimit,
-                                            Sim.EccentricAnomaly, NewtonTolerance);
+  SolveKepler();
   // The plain arctangent keeps v in (-pi, pi) however many turns E has made.
   Sim.TrueAnomaly =
       2 * std::atan(std::sqrt((1 + e) / (1 - e)) * mathe::SafeTan(Sim.EccentricAnomaly * 0.5L));

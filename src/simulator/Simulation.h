@@ -86,7 +86,9 @@ constexpr std::int32_t LoopCapacity = 1000;  // loop points stored at most
 constexpr Real Pi = std::numbers::pi_v<Real>;
 constexpr Real Degree = Pi / 180;  // radians per degree
 
-// Kepler's equation is solved by Newton's method from the previous root.
+// Kepler's equation is solved by Newton's method from the previous root,
+// kept inside [M - 1, M + 1]: it holds the root, as |E - M| = e |sin E| < 1,
+// with room for the steps that overshoot a little where sin E is near +-1.
 constexpr std::int32_t NewtonStepLimit = 1000;
 constexpr Real NewtonTolerance = Pi / 180000;  // a thousandth of a degree [rad]
 
@@ -97,6 +99,8 @@ std::string FormatAngle(Real radians);  // in degrees, one decimal, at least six
 void InitSimulation();  // a whole run's start, with palette and colours; needs the display window
 void InitModel(std::int32_t maxX, std::int32_t maxY,
                std::int32_t charHeight);  // the part that needs no canvas
+void LayOut(std::int32_t maxX, std::int32_t maxY,
+            std::int32_t charHeight);  // for a new screen size: layout, body place, disc size
 
 // ---- Per frame ---------------------------------------------------------------
 
@@ -107,6 +111,7 @@ void AppendLoopPoint();  // sub-central point; at capacity the last entry is rep
 
 Real KeplerFunction(Real& E);    // e sin E + M - E
 Real KeplerDerivative(Real& E);  // e cos E - 1
+void SolveKepler();              // EccentricAnomaly for MeanAnomaly, from the previous root
 void AdvanceSubStep();  // a thousandth of a period: anomalies, Radius, body, ApparentRadius
 void UpdateDistance();  // Radius and ApparentRadius at the current TrueAnomaly
 void FinishFrame();     // UpdateFrames, AppendLoopPoint, the two anomaly texts

@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
+#include "simulator/Options.h"
 #include "simulator/Simulation.h"
 
 namespace sim {
@@ -19,14 +20,14 @@ std::string SnapshotName(const std::string& baseName, std::int32_t number,
 }
 
 [[noreturn]] void ThrowNoNumberLeft(const std::string& baseName) {
-  throw platform::Error(platform::TrScreen("Snapshot", "Kein freier Bildname mehr für ") + "\"" +
-                        baseName + "\"");
+  throw platform::Error(platform::Arg(
+      platform::TrScreen("Snapshot", "Kein freier Name mehr für ein Bild \"%1\"."), {baseName}));
 }
 
 }  // namespace
 
 std::string SnapshotExtension() {
-  return ".bmp";
+  return Options.Png ? ".png" : ".bmp";
 }
 
 std::int32_t FreeSnapshotNumber(const std::string& baseName, const std::string& extension,

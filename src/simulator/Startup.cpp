@@ -18,6 +18,7 @@
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Options.h"
+#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/TitleFile.h"
 
@@ -182,8 +183,7 @@ void ReadParameterFile() {
   try {
     p = LoadParameterFile(ParameterFileName());
   } catch (const ParameterError& e) {
-    std::cerr << platform::Cp1252ToUtf8(e.what()) << std::endl;
-    platform::Halt(2);
+    platform::HaltWithError(e.what(), 2);
   }
   ApplyParameters(p);
 }
@@ -231,6 +231,7 @@ void StartSimulation() {
   Control.Aborted = false;
   Control.Paused = false;
   Control.WaitForKey = true;
+  StartScriptedRun();
   graf::Kern.CommandHint = RunningHint;
 }
 

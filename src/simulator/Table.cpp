@@ -2,12 +2,15 @@
 #include "simulator/Table.h"
 
 #include <charconv>
+#include <functional>
 #include <iostream>
 #include <string_view>
 
 #include "platform/Text.h"
 #include "platform/Translate.h"
+#include "simulator/ChartTool.h"
 #include "simulator/Language.h"
+#include "simulator/MoonTable.h"
 #include "simulator/Options.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
@@ -20,7 +23,6 @@ namespace {
 // the table shows none of them.
 constexpr std::int32_t TableMaxX = 1279, TableMaxY = 1023, TableCharHeight = 18;
 
-constexpr std::int64_t SubStepsPerOrbit = 1000;
 constexpr std::int64_t DefaultTableSteps = 4;  // a sub-step is a thousandth of a period
 
 const char* const Header =
@@ -39,6 +41,18 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      --steps K     Teilschritte je Bild (1 bis 1000000, Vorgabe 4)\n"
     "      --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)\n"
     "      --backwards   rückwärts in der Zeit\n"
+    "  libration --chart DATEI PARAMETERDATEI\n"
+    "      zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife\n"
+    "      in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.\n"
+    "  libration --moon [ZEITPUNKT]\n"
+    "      zeigt den wirklichen Mond zu einem Zeitpunkt in UTC (Vorgabe: jetzt), von der\n"
+    "      Erdmitte aus gesehen, Norden oben: Libration, Achse, Phase, die Schleife eines\n"
+    "      anomalistischen Monats; dieselben Tasten wie die Simulation.\n"
+    "  libration --moon-table VON BIS SCHRITT\n"
+    "      schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle\n"
+    "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
+    "      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit\n"
+    "      Einheit min, h oder d (30min, 1h, 0.5d).\n"
     "  libration --help      zeigt diesen Text\n"
     "  libration --version   zeigt die Version\n");
 
@@ -79,21 +93,26 @@ void WriteRow(std::ostream& out, std::int64_t frame) {
 
 }  // namespace
 
-void WriteTable(const OptionsState& options, std::ostream& out) {
+void RunModel(std::int64_t frames, std::int64_t steps, bool backwards,
+              const std::function<void(std::int64_t frame)>& visit) {
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   InitModel(TableMaxX, TableMaxY, TableCharHeight);
-  const std::int64_t steps = options.Steps >= 0 ? options.Steps : DefaultTableSteps;
   Sim.StepsPerFrame = static_cast<std::int32_t>(steps);
-  if (options.Backwards) Sim.Direction = -1;
-  const std::int64_t frames =
-      options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
-  out << Header << '\n';
-  WriteRow(out, 0);
+  if (backwards) Sim.Direction = -1;
+  visit(0);
   for (std::int64_t frame = 1; frame <= frames; ++frame) {
     for (std::int32_t i = 0; i < Sim.StepsPerFrame; ++i) AdvanceSubStep();
     FinishFrame();
-    WriteRow(out, frame);
+    visit(frame);
   }
+}
+
+void WriteTable(const OptionsState& options, std::ostream& out) {
+  const std::int64_t steps = options.Steps >= 0 ? options.Steps : DefaultTableSteps;
+  const std::int64_t frames =
+      options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
+  out << Header << '\n';
+  RunModel(frames, steps, options.Backwards, [&](std::int64_t frame) { WriteRow(out, frame); });
   out.flush();
 }
 
@@ -123,6 +142,25 @@ int RunCommandLineTool(int argc, char** argv) {
       }
       WriteTable(Options, std::cout);
       return std::cout ? 0 : 1;
+    case Tool::Chart:
+      return RunChartTool(argc, argv, Options);
+    case Tool::MoonTable:
+      try {
+        WriteMoonTable(Options, std::cout);
+      } catch (const UsageError& e) {
+        std::cerr << "libration: " << e.what() << std::endl;
+        return 2;
+      }
+      return std::cout ? 0 : 1;
+    case Tool::MoonView:
+      // A bad instant ends the start here, before any window opens.
+      if (!Options.MoonInstant.empty()) try {
+          ParseMoonInstant(Options.MoonInstant);
+        } catch (const UsageError& e) {
+          std::cerr << "libration: " << e.what() << std::endl;
+          return 2;
+        }
+      return -1;
     default:
       return -1;
   }

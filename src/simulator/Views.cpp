@@ -7,9 +7,11 @@
 #include <string>
 
 #include "graphics/KernGraf.h"
+#include "graphics/Pace.h"
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
+#include "platform/Window.h"
 #include "simulator/Simulation.h"
 
 namespace sim {
@@ -179,13 +181,85 @@ void RestoreArea(std::int32_t x, std::int32_t y) {
 
 // ---- Animation frame ------------------------------------------------------------
 
+FrameProgress Frame;
+
+namespace {
+
+// The last stretch of a wait is slept in one piece inside the tick; longer
+// waits go back to the event loop, so keys and closing are seen meanwhile.
+constexpr double SleepSpanMs = 2;
+// Sub-steps run for at most this long before the event loop gets a turn;
+// the clock is read once every CheckEvery sub-steps.
+constexpr double PartMs = 50;
+constexpr std::int32_t CheckEvery = 64;
+
+// Sub-step i of n: the body is erased before the first and drawn after the last.
+void SubStep(std::int32_t i, std::int32_t n) {
+  const graf::KernState& k = graf::Kern;
+  if (i == 1) {
+    // Erase before the body moves: DrawBody(Black) restores what DrawBody saved.
+    DrawBody(k.Black);
+    graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY,
+                   k.Black);
+  }
+  AdvanceSubStep();
+  graf::DrawLine(graf::WorldToScreenX(Sim.PrevBodyX), graf::WorldToScreenY(Sim.PrevBodyY),
+                 Sim.BodyScreenX, Sim.BodyScreenY, Sim.TrailColor);
+  if (i == n) {
+    // The erased radius line crossed the central body.
+    DrawCentralBody(Sim.CentralScreenX, Sim.CentralScreenY);
+    DrawBody(Sim.NightColor);
+    graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY,
+                   k.White);
+  }
+}
+
+// The frame's end after its sub-steps: frames, loop point, read-outs.
+void EndFrame() {
+  const graf::KernState& k = graf::Kern;
+  FinishFrame();
+  const std::int32_t x = ReadoutColumn * k.CharWidth;
+  graf::DrawText(x, Sim.MaxY - 4 * k.CharHeight, Sim.MeanAnomalyText + DegreeText, k.White);
+  graf::DrawText(x, Sim.MaxY - 2 * k.CharHeight, Sim.TrueAnomalyText + DegreeText, k.White);
+}
+
+}  // namespace
+
 void AdvanceOrbit() {
   if (Sim.RedrawAll) {
     RedrawFrame();
     return;
   }
-  graf::WaitMs(Sim.FrameDelay);
-  StepFrame();
+  const double at = graf::PlanFrame(Frame.DueAt, Frame.Planned, graf::Pace.Now(), Sim.FrameDelay);
+  Frame = FrameProgress{true, true, at, 0, Sim.StepsPerFrame, false};
+  ContinueFrame();
+}
+
+bool ContinueFrame() {
+  if (!Frame.Pending) return true;
+  if (!Frame.Stepping) {
+    const double remaining = Frame.DueAt - graf::Pace.Now();
+    if (remaining > SleepSpanMs) {
+      platform::DelayNextTick(remaining - SleepSpanMs);  // no ticks to no purpose meanwhile
+      return false;
+    }
+    graf::Pace.SleepUntil(Frame.DueAt);
+    Frame.Stepping = true;
+  }
+  const double partEnd = graf::Pace.Now() + PartMs;
+  while (Frame.StepsDone < Frame.Steps) {
+    SubStep(++Frame.StepsDone, Frame.Steps);
+    if (Frame.StepsDone % CheckEvery == 0 && Frame.StepsDone < Frame.Steps &&
+        graf::Pace.Now() >= partEnd)
+      return false;
+  }
+  EndFrame();
+  Frame.Pending = false;
+  return true;
+}
+
+void CancelFrame() {
+  Frame = FrameProgress{};
 }
 
 void RedrawFrame() {
@@ -196,29 +270,9 @@ void RedrawFrame() {
 }
 
 void StepFrame() {
-  const graf::KernState& k = graf::Kern;
-  for (std::int32_t i = 1; i <= Sim.StepsPerFrame; ++i) {
-    if (i == 1) {
-      // Erase before the body moves: DrawBody(Black) restores what DrawBody saved.
-      DrawBody(k.Black);
-      graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY,
-                     k.Black);
-    }
-    AdvanceSubStep();
-    graf::DrawLine(graf::WorldToScreenX(Sim.PrevBodyX), graf::WorldToScreenY(Sim.PrevBodyY),
-                   Sim.BodyScreenX, Sim.BodyScreenY, Sim.TrailColor);
-    if (i == Sim.StepsPerFrame) {
-      // The erased radius line crossed the central body.
-      DrawCentralBody(Sim.CentralScreenX, Sim.CentralScreenY);
-      DrawBody(Sim.NightColor);
-      graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY,
-                     k.White);
-    }
-  }
-  FinishFrame();
-  const std::int32_t x = ReadoutColumn * k.CharWidth;
-  graf::DrawText(x, Sim.MaxY - 4 * k.CharHeight, Sim.MeanAnomalyText + DegreeText, k.White);
-  graf::DrawText(x, Sim.MaxY - 2 * k.CharHeight, Sim.TrueAnomalyText + DegreeText, k.White);
+  const std::int32_t n = Sim.StepsPerFrame;
+  for (std::int32_t i = 1; i <= n; ++i) SubStep(i, n);
+  EndFrame();
 }
 
 }  // namespace sim

@@ -60,8 +60,23 @@ void RestoreArea(std::int32_t x, std::int32_t y);  // AreaBitmap with its top-le
 
 // ---- Animation frame ------------------------------------------------------------
 
-void AdvanceOrbit();  // full redraw when RedrawAll, else wait FrameDelay and StepFrame
-void RedrawFrame();   // the full redraw: screen, central body, body, Radius, ApparentRadius
-void StepFrame();     // a stepping frame after its wait: StepsPerFrame sub-steps, read-outs
+// A stepping frame from its start to its end: it waits for its planned
+// instant and runs its sub-steps in parts, giving the event loop a turn
+// between them, and ends in the state a frame done whole would leave.
+struct FrameProgress {
+  bool Pending = false;                   // begun and not yet complete
+  bool Planned = false;                   // DueAt holds the last frame's planned instant
+  double DueAt = 0;                       // planned instant of the frame [ms of graf::Pace]
+  std::int32_t StepsDone = 0, Steps = 0;  // sub-steps run and to run
+  bool Stepping = false;                  // the wait is over
+};
+
+extern FrameProgress Frame;
+
+void AdvanceOrbit();   // full redraw when RedrawAll, else begins a stepping frame
+bool ContinueFrame();  // the pending frame as far as it goes now; true once complete
+void CancelFrame();    // the pending frame ends where it stands, and its plan with it
+void RedrawFrame();    // the full redraw: screen, central body, body, Radius, ApparentRadius
+void StepFrame();      // a stepping frame whole, without its wait
 
 }  // namespace sim

@@ -135,9 +135,9 @@ TEST_F(FensterTest, TimerTicksCallTheStepProcedure) {
   static int steps;
   steps = 0;
   Kern.StepProc = [] { ++steps; };
-  QTest::qWait(30);
+  // Ticks keep coming; on a loaded machine they may come late.
+  EXPECT_TRUE(QTest::qWaitFor([] { return steps > 2; }, 5000));
   Kern.StepProc = graf::IdleProc;
-  EXPECT_GT(steps, 2);
 }
 
 TEST_F(FensterTest, InitPaletteBuildsTheBasePalette) {

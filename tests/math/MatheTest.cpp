@@ -3,6 +3,7 @@
 // integer arithmetic that the 80-bit type carries without rounding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -278,6 +279,103 @@ TEST_F(NewtonSolveTest, SolvesKeplersEquation) {
       keplerM = M;
       const Real E = NewtonSolve(KeplerF, KeplerDf, 1000, M, tol);
       EXPECT_TRUE(Near(E - e * std::sin(E), M, tol * tol));
+    }
+  }
+}
+
+// ---- NewtonSolve inside a bracket ----
+
+// Kepler's equation M = E - e sin E by bisection alone, down to the last bit:
+// an independent check of the bracketed Newton solve.
+Real KeplerByBisection(Real e, Real M) {
+  Real lo = M - 1, hi = M + 1;  // E - M = e sin E
+  for (;;) {
+    const Real mid = lo + (hi - lo) / 2;
+    if (mid == lo || mid == hi) return mid;
+    (mid - e * std::sin(mid) - M > 0 ? hi : lo) = mid;
+  }
+}
+
+// arctan x: plain Newton from |x| > 1.39 overshoots further at every step.
+Real ArcTanF(Real& x) {
+  newtonLog.fArgs.push_back(x);
+  return std::atan(x);
+}
+Real ArcTanDf(Real& x) {
+  return 1 / (1 + x * x);
+}
+
+// x^3 - 1, flat at 0.
+Real CubeF(Real& x) {
+  newtonLog.fArgs.push_back(x);
+  return x * x * x - 1;
+}
+Real CubeDf(Real& x) {
+  return 3 * x * x;
+}
+
+TEST_F(NewtonSolveTest, BracketedTakesThePlainStepsWhileTheyStayInside) {
+  const Real plain = NewtonSolve(SqrtTwoF, SqrtTwoDf, 1000, 1, 1e-12L);
+  const NewtonLog plainLog = newtonLog;
+  newtonLog = {};
+  EXPECT_EQ(NewtonSolve(SqrtTwoF, SqrtTwoDf, 1000, 1, 1e-12L, 0, 2), plain);
+  EXPECT_EQ(newtonLog.order, plainLog.order);
+  EXPECT_EQ(newtonLog.fArgs, plainLog.fArgs);
+}
+
+TEST_F(NewtonSolveTest, BracketedBisectsWhereAStepWouldLeaveOrTheSlopeIsFlat) {
+  const struct {
+    const char* name;
+    NewtonCallback f, df;
+    Real x0, lo, hi, root;
+  } cases[] = {
+      {"arctan, overshooting", ArcTanF, ArcTanDf, 3, -2, 5, 0},
+      {"arctan, start outside", ArcTanF, ArcTanDf, 20, -2, 5, 0},
+      {"cube, flat start", CubeF, CubeDf, 0, -1, 3, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    newtonLog = {};
+    EXPECT_TRUE(Near(NewtonSolve(c.f, c.df, 1000, c.x0, 1e-12L, c.lo, c.hi), c.root, 1e-18L));
+    ASSERT_GE(newtonLog.fArgs.size(), 2u);
+    for (size_t i = 1; i < newtonLog.fArgs.size(); ++i) {
+      EXPECT_GE(newtonLog.fArgs[i], c.lo) << "iterate " << i;
+      EXPECT_LE(newtonLog.fArgs[i], c.hi) << "iterate " << i;
+    }
+  }
+  // Without the bracket the same arctan start runs away.
+  EXPECT_FALSE(std::fabs(NewtonSolve(ArcTanF, ArcTanDf, 20, 3, 1e-12L)) < 1);
+}
+
+TEST_F(NewtonSolveTest, BracketedSolvesKeplersEquationForEveryEccentricity) {
+  // From E = M near periapsis the slope 1 - e cos E is about 1 - e, and for e
+  // close to 1 the plain first step lands many turns away.
+  std::vector<Real> oneTurn;  // with anomalies within 1e-12 of 0 and of +-pi
+  for (int i = -500; i <= 500; ++i) oneTurn.push_back(kPi * i / 500);
+  for (Real d : {1e-12L, 1e-15L, 1e-300L})
+    for (Real m : {-kPi + d, -d, d, kPi - d}) oneTurn.push_back(m);
+  std::sort(oneTurn.begin(), oneTurn.end());
+  for (Real e :
+       {0.0L, 0.0167L, 0.0549L, 0.5L, 0.9L, 0.99L, 0.9999L, 0.99999L, 0.9999999L, 1 - 1e-12L}) {
+    for (Real turns : {0, 1000}) {
+      for (Real startOffset : {0, -1, 1}) {  // E = M and the two ends of the bracket
+        SCOPED_TRACE("e=" + Show(e) + " turns=" + Show(turns) + " start M" + Show(startOffset));
+        Real previous = -INFINITY;
+        for (Real m : oneTurn) {
+          const Real M = m + 2 * kPi * turns;
+          keplerE = e;
+          keplerM = M;
+          // Steps a few units in the last place of M: no tighter tolerance can be met.
+          const Real bound = 1e-15L * (1 + std::fabs(M));
+          const Real E = NewtonSolve(KeplerF, KeplerDf, 1000, M + startOffset, bound, M - 1, M + 1);
+          ASSERT_TRUE(Near(E - e * std::sin(E) - M, 0, bound)) << "M=" << Show(M);
+          // The independent root, as far as the slope lets the residual pin it down.
+          const Real reference = KeplerByBisection(e, M);
+          ASSERT_TRUE(Near(E, reference, bound / (1 - e * std::cos(reference)))) << "M=" << Show(M);
+          ASSERT_GE(E, previous) << "M=" << Show(M);
+          previous = E;
+        }
+      }
     }
   }
 }

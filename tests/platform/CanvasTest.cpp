@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -681,6 +682,51 @@ TEST(CanvasDirty, CoversEveryChangedPixelAndIsTakenOnce) {
     EXPECT_LE(dirty.right, 100);
     EXPECT_LE(dirty.bottom, 100);
     EXPECT_TRUE(s.canvas.TakeDirty().Empty());
+
+    s.Clear();
+    draw(s);
+    const std::vector<DirtyRect> areas = s.canvas.TakeDirtyAreas();
+    for (auto [x, y] : NonWhite(s.canvas))
+      EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
+                              [&](const DirtyRect& a) {
+                                return a.left <= x && x < a.right && a.top <= y && y < a.bottom;
+                              }))
+          << x << "," << y;
+    for (const DirtyRect& a : areas) {
+      EXPECT_GE(a.left, 0);
+      EXPECT_GE(a.top, 0);
+      EXPECT_LE(a.right, 100);
+      EXPECT_LE(a.bottom, 100);
+    }
+    EXPECT_TRUE(s.canvas.TakeDirtyAreas().empty());
+    EXPECT_TRUE(s.canvas.TakeDirty().Empty()) << "the areas and the box are taken together";
+  }
+}
+
+// Long lines in every direction and things far apart: the areas hold every
+// changed pixel and are a small part of the box around them all.
+TEST(CanvasDirty, AreasFollowLongLines) {
+  Surface s(1000, 700);
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> x(-200, 1200), y(-200, 900);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    s.Clear();
+    s.canvas.TakeDirty();
+    s.Line({x(random), y(random)}, {x(random), y(random)});
+    s.canvas.SetPixel(3, 690, kPen);
+    const std::vector<DirtyRect> areas = s.canvas.TakeDirtyAreas();
+    long long covered = 0;
+    for (const DirtyRect& a : areas) covered += (long long)(a.right - a.left) * (a.bottom - a.top);
+    const PixelSet changed = NonWhite(s.canvas);
+    for (auto [px, py] : changed)
+      ASSERT_TRUE(std::any_of(areas.begin(), areas.end(),
+                              [&](const DirtyRect& a) {
+                                return a.left <= px && px < a.right && a.top <= py && py < a.bottom;
+                              }))
+          << px << "," << py;
+    EXPECT_LT(covered, 1000LL * 700 / 5);
+    EXPECT_LE(covered, 200 * ((long long)changed.size() + 64)) << "a band of tiles along the line";
   }
 }
 

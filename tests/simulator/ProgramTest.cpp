@@ -15,11 +15,14 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "graphics/DialogDriver.h"
 #include "graphics/Eingabe.h"
@@ -37,6 +40,7 @@
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Table.h"
+#include "simulator/Views.h"
 
 namespace {
 
@@ -380,23 +384,32 @@ TEST_F(ProgramTest, ParameterFileReplacesEveryQuestion) {
   EXPECT_TRUE(answerer_.prompts.empty());
 }
 
-TEST_F(ProgramTest, BadParameterFileEndsWithStatusTwo) {
+// Closes each error box after writing its text to standard error, where a
+// death test sees it.
+void CloseErrorBoxesTellingTheirText() {
+  auto* closer = new QTimer;
+  QObject::connect(closer, &QTimer::timeout, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    std::cerr << "Fehlerfenster: " << box->text().toStdString() << std::endl;
+    box->accept();
+  });
+  closer->start(5);
+}
+
+TEST_F(ProgramTest, BadParameterFileShowsTheErrorBoxAndEndsWithStatusTwo) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
   std::ofstream("komma.txt", std::ios::binary) << "m\n0,0549\n6.8\n256.3\nj\n";
-  EXPECT_EXIT(
-      {
-        Start({"komma.txt"});
-        QTest::qWait(5000);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(2), "komma.txt.*Zeile 2.*0,0549");
-  EXPECT_EXIT(
-      {
-        Start({"fehlt.txt"});
-        QTest::qWait(5000);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(2), "fehlt.txt");
+  const auto startWith = [&](const char* file) {
+    CloseErrorBoxesTellingTheirText();
+    Start({file});
+    QTest::qWait(5000);
+    std::exit(0);
+  };
+  EXPECT_EXIT(startWith("komma.txt"), testing::ExitedWithCode(2),
+              "Fehlerfenster: [^\n]*komma.txt[^\n]*Zeile 2[^\n]*0,0549");
+  EXPECT_EXIT(startWith("fehlt.txt"), testing::ExitedWithCode(2),
+              "Fehlerfenster: [^\n]*fehlt.txt[^\n]*nicht gefunden");
 }
 
 // ---- The run's language -----------------------------------------------------------
@@ -445,12 +458,14 @@ std::vector<std::string> ProgramTest::TextsOfARun(const std::vector<std::string>
   return texts;
 }
 
-// The words of UTF-8 texts: runs of letters, Umlauts included, at least two long.
+// The words of UTF-8 texts: runs of letters, Umlauts included, at least two
+// long; the names of options and files (--table, libration.txt) are no words.
 std::set<std::string> Words(const std::vector<std::string>& texts) {
+  const QRegularExpression names("--[\\w-]+|\\w+\\.(txt|bmp|png|svg|csv)\\b"), gaps("[^\\p{L}]+");
   std::set<std::string> words;
   for (const std::string& text : texts)
     for (const QString& word :
-         QString::fromStdString(text).split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
+         QString::fromStdString(text).replace(names, " ").split(gaps, Qt::SkipEmptyParts))
       if (word.size() >= 2) words.insert(word.toStdString());
   return words;
 }
@@ -488,15 +503,104 @@ TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
             " Simulate the motion of the Moon or of the Earth (m: Moon, anything else: Earth) ? ");
   EXPECT_EQ(answerer_.proposals[0], "m");
   // Names, units and keys that both languages write alike.
-  const std::set<std::string> alike = {"Libration", "Kepler", "Esc",     "PgUp",      "PgDown",
-                                       "OK",        "ex",     "Version", "CSV",       "libration",
-                                       "table",     "frames", "steps",   "backwards", "help",
-                                       "version",   "an",     "in",      "bmp"};
+  const std::set<std::string> alike = {"Libration", "libration", "Kepler",  "Esc", "PgUp", "PgDown",
+                                       "OK",        "ex",        "Version", "an",  "in",   "CSV",
+                                       "ISO",       "UTC",       "min",     "PNG", "SVG",  "BMP"};
   std::set<std::string> left;
   for (const std::string& word : words)
     if (german.contains(word) && !alike.contains(word)) left.insert(word);
   EXPECT_TRUE(left.empty()) << testing::PrintToString(left);
 }
+
+// ---- Answering during long frames -------------------------------------------------
+
+constexpr std::int32_t LongestWait = 1 << 30;  // ms: as far as the down arrow doubles it
+constexpr std::int32_t MostSteps = 1 << 30;    // as far as Page Up doubles them
+constexpr auto KeyDeadline = std::chrono::milliseconds(200);
+
+struct LongFrame {
+  const char* name;
+  std::int32_t delay, steps;
+  bool stepping;  // the frame is in its sub-steps when the key comes, not in its wait
+};
+const LongFrame LongFrames[] = {{"slowest wait", LongestWait, 4, false},
+                                {"most sub steps", 2, MostSteps, true}};
+
+class LongFrameTest : public ProgramTest, public testing::WithParamInterface<LongFrame> {
+ protected:
+  // A run from a parameter file, running, with its frame begun.
+  void StartLongFrame() {
+    std::ofstream("mond.txt", std::ios::binary) << "m\n";
+    Start({"mond.txt"});
+    ASSERT_TRUE(WaitStarted());
+    Sim.FrameDelay = GetParam().delay;
+    Sim.StepsPerFrame = GetParam().steps;
+    Key(Qt::Key_E, 'e');
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return sim::Frame.Pending && sim::Frame.Stepping == GetParam().stepping; }, 5000));
+    QTest::qWait(50);
+    ASSERT_TRUE(sim::Frame.Pending) << "the frame takes long";
+  }
+
+  // Ends the process with status 3 unless it has ended before.
+  static void Watchdog() {
+    std::thread([] {
+      std::this_thread::sleep_for(KeyDeadline);
+      std::_Exit(3);
+    }).detach();
+  }
+};
+
+TEST_P(LongFrameTest, EscStartsANewRunAtOnceOtherKeysWait) {
+  StartLongFrame();
+  const std::int32_t delay = Sim.FrameDelay;
+  Key(Qt::Key_Down);  // queued for the frame's end, as every key
+  QTest::qWait(50);
+  EXPECT_EQ(Sim.FrameDelay, delay);
+  EXPECT_EQ(Fenster.KeyBuffer.size(), 1u);
+  const auto pressed = std::chrono::steady_clock::now();
+  Key(Qt::Key_Escape, 27);
+  ASSERT_TRUE(QTest::qWaitFor([] { return completedStarts == 2; }, 5000));
+  EXPECT_LT(std::chrono::steady_clock::now() - pressed, KeyDeadline);
+  EXPECT_TRUE(Fenster.KeyBuffer.empty()) << "the keys meant for the ended run are gone";
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_FALSE(sim::Frame.Pending);
+  EXPECT_EQ(Sim.FrameDelay, 128);
+  Key(Qt::Key_X, 'x');  // the new run steps as ever
+  ExpectFrames(1);
+}
+
+TEST_P(LongFrameTest, CtrlCAndClosingEndTheProgramAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+  EXPECT_EXIT(
+      {
+        StartLongFrame();
+        Watchdog();
+        QTest::keyClick(Window(), Qt::Key_C, Qt::ControlModifier);
+        QTest::qWait(5000);
+        std::exit(4);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        StartLongFrame();
+        QTimer::singleShot(0, [this] {
+          Watchdog();
+          Window()->close();
+        });
+        // The program's entry returns what the event loop does; the exit
+        // handlers of a test build (the leak check) are not the program's.
+        std::_Exit(platform::RunEventLoop() == 0 ? 0 : 5);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, LongFrameTest, testing::ValuesIn(LongFrames),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 }  // namespace
 
@@ -564,4 +668,105 @@ TEST_F(ProgramTest, KeyTableLiesOverThePictureUntilTheNextKeyAndAdvancesNothing)
   Key(Qt::Key_X, 'x');  // the disc's key: a redraw, no step
   Key(Qt::Key_X, 'x');
   ExpectFrames(2);
+}
+
+namespace window {
+
+// The orbit state a new layout must keep.
+struct OrbitState {
+  Real orbitTime, meanAnomaly, eccentricAnomaly, trueAnomaly, bodyX, bodyY;
+  std::int32_t direction, frameDelay, stepsPerFrame, loopCount;
+  bool waitForKey;
+  bool operator==(const OrbitState&) const = default;
+};
+
+OrbitState Now() {
+  return {Sim.OrbitTime,     Sim.MeanAnomaly, Sim.EccentricAnomaly, Sim.TrueAnomaly,
+          Sim.BodyX,         Sim.BodyY,       Sim.Direction,        Sim.FrameDelay,
+          Sim.StepsPerFrame, Sim.LoopCount,   Control.WaitForKey};
+}
+
+// The layout rule for a screen of maxX x maxY, as every start applies it.
+void ExpectLaidOutFor(int maxX, int maxY) {
+  const int ch = Kern.CharHeight;
+  EXPECT_EQ(Sim.MaxX, maxX);
+  EXPECT_EQ(Sim.MaxY, maxY);
+  EXPECT_EQ(Sim.DiscScale, maxY / 2 - 100);
+  EXPECT_EQ(Sim.NorthViewBottom, maxY - 6 * ch - 120);
+  // The north view is centred between the margins, at height / 2.2 pixels per semi-major axis.
+  const double scale = (Sim.NorthViewBottom - 35) / 2.2;
+  EXPECT_NEAR(Sim.CentralScreenX, (5 + maxX - 5) / 2.0 + double(Sim.Eccentricity) * scale, 1);
+  EXPECT_NEAR(Sim.CentralScreenY, (35 + Sim.NorthViewBottom) / 2.0, 1);
+  EXPECT_NEAR(Sim.BodyScreenX, (5 + maxX - 5) / 2.0 + double(Sim.BodyX) * scale, 1);
+  // Drawn to the window's edges: the separators reach the last column.
+  const platform::Color white = Fenster.ColorTable[Kern.White];
+  EXPECT_EQ(Kern.DrawCanvas->Pixel(maxX - 1, Sim.NorthViewBottom + 20), white);
+  EXPECT_EQ(Kern.DrawCanvas->Pixel(maxX - 1, maxY - 6 * ch), white);
+}
+
+}  // namespace window
+
+TEST_F(ProgramTest, WindowIsLaidOutFromItsClientSizeAndAResizeKeepsTheOrbit) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--window=900x700", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  QWidget* form = platform::DisplayWidget();
+  EXPECT_EQ(form->size(), QSize(900, 700));
+  EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(Kern.DrawCanvas->Width(), 900);
+  EXPECT_EQ(Kern.DrawCanvas->Height(), 700);
+  window::ExpectLaidOutFor(899, 699);
+
+  Key(Qt::Key_Minus, '-');  // backwards, slower, larger steps: all of it must stay
+  Key(Qt::Key_Down);
+  Key(Qt::Key_PageUp);
+  ExpectFrames(3);
+  const window::OrbitState before = window::Now();
+  form->resize(1200, 900);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Sim.MaxX == 1199; }, 5000));
+  QTest::qWait(100);
+  EXPECT_EQ(Kern.DrawCanvas->Width(), 1200);
+  EXPECT_EQ(Kern.DrawCanvas->Height(), 900);
+  window::ExpectLaidOutFor(1199, 899);
+  EXPECT_TRUE(window::Now() == before);
+  EXPECT_FALSE(Sim.RedrawAll);  // drawn at once, not on the next key
+  EXPECT_EQ(Px(Sim.CentralScreenX, Sim.CentralScreenY), Colour(Sim.CentralColor));
+
+  Key(Qt::Key_X, 'x');
+  ExpectFrames(4);
+  // The frame is the one the orbit would have made without the resize.
+  const window::OrbitState after = window::Now();
+  Sim.OrbitTime = before.orbitTime;
+  Sim.EccentricAnomaly = before.eccentricAnomaly;
+  for (int i = 0; i < before.stepsPerFrame; ++i) sim::AdvanceSubStep();
+  EXPECT_EQ(after.trueAnomaly, Sim.TrueAnomaly);
+  EXPECT_EQ(after.orbitTime, Sim.OrbitTime);
+  EXPECT_EQ(after.direction, -1);
+}
+
+TEST_F(ProgramTest, PngSnapshotHoldsTheScreen) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--png", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  const QImage shown = Kern.DrawCanvas->Image()->copy();
+  Key(Qt::Key_S, 's');
+  ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration1.png"); }, 5000));
+  EXPECT_FALSE(fs::exists("libration1.bmp"));
+  QImage saved;
+  ASSERT_TRUE(saved.load("libration1.png", "PNG"));
+  EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == shown);
+}
+
+TEST_F(ProgramTest, ClosingTheWindowEndsWithStatusZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  EXPECT_EXIT(
+      {
+        Start({"--window", "mond.txt"});
+        WaitStarted();
+        platform::DisplayWidget()->close();
+        QTest::qWait(5000);
+        std::exit(3);
+      },
+      testing::ExitedWithCode(0), "");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/PenWorld.h"
+#include "math/Mathe.h"
 #include "simulator/Simulation.h"
 
 namespace {
@@ -259,7 +260,7 @@ TEST_F(ModelTest, HalfAnOrbitReachesApoapsisAndAWholeOneComesBack) {
 }
 
 TEST_F(ModelTest, EverySubStepSolvesKeplersEquation) {
-  for (const Real e : {0.0549L, 0.9L}) {
+  for (const Real e : {0.0549L, 0.9L, 0.99999L, 0.9999999L}) {
     SCOPED_TRACE(static_cast<double>(e));
     Start(e, 6.8L, 256.3L);
     for (int i = 0; i < 1500; ++i) {
@@ -272,6 +273,42 @@ TEST_F(ModelTest, EverySubStepSolvesKeplersEquation) {
       ASSERT_LT(Sim.TrueAnomaly, Pi);
       ASSERT_NEAR(Sim.ApparentRadius, Sim.DiscScale * (1 - e) / Sim.Radius, 1e-12);
     }
+  }
+}
+
+TEST_F(ModelTest, UsualEccentricitiesKeepThePlainNewtonRoots) {
+  // Up to e = 0.99 the bracket never has to step in: every root is the one
+  // unguarded Newton's method finds from the previous root, so the tables
+  // made before stay as they were.
+  for (const Real e : {0.0L, 0.0167L, 0.0549L, 0.5L, 0.9L, 0.99L}) {
+    SCOPED_TRACE(static_cast<double>(e));
+    Start(e, 6.8L, 256.3L);
+    for (int i = 0; i < 3000; ++i) {
+      const Real previous = Sim.EccentricAnomaly;
+      sim::AdvanceSubStep();
+      const Real plain = mathe::NewtonSolve(sim::KeplerFunction, sim::KeplerDerivative,
+                                            sim::NewtonStepLimit, previous, sim::NewtonTolerance);
+      ASSERT_NEAR(Sim.EccentricAnomaly, plain, 1e-12L * Degree) << "sub-step " << i;
+    }
+  }
+}
+
+TEST_F(ModelTest, NearlyParabolicOrbitComesBackToPeriapsisEveryOrbit) {
+  // At periapsis the slope of Kepler's equation is 1 - e = 1e-7: a plain
+  // Newton step from the previous root went astray there.
+  const Real e = 0.9999999L;
+  Start(e, 6.8L, 256.3L);
+  for (int orbit = 1; orbit <= 1000; ++orbit) {
+    SubSteps(1000);
+    const Real turn = 2 * Pi * orbit;
+    ASSERT_NEAR(Sim.MeanAnomaly, turn, 1e-9L * Degree) << "orbit " << orbit;
+    const Real E = Sim.EccentricAnomaly;
+    ASSERT_NEAR(E - e * std::sin(E), Sim.MeanAnomaly, Solved) << "orbit " << orbit;
+    // The summed orbit time drifts by 1e-12 periods in a thousand orbits, and
+    // at periapsis v runs 4e10 times faster than M: the position is the check.
+    ASSERT_NEAR(Sim.BodyX, 1, 1e-7L) << "orbit " << orbit;
+    ASSERT_NEAR(Sim.BodyY, 0, 1e-7L) << "orbit " << orbit;
+    ASSERT_NEAR(Sim.Radius, 1 - e, 1e-7L) << "orbit " << orbit;
   }
 }
 

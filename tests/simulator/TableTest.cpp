@@ -1,10 +1,8 @@
 // The read-out table, run as the real executable without a display.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,14 +10,13 @@
 #include <tuple>
 #include <vector>
 
+#include "RunExecutable.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
+using simtest::Result;
 
 class TableTest : public testing::Test {
  protected:
@@ -35,19 +32,9 @@ class TableTest : public testing::Test {
     return p.string();
   }
 
-  Result Start(const std::string& args, const std::string& environment = "") {
-    const fs::path err = dir_ / "stderr.txt";
-    const std::string command =
-        environment + " " + std::string(LIBRATION_EXE) + " " + args + " 2>" + err.string();
-    Result run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(err);
-    run.err.assign(std::istreambuf_iterator<char>(in), {});
-    return run;
+  // env: a prefix like "env -u DISPLAY" for the environment of the run.
+  Result Start(const std::string& args, const std::string& env = "") {
+    return simtest::RunExecutable(args, dir_ / "stderr.txt", env);
   }
 
   fs::path dir_;
@@ -159,6 +146,48 @@ TEST_F(TableTest, MoonLibrationOverOneOrbit) {
   EXPECT_LE(maxLat, 6.8);
 }
 
+TEST_F(TableTest, NearlyParabolicOrbitStaysFiniteAndReturnsToPeriapsis) {
+  // e = 1 - 1e-7: a plain Newton step from the previous root once sent E to
+  // -9.4e20 degrees at the first sub-step and to inf later.
+  const double e = 0.9999999;
+  const std::string file = File("p.txt", "m\n0.9999999\n6.8\n256.3\nj\n");
+  // Degrees of M that E - e sin E may miss: Newton's last step of at most
+  // 1.7e-5 rad leaves (e/2) d^2 = 1.5e-10 rad.
+  constexpr double kKepler = 1e-8;
+  const auto keplerMiss = [e](const Row& r) {
+    const double E = r[EccentricAnomaly] * M_PI / 180;
+    return std::abs((E - e * std::sin(E)) * 180 / M_PI - r[MeanAnomaly]);
+  };
+  {
+    SCOPED_TRACE("every sub-step of three orbits");
+    const Result run = Start("--table " + file + " --steps 1 --frames 3000");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = Rows(run.out);
+    ASSERT_EQ(rows.size(), 3001u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+      for (double cell : rows[i]) ASSERT_TRUE(std::isfinite(cell)) << "row " << i;
+      ASSERT_LE(keplerMiss(rows[i]), kKepler) << "row " << i;
+      ASSERT_GT(rows[i][EccentricAnomaly], rows[i - 1][EccentricAnomaly]) << "row " << i;
+    }
+  }
+  {
+    SCOPED_TRACE("the ends of a hundred orbits");
+    const Result run = Start("--table " + file + " --steps 1000 --frames 100");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = Rows(run.out);
+    ASSERT_EQ(rows.size(), 101u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+      for (double cell : rows[i]) ASSERT_TRUE(std::isfinite(cell)) << "row " << i;
+      EXPECT_NEAR(rows[i][MeanAnomaly], 360.0 * i, 1e-9) << "row " << i;
+      EXPECT_LE(keplerMiss(rows[i]), kKepler) << "row " << i;
+      // At periapsis v runs 4e10 times faster than M, so the summed orbit
+      // time's rounding shows in v; the position is the periapsis point.
+      EXPECT_NEAR(rows[i][BodyX], 1, 1e-8) << "row " << i;
+      EXPECT_NEAR(rows[i][BodyY], 0, 1e-8) << "row " << i;
+    }
+  }
+}
+
 TEST_F(TableTest, BackwardsRunsHaveNegativeMeanAnomalies) {
   const Result run = Start("--table " + File("mond.txt", MoonFile) + " --backwards --frames 5");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -183,6 +212,9 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
       {"--table " + File("ok.txt", MoonFile) + " --fast", "--fast"},
       {"--table", "--table"},
       {"--tabelle x", "--tabelle"},
+      {File("ok.txt", MoonFile) + " zweite.txt",
+       "\xC3\x9C"
+       "berz\xC3\xA4hliges Argument \"zweite.txt\""},
 #ifdef __linux__
       {"--table /proc/self/mem", "kann nicht gelesen werden"},  // opens, but reading fails
 #endif
@@ -248,9 +280,26 @@ TEST_F(TableTest, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   for (const char* option : {"--table", "--frames", "--steps", "--backwards", "--version"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  const Result shortHelp = Start("-h");
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
   const Result version = Start("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("libration ", 0), 0u);
+}
+
+// Without a display the program says so in one German line; Qt's own lines
+// and its abort stay out of it.
+TEST_F(TableTest, WithoutADisplayOneGermanLineAndStatusOne) {
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+  for (const std::string& env : {noDisplay, noDisplay + " QT_QPA_PLATFORM=keines"}) {
+    SCOPED_TRACE(env);
+    const Result run = Start(File("ok.txt", MoonFile), env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("Keine grafische Anzeige"), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

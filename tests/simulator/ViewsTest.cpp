@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SimScreenFixture.h"
+#include "graphics/Pace.h"
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "platform/Translate.h"
@@ -372,3 +373,65 @@ TEST_F(ViewsTest, TrailStaysUnbrokenUnderTheMovingBody) {
 }
 
 }  // namespace
+
+// ---- A frame in parts ----------------------------------------------------------------
+
+// Every read of this clock takes 10 ms, so a long frame splits into many parts.
+double slowClockMs = 0;
+double SlowClockNow() {
+  return slowClockMs += 10;
+}
+void SlowClockSleepUntil(double at) {
+  if (at > slowClockMs) slowClockMs = at;
+}
+
+class FrameInPartsTest : public ViewsTest {
+ protected:
+  void TearDown() override {
+    graf::ResetPace();
+    sim::Frame = sim::FrameProgress{};
+    ViewsTest::TearDown();
+  }
+  // The state a frame leaves: the model, the loop store and the whole screen.
+  struct State {
+    Real orbitTime, meanAnomaly, trueAnomaly, bodyX, bodyY;
+    std::int32_t loopCount;
+    std::vector<Color> screen;
+    bool operator==(const State&) const = default;
+  };
+  State Take() {
+    return {Sim.OrbitTime,
+            Sim.MeanAnomaly,
+            Sim.TrueAnomaly,
+            Sim.BodyX,
+            Sim.BodyY,
+            Sim.LoopCount,
+            Grab(0, 0, Sim.MaxX + 1, Sim.MaxY + 1)};
+  }
+};
+
+TEST_F(FrameInPartsTest, EndsAsTheFrameDoneWhole) {
+  constexpr std::int32_t steps = 1500;  // one and a half orbits: the trail crosses itself
+  Sim.StepsPerFrame = steps;
+  sim::RedrawFrame();
+  sim::StepFrame();
+  const State whole = Take();
+
+  StartRun(true, 0.0549L, 6.8L, 256.3L);
+  Sim.StepsPerFrame = steps;
+  sim::RedrawFrame();
+  graf::Pace = {SlowClockNow, SlowClockSleepUntil};
+  sim::AdvanceOrbit();  // plans the frame 128 ms ahead: more than the last stretch slept at once
+  int parts = 0;
+  ASSERT_TRUE(sim::Frame.Pending);
+  EXPECT_FALSE(sim::Frame.Stepping) << "still waiting for its instant";
+  while (!sim::ContinueFrame()) {
+    ASSERT_LT(++parts, 1000);
+    if (sim::Frame.Stepping) {
+      EXPECT_LT(sim::Frame.StepsDone, steps);
+    }
+  }
+  EXPECT_GT(parts, 10);
+  EXPECT_FALSE(sim::Frame.Pending);
+  EXPECT_EQ(Take(), whole);
+}

@@ -1,0 +1,22 @@
+// Frame pacing over the platform's monotonic clock.
+#include "graphics/Pace.h"
+
+#include "platform/Runtime.h"
+
+namespace graf {
+
+PaceState Pace{platform::MonotonicMs, platform::SleepUntilMs};
+
+void ResetPace() {
+  Pace = PaceState{platform::MonotonicMs, platform::SleepUntilMs};
+}
+
+double PlanFrame(double previousAt, bool hasPrevious, double now, double delay) {
+  const double next = previousAt + delay;
+  // Never further ahead than one delay: a plan made at a slower pace or in
+  // an earlier run does not hold the frame back.
+  if (!hasPrevious || now > next + delay || next > now + delay) return now + delay;
+  return next;
+}
+
+}  // namespace graf

@@ -1,0 +1,23 @@
+// Frame pacing: the clock the graphics library waits on (the monotonic
+// clock unless a test puts its own) and the rule that plans each frame's
+// instant from the one before, so that a pace of d milliseconds gives
+// 1000 / d frames a second whatever a frame costs below d.
+#pragma once
+
+namespace graf {
+
+struct PaceState {
+  double (*Now)();                // [ms], never going back
+  void (*SleepUntil)(double at);  // until Now() reaches at [ms]; at once when past
+};
+
+extern PaceState Pace;
+void ResetPace();  // the monotonic clock again
+
+// The planned instant of the next frame [ms]: delay after the previous
+// planned instant; delay after now when there is none yet, when the plan
+// lies more than one frame behind (after a pause, a dialog, a slow frame:
+// the frames never rush to catch up) or further ahead than delay.
+double PlanFrame(double previousAt, bool hasPrevious, double now, double delay);
+
+}  // namespace graf

@@ -1,0 +1,24 @@
+// Recording of the display's frames as numbered PNG files (frame000001.png,
+// frame000002.png, ...) in one folder. Each frame is copied at once and
+// encoded and written on a worker thread behind a short queue, so a run
+// goes on while the last frames are written. Every file is written whole
+// (a temporary renamed into place) or not at all; an existing frame file is
+// replaced. A folder or frame that cannot be written ends the program with
+// status 1 and a German line on standard error, after every earlier frame
+// was written whole.
+#pragma once
+
+#include <string>
+
+#include "platform/Canvas.h"
+
+namespace platform {
+
+void StartRecording(const std::string& folder);  // creates the folder where it is missing
+bool Recording();
+void RecordFrame(const Canvas& canvas);  // the next number; waits while the queue is full
+// Waits until every queued frame is written; "" or the German reason a frame
+// was not written (Windows-1252). Halt and the end of the event loop call it.
+std::string FinishRecording();
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+// The chart tools: checks of the command line's names, the picture drawn
+// off the screen, and the file written whole.
+#include "simulator/ChartTool.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/PictureFile.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "platform/Translate.h"
+#include "simulator/Simulation.h"
+#include "simulator/Startup.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int BadInputStatus = 2;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+int Fail(const std::string& utf8Message) {
+  std::cerr << "libration: " << utf8Message << std::endl;
+  return BadInputStatus;
+}
+
+}  // namespace
+
+bool ChartFileTypeOf(const std::string& fileName, ChartFileType& type) {
+  const std::size_t slash = fileName.find_last_of('/'), dot = fileName.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash) ||
+      dot + 1 == fileName.size() || dot == (slash == std::string::npos ? 0 : slash + 1))
+    return false;
+  const std::string extension = Lower(fileName.substr(dot + 1));
+  if (extension == "svg") {
+    type = ChartFileType::Svg;
+    return true;
+  }
+  if (extension == "png") {
+    type = ChartFileType::Png;
+    return true;
+  }
+  return false;
+}
+
+void WriteChartFile(const std::string& fileName, ChartFileType type, const std::string& title,
+                    const LibrationCharts& charts) {
+  if (type == ChartFileType::Svg) {
+    platform::SvgPicture picture(ChartFileWidth, ChartFileHeight, title);
+    DrawLibrationCharts(picture.GetCanvas(), 0, 0, ChartFileWidth, ChartFileHeight, charts);
+    picture.SaveToFile(fileName);
+  } else {
+    platform::Bitmap picture;
+    picture.SetSize(ChartFileWidth, ChartFileHeight);
+    DrawLibrationCharts(picture.GetCanvas(), 0, 0, ChartFileWidth, ChartFileHeight, charts);
+    platform::SavePngFile(picture.GetCanvas(), fileName);
+  }
+}
+
+int RunChartTool(int argc, char** argv, const OptionsState& options) {
+  const std::string fileName = platform::Utf8ToCp1252(options.ChartFile);
+  ChartFileType type;
+  if (!ChartFileTypeOf(fileName, type)) {
+    std::string text = platform::Tr(
+        "ChartTool",
+        "Die Datei \"%1\" hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.");
+    text.replace(text.find("%1"), 2, options.ChartFile);
+    return Fail(text);
+  }
+  try {
+    ApplyParameters(LoadParameterFile(platform::Utf8ToCp1252(options.ParameterFile)));
+  } catch (const ParameterError& e) {
+    return Fail(platform::Cp1252ToUtf8(e.what()));
+  }
+  platform::InitOffscreenApplication(argc, argv);
+  const bool moonMode = Sim.MoonMode;
+  const LibrationCharts charts = ModelCharts(ModelSeries(), moonMode);
+  const std::string title = moonMode
+                                ? platform::TrScreen("ChartTool", "Libration des Modells: Mond")
+                                : platform::TrScreen("ChartTool", "Libration des Modells: Erde");
+  try {
+    WriteChartFile(fileName, type, title, charts);
+  } catch (const platform::Error& e) {
+    return Fail(platform::Cp1252ToUtf8(e.what()));
+  }
+  return 0;
+}
+
+}  // namespace sim

@@ -1,0 +1,119 @@
+// The real Moon's table: one row per instant from FROM to TO every STEP.
+#include "simulator/MoonTable.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+#include "ephem/Moon.h"
+#include "platform/Translate.h"
+
+namespace sim {
+
+namespace {
+
+const char* const MoonHeader =
+    "utc,longitude,latitude,position_angle,optical_longitude,optical_latitude,"
+    "physical_longitude,physical_latitude,distance_km,apparent_diameter,illuminated_fraction,"
+    "bright_limb_angle";
+
+constexpr int SignificantDigits = 12;
+constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+// SignificantDigits digits in fixed notation, trailing zeros kept; "." whatever the locale.
+void WriteFixed(std::string& row, double value) {
+  const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int decimals = std::clamp(SignificantDigits - 1 - magnitude, 0, 40);
+  char buffer[96];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  row += ',';
+  row.append(buffer, result.ptr);
+}
+
+// Longitudes written in (-180, 180], position angles in [0, 360), even where
+// the last digit would round onto the excluded end.
+double Longitude(double degrees) {
+  return degrees <= -180 + BoundSnap ? 180 : degrees;
+}
+double PositionAngle(double degrees) {
+  return degrees >= 360 - BoundSnap ? 0 : degrees;
+}
+
+void AppendRow(std::string& row, ephem::Instant t) {
+  const ephem::MoonState m = ephem::ComputeMoon(t);
+  row += ephem::FormatInstant(t);
+  for (const double v :
+       {Longitude(m.Longitude), m.Latitude, PositionAngle(m.PositionAngle),
+        Longitude(m.OpticalLongitude), m.OpticalLatitude, m.PhysicalLongitude, m.PhysicalLatitude,
+        m.DistanceKm, m.ApparentDiameter, m.IlluminatedFraction, PositionAngle(m.BrightLimbAngle)})
+    WriteFixed(row, v);
+  row += '\n';
+}
+
+}  // namespace
+
+ephem::Instant ParseMoonInstant(const std::string& text) {
+  const auto t = ephem::ParseInstant(text);
+  if (!t)
+    throw UsageError(platform::Arg(
+        platform::Tr("MoonTable",
+                     "Der Zeitpunkt %1 ist kein Datum in UTC nach ISO 8601 (etwa 2026-12-22, "
+                     "2026-12-22T18:00 oder 2026-12-22T18:00:30Z)."),
+        {Quoted(text)}));
+  if (!ephem::InCheckedRange(*t))
+    throw UsageError(platform::Arg(
+        platform::Tr("MoonTable",
+                     "Der Zeitpunkt %1 liegt außerhalb von 1900-01-01 bis 2100-12-31, der "
+                     "Spanne, für die die Mondbahn geprüft ist."),
+        {Quoted(text)}));
+  return *t;
+}
+
+std::int64_t MoonTableRows(const OptionsState& options) {
+  const ephem::Instant from = ParseMoonInstant(options.From);
+  const ephem::Instant to = ParseMoonInstant(options.To);
+  const auto step = ephem::ParseStep(options.Step);
+  if (!step)
+    throw UsageError(platform::Arg(
+        platform::Tr("MoonTable",
+                     "Die Schrittweite %1 ist keine positive Zahl mit der Einheit min, h oder d "
+                     "(etwa 30min, 1h oder 0.5d)."),
+        {Quoted(options.Step)}));
+  if (to < from)
+    throw UsageError(
+        platform::Arg(platform::Tr("MoonTable", "Das Ende %1 liegt vor dem Anfang %2."),
+                      {Quoted(options.To), Quoted(options.From)}));
+  // A hair of tolerance, so that 0.1d steps reach an end ten of them away.
+  const double intervals = std::floor(ephem::DaysBetween(from, to) / *step + 1e-9);
+  if (intervals + 1 > MaxMoonTableRows)
+    throw UsageError(platform::Arg(
+        platform::Tr("MoonTable",
+                     "Von %1 bis %2 in Schritten von %3 wären es mehr als 1000000 Zeilen."),
+        {Quoted(options.From), Quoted(options.To), Quoted(options.Step)}));
+  return static_cast<std::int64_t>(intervals) + 1;
+}
+
+void WriteMoonTable(const OptionsState& options, std::ostream& out) {
+  const std::int64_t rowCount = MoonTableRows(options);
+  const ephem::Instant from = ParseMoonInstant(options.From);
+  const double step = *ephem::ParseStep(options.Step);
+  std::string rows = MoonHeader;
+  rows += '\n';
+  for (std::int64_t n = 0; n < rowCount; ++n) {
+    AppendRow(rows, ephem::AddDays(from, static_cast<double>(n) * step));
+    if (rows.size() > 1 << 16) {
+      out << rows;
+      rows.clear();
+    }
+  }
+  out << rows;
+  out.flush();
+}
+
+}  // namespace sim

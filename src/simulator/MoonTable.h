@@ -1,0 +1,28 @@
+// The real Moon's libration as a CSV table for a span of UTC, and the
+// checks of the instants and steps the real-Moon tools are given.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "ephem/Time.h"
+#include "simulator/Options.h"
+
+namespace sim {
+
+inline constexpr std::int64_t MaxMoonTableRows = 1000000;
+
+// An instant of the command line within the ephemeris' checked range;
+// throws UsageError naming the text.
+ephem::Instant ParseMoonInstant(const std::string& text);
+
+// The rows the table would have, From and To inclusive; throws UsageError
+// when From, To or Step cannot be used or the rows would be too many.
+std::int64_t MoonTableRows(const OptionsState& options);
+
+// Checks From, To and Step first, then writes the table: throws UsageError
+// before the first byte when they cannot be used.
+void WriteMoonTable(const OptionsState& options, std::ostream& out);
+
+}  // namespace sim

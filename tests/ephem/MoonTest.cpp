@@ -1,0 +1,133 @@
+// The Moon's place, libration, axis and phase against Meeus's worked
+// examples, and the physics any month must show.
+#include <erfa.h>
+#include <erfam.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ephem/Moon.h"
+
+namespace {
+
+using ephem::MoonState;
+
+// Tolerances, named once.
+constexpr double AngleTolerance = 0.01;   // [degrees]
+constexpr double AxisTolerance = 0.02;    // P and chi [degrees]
+constexpr double DistanceTolerance = 15;  // [km]
+constexpr double FractionTolerance = 0.0005;
+constexpr double NutationTolerance = 1e-5;   // against ERFA itself [degrees], 0.04"
+constexpr double ObliquityTolerance = 1e-4;  // the book's IAU 1980 values differ by 0.04" [degrees]
+
+// J. Meeus, Astronomical Algorithms (2nd ed.), Examples 47.a, 48.a and 53.a:
+// 1992-04-12 0h TT.
+constexpr ephem::TtDate MeeusDate{2448724.5, 0};
+
+TEST(Moon, MatchesMeeusWorkedExamples) {
+  const MoonState m = ephem::ComputeMoonTt(MeeusDate);
+  struct Case {
+    const char* what;
+    double value, expected, tolerance;
+  };
+  const Case cases[] = {
+      {"apparent longitude", m.EclipticLongitude, 133.167265, AngleTolerance},
+      {"mean longitude", m.EclipticLongitude - m.NutationLongitude, 133.162655, AngleTolerance},
+      {"latitude", m.EclipticLatitude, -3.229126, AngleTolerance},
+      {"distance", m.DistanceKm, 368409.7, DistanceTolerance},
+      {"nutation in longitude", m.NutationLongitude, 0.004610, ObliquityTolerance},
+      {"true obliquity", m.TrueObliquity, 23.440636, ObliquityTolerance},
+      {"right ascension", m.RightAscension, 134.688470, AngleTolerance},
+      {"declination", m.Declination, 13.768368, AngleTolerance},
+      {"optical longitude", m.OpticalLongitude, -1.206, AngleTolerance},
+      {"optical latitude", m.OpticalLatitude, 4.194, AngleTolerance},
+      {"physical longitude", m.PhysicalLongitude, -0.025, AngleTolerance},
+      {"physical latitude", m.PhysicalLatitude, 0.006, AngleTolerance},
+      {"total longitude", m.Longitude, -1.23, AngleTolerance},
+      {"total latitude", m.Latitude, 4.20, AngleTolerance},
+      {"position angle", m.PositionAngle, 15.08, AxisTolerance},
+      {"phase angle", m.PhaseAngle, 69.0756, AngleTolerance},
+      {"illuminated fraction", m.IlluminatedFraction, 0.6786, FractionTolerance},
+      // The book prints 285.0, rounded; its own alpha0 = 20.6579, delta0 = 8.6964,
+      // alpha and delta give 285.044.
+      {"bright limb", m.BrightLimbAngle, 285.044, AxisTolerance},
+      {"apparent diameter", m.ApparentDiameter, 2 * 358473400 / 368409.7 / 3600,
+       AngleTolerance / 100},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.value, c.expected, c.tolerance) << c.what;
+}
+
+// Nutation and the Earth come from knots at whole days; between them the
+// values must still be ERFA's.
+TEST(Moon, InterpolatesNutationAndTheSunBetweenDays) {
+  for (const double f : {0.0, 0.25, 0.5, 0.9}) {
+    const ephem::TtDate tt{2461396.5, f};
+    double dpsi, deps;
+    eraNut06a(tt.Tt1, tt.Tt2, &dpsi, &deps);
+    const MoonState m = ephem::ComputeMoonTt(tt);
+    EXPECT_NEAR(m.NutationLongitude, dpsi / ERFA_DD2R, NutationTolerance) << f;
+    EXPECT_NEAR(m.TrueObliquity, (eraObl06(tt.Tt1, tt.Tt2) + deps) / ERFA_DD2R, NutationTolerance)
+        << f;
+  }
+  // The phase from the interpolated Earth is continuous across a knot.
+  const double before = ephem::ComputeMoonTt({2461396.5, -1e-7}).BrightLimbAngle;
+  const double after = ephem::ComputeMoonTt({2461396.5, 1e-7}).BrightLimbAngle;
+  EXPECT_NEAR(before, after, 1e-4);
+}
+
+double CircularDifference(double a, double b) {  // [degrees]
+  return std::fabs(std::remainder(a - b, 360.0));
+}
+
+// Over a month sampled hourly, at the ends of the checked range and tonight:
+// the bounds of libration, axis, phase and size, and no jumps.
+TEST(Moon, StaysInItsBoundsAndContinuousOverAMonth) {
+  for (const char* start : {"1900-01-01", "2026-12-07", "2100-12-01"}) {
+    const ephem::Instant t0 = *ephem::ParseInstant(start);
+    MoonState previous = ephem::ComputeMoon(t0);
+    double maxL = 0, maxB = 0;
+    for (int hour = 1; hour <= 30 * 24; ++hour) {
+      const MoonState m = ephem::ComputeMoon(ephem::AddDays(t0, hour / 24.0));
+      SCOPED_TRACE(std::string(start) + " + " + std::to_string(hour) + " h");
+      ASSERT_LE(std::fabs(m.Longitude), 8.2);
+      ASSERT_LE(std::fabs(m.Latitude), 7.0);
+      ASSERT_TRUE(m.PositionAngle <= 25 || m.PositionAngle >= 335) << m.PositionAngle;
+      ASSERT_GE(m.IlluminatedFraction, 0);
+      ASSERT_LE(m.IlluminatedFraction, 1);
+      ASSERT_GT(m.ApparentDiameter, 0.49);
+      ASSERT_LT(m.ApparentDiameter, 0.57);
+      ASSERT_LT(std::fabs(m.Longitude - previous.Longitude), 0.1);
+      ASSERT_LT(std::fabs(m.Latitude - previous.Latitude), 0.1);
+      ASSERT_LT(CircularDifference(m.PositionAngle, previous.PositionAngle), 0.5);
+      maxL = std::fmax(maxL, std::fabs(m.Longitude));
+      maxB = std::fmax(maxB, std::fabs(m.Latitude));
+      previous = m;
+    }
+    // A month reaches a good part of its libration both ways.
+    EXPECT_GT(maxL, 4) << start;
+    EXPECT_GT(maxB, 5) << start;
+  }
+}
+
+TEST(MonthSeries, SpansTheAnomalisticMonthAroundTheInstant) {
+  const ephem::Instant t = *ephem::ParseInstant("2026-12-22T18:00");
+  const auto series = ephem::MonthSeries(t, 5);
+  ASSERT_EQ(series.size(), 5u);
+  EXPECT_EQ(series[2].At, t);
+  EXPECT_NEAR(ephem::DaysBetween(series.front().At, t), ephem::AnomalisticMonth / 2, 1e-9);
+  EXPECT_NEAR(ephem::DaysBetween(t, series.back().At), ephem::AnomalisticMonth / 2, 1e-9);
+  EXPECT_EQ(series[2].Moon.Longitude, ephem::ComputeMoon(t).Longitude);
+}
+
+TEST(PerigeeInMonth, IsTheSmallestDistanceOfTheMonth) {
+  const ephem::Instant t = *ephem::ParseInstant("2026-12-22T18:00");
+  const ephem::Instant perigee = ephem::PerigeeInMonth(t);
+  EXPECT_LE(std::fabs(ephem::DaysBetween(t, perigee)), ephem::AnomalisticMonth / 2);
+  const double d = ephem::ComputeMoon(perigee).DistanceKm;
+  for (const auto& s : ephem::MonthSeries(t, 221)) EXPECT_LE(d, s.Moon.DistanceKm + 1e-6);
+  for (const double minutes : {-2.0, 2.0})
+    EXPECT_GT(ephem::ComputeMoon(ephem::AddDays(perigee, minutes / 1440)).DistanceKm, d);
+  EXPECT_LT(d, 370400) << "perigees lie between 356 400 and 370 400 km";
+}
+
+}  // namespace

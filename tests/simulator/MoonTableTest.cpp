@@ -1,0 +1,185 @@
+// The real Moon's table and the checks of its instants, run as the real
+// executable without a display.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunExecutable.h"
+#include "simulator/MoonTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const Header =
+    "utc,longitude,latitude,position_angle,optical_longitude,optical_latitude,"
+    "physical_longitude,physical_latitude,distance_km,apparent_diameter,illuminated_fraction,"
+    "bright_limb_angle";
+
+class MoonTableTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("libration-moon-table-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  simtest::Result Start(const std::string& args) {
+    return simtest::RunExecutable("--lang de " + args, dir_ / "stderr.txt");
+  }
+  fs::path dir_;
+};
+
+struct Row {
+  std::string utc;
+  std::vector<std::string> cells;  // the numbers as written
+  std::vector<double> values;
+};
+
+std::vector<Row> Rows(const std::string& csv) {
+  std::istringstream in(csv);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, Header);
+  std::vector<Row> rows;
+  while (std::getline(in, line)) {
+    Row row;
+    std::istringstream cells(line);
+    std::getline(cells, row.utc, ',');
+    for (std::string cell; std::getline(cells, cell, ',');) {
+      row.cells.push_back(cell);
+      row.values.push_back(std::stod(cell));
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+int SignificantDigits(const std::string& number) {
+  int digits = 0;
+  bool leading = true;
+  for (const char c : number) {
+    if (c < '0' || c > '9') continue;
+    if (c != '0') leading = false;
+    if (!leading) ++digits;
+  }
+  return digits;
+}
+
+// Meeus, Astronomical Algorithms, Examples 47.a, 48.a, 53.a: 1992-04-12 0h TT.
+TEST_F(MoonTableTest, FirstRowIsMeeusExample) {
+  const auto run = Start("--moon-table 1992-04-11T23:59:01 1992-04-11T23:59:01 1h");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const auto rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].utc, "1992-04-11T23:59:01Z");
+  const double expected[] = {-1.23, 4.20,     15.08,  -1.206, 4.194,  -0.025,
+                             0.006, 368409.7, 0.5406, 0.6786, 285.044};
+  const double tolerance[] = {0.01, 0.01, 0.02, 0.01, 0.01, 0.01, 0.01, 15, 0.0001, 0.0005, 0.02};
+  ASSERT_EQ(rows[0].values.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_NEAR(rows[0].values[i], expected[i], tolerance[i]) << "column " << i + 1;
+    EXPECT_GE(SignificantDigits(rows[0].cells[i]), 9) << rows[0].cells[i];
+  }
+}
+
+TEST_F(MoonTableTest, RowsRunFromFromToToInclusive) {
+  struct Case {
+    const char* args;
+    std::size_t rows;
+    const char *first, *last;
+  };
+  const Case cases[] = {
+      {"2026-12-22 2026-12-23 1h", 25, "2026-12-22T00:00:00Z", "2026-12-23T00:00:00Z"},
+      {"2026-12-22T18:00 2026-12-22T19:00:30Z 30min", 3, "2026-12-22T18:00:00Z",
+       "2026-12-22T19:00:00Z"},
+      {"2026-12-22 2026-12-23 0.1d", 11, "2026-12-22T00:00:00Z", "2026-12-23T00:00:00Z"},
+      {"2026-01-01 2026-12-31 27.3d", 14, "2026-01-01T00:00:00Z", "2026-12-21T21:36:00Z"},
+      {"2016-12-31T23:00 2017-01-01T01:00 1h", 3, "2016-12-31T23:00:00Z", "2017-01-01T01:00:00Z"},
+  };
+  for (const Case& c : cases) {
+    const auto run = Start(std::string("--moon-table ") + c.args);
+    ASSERT_EQ(run.status, 0) << c.args << ": " << run.err;
+    const auto rows = Rows(run.out);
+    ASSERT_EQ(rows.size(), c.rows) << c.args;
+    EXPECT_EQ(rows.front().utc, c.first) << c.args;
+    EXPECT_EQ(rows.back().utc, c.last) << c.args;
+    for (const Row& row : rows) {
+      ASSERT_EQ(row.values.size(), 11u);
+      for (const double v : row.values) ASSERT_TRUE(std::isfinite(v)) << row.utc;
+      EXPECT_GT(row.values[0], -180);  // longitude
+      EXPECT_LE(row.values[0], 180);
+      for (const int angle : {2, 10}) {  // position angle, bright limb
+        EXPECT_GE(row.values[angle], 0);
+        EXPECT_LT(row.values[angle], 360);
+      }
+    }
+  }
+}
+
+TEST_F(MoonTableTest, BadInputEndsWithOneGermanLineAndStatus2) {
+  struct Case {
+    const char* args;
+    const char* named;  // the offending text, as the message quotes it
+  };
+  const Case cases[] = {
+      {"--moon-table 2026-02-30 2026-03-01 1h", "\"2026-02-30\" ist kein Datum"},
+      {"--moon-table 2026-12-22 morgen 1h", "\"morgen\" ist kein Datum"},
+      {"--moon-table 2026-12-22 2026-12-23 0h", "Schrittweite \"0h\""},
+      {"--moon-table 2026-12-22 2026-12-23 -1h", "Schrittweite \"-1h\""},
+      {"--moon-table 2026-12-22 2026-12-23 1", "Schrittweite \"1\""},
+      {"--moon-table 2026-12-22 2026-12-23 2w", "Schrittweite \"2w\""},
+      {"--moon-table 2026-12-23 2026-12-22 1h", "Ende \"2026-12-22\" liegt vor dem Anfang"},
+      {"--moon-table 1900-01-01 2100-12-31 1min", "mehr als 1000000 Zeilen"},
+      {"--moon-table 1899-12-31T23:00 1900-01-02 1h", "\"1899-12-31T23:00\" liegt außerhalb"},
+      {"--moon-table 2100-12-30 2101-01-01 1h", "\"2101-01-01\" liegt außerhalb"},
+      {"--moon 2026-13-01", "\"2026-13-01\" ist kein Datum"},
+      {"--moon 2200-01-01", "\"2200-01-01\" liegt außerhalb"},
+  };
+  for (const Case& c : cases) {
+    const auto run = Start(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << c.args << ": " << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  }
+  // English in an English run.
+  const auto run = simtest::RunExecutable("--lang en --moon-table 2026-12-23 2026-12-22 1h",
+                                          dir_ / "stderr.txt");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("The end \"2026-12-22\" lies before the start"), std::string::npos)
+      << run.err;
+}
+
+// A million rows are allowed, one more is not: counted without writing them.
+TEST(MoonTableRows, CountsFromAndToInclusiveUpToAMillion) {
+  struct Case {
+    const char *from, *to, *step;
+    std::int64_t rows;  // 0: refused
+  };
+  const Case cases[] = {
+      {"2026-12-22", "2026-12-22", "1h", 1},
+      {"2026-12-22", "2026-12-22T00:59:59", "1h", 1},
+      {"2026-12-22", "2026-12-23", "0.1d", 11},
+      {"2026-12-22", "2026-12-22T16:39:59.94", "0.001min", 1000000},
+      {"2026-12-22", "2026-12-22T16:40", "0.001min", 0},
+      {"1900-01-01", "2100-12-31", "1e-300min", 0},
+  };
+  for (const Case& c : cases) {
+    sim::OptionsState options;
+    options.From = c.from;
+    options.To = c.to;
+    options.Step = c.step;
+    if (c.rows > 0)
+      EXPECT_EQ(sim::MoonTableRows(options), c.rows) << c.to << " " << c.step;
+    else
+      EXPECT_THROW(sim::MoonTableRows(options), sim::UsageError) << c.to << " " << c.step;
+  }
+}
+
+}  // namespace
