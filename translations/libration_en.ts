@@ -15,6 +15,10 @@
         <source>libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.</source>
         <translation>libration: no graphical display reachable (no X display or no Qt platform plugin); only the tools such as --table run without one.</translation>
     </message>
+    <message>
+        <source>Warnung: </source>
+        <translation>Warning: </translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -422,8 +426,32 @@
         <translation>File name too long</translation>
     </message>
     <message>
-        <source>Systemfehler %1 (%2)</source>
-        <translation>System error %1 (%2)</translation>
+        <source>Der Speicherplatz des Benutzers ist erschöpft</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es schon</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler des Geräts</source>
+        <translation>Input/output error of the device</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen im Pfad</source>
+        <translation>Too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>System error %1</translation>
     </message>
 </context>
 <context>
@@ -475,12 +503,20 @@
         <source>Parameterdatei %1, Zeile 2: %2 liegt nicht im Bereich 0 &lt;= e &lt; 1 der Exzentrizität.</source>
         <translation>Parameter file %1, line 2: %2 is not in the range 0 &lt;= e &lt; 1 of the eccentricity.</translation>
     </message>
+    <message>
+        <source>Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer.</source>
+        <translation>The title file %1 cannot be read: %2. The title stays empty.</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
     <message>
         <source>Hilfe: libration --help</source>
         <translation>Help: libration --help</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe kann nicht geschrieben werden</source>
+        <translation>The output cannot be written</translation>
     </message>
     <message>
         <source>Aufruf:

@@ -1,13 +1,19 @@
-// Scoped save and restore of the canvas attributes that the library's
-// operations change only for a moment. Pen colour and font colour are not
-// among them: where an operation changes those, the change lasts.
+// The canvas the library draws on, and scoped save and restore of the
+// canvas attributes that the library's operations change only for a moment.
+// Pen colour and font colour are not among them: where an operation changes
+// those, the change lasts.
 #pragma once
 
 #include <string>
 
+#include "graphics/KernGraf.h"
 #include "platform/Canvas.h"
 
 namespace graf {
+
+inline platform::Canvas& Canvas() {
+  return *Kern.DrawCanvas;
+}
 
 // Restores pen style, brush colour and brush style when the scope ends.
 class ScopedCanvasAttributes {

@@ -44,9 +44,8 @@ void LoadBitmapAt(const std::string& fileName, std::int32_t x, std::int32_t y) {
 }
 
 void ShowTextFile(const std::string& fileName, std::int32_t fontSize) {
-  if (!FileReadable(fileName)) return;
-  const auto file = platform::TextFileReader::Open(fileName);
-  if (!file) return;
+  const auto lines = platform::ReadTextLines(fileName);
+  if (!lines) return;
   platform::Canvas& canvas = *Kern.DrawCanvas;
   // The canvas gets its font back, but CharWidth and CharHeight keep the
   // page's Courier metrics.
@@ -57,8 +56,7 @@ void ShowTextFile(const std::string& fileName, std::int32_t fontSize) {
   SetTextAlign(0, 0);
   SetFontSize(fontSize);
   WriteLine("");  // the page starts one line below wherever the cursor was
-  std::string line;
-  while (file->ReadLine(line)) WriteLine(line);
+  for (const std::string& line : *lines) WriteLine(line);
   Fenster.TextScreenShown = true;
 }
 

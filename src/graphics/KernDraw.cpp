@@ -12,10 +12,6 @@ namespace graf {
 
 namespace {
 
-platform::Canvas& Canvas() {
-  return *Kern.DrawCanvas;
-}
-
 // One channel (0 to 255) scaled to the given brightness level.
 std::int64_t ScaleChannel(int value, Real level) {
   return RoundToLong(Real(value) / 255 * level);

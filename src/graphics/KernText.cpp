@@ -15,10 +15,6 @@ namespace graf {
 
 namespace {
 
-platform::Canvas& Canvas() {
-  return *Kern.DrawCanvas;
-}
-
 // Decimal text of value with the given number of decimals, rounded from the
 // exact binary value (ties to even), always with a point.
 std::string FixedPoint(Real value, int decimals) {

@@ -71,16 +71,15 @@ std::int32_t WorldToScreenY(Real y) {
 
 // ---- Title screen -------------------------------------------------------------
 
-void ShowTitleScreen(const std::string& fileName, const std::string& fontName,
+bool ShowTitleScreen(const std::string& fileName, const std::string& fontName,
                      const std::string& version, std::int32_t color) {
-  if (!FileReadable(fileName)) return;
+  const auto lines = platform::ReadTextLines(fileName);
+  if (!lines) return false;
   SetTextCursor(0, 2 * Kern.CharHeight);
-  const auto file = platform::TextFileReader::Open(fileName);
-  if (!file) return;
   const std::int32_t centreX = ScreenMaxX() / 2;
   std::int32_t y = 0;
-  std::string line;
-  for (int number = 1; file->ReadLine(line); ++number) {
+  for (std::size_t number = 1; number <= lines->size(); ++number) {
+    const std::string& line = (*lines)[number - 1];
     if (number == 1) {
       SetFont(fontName, 16, 1);
       SetTextAlign(1, 0);
@@ -100,6 +99,7 @@ void ShowTitleScreen(const std::string& fileName, const std::string& fontName,
       SetTextCursor(0, y + Kern.CharHeight);
     }
   }
+  return true;
 }
 
 }  // namespace graf

@@ -30,7 +30,9 @@ std::int32_t WorldToScreenX(Real x);  // 2147483647 when out of range
 std::int32_t WorldToScreenY(Real y);
 
 // ---- Screens and questions ------------------------------------------------
-void ShowTitleScreen(const std::string& fileName, const std::string& fontName,
+// The file may be UTF-8 or Windows-1252. False, with nothing drawn, when it
+// cannot be read.
+bool ShowTitleScreen(const std::string& fileName, const std::string& fontName,
                      const std::string& version, std::int32_t color);
 void AskReal(const std::string& prompt, std::string& text, Real& value);
 

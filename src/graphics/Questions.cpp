@@ -8,6 +8,7 @@
 #include "graphics/Eingabe.h"
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
+#include "platform/Application.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
 
@@ -149,7 +150,7 @@ void AskReal(const std::string& prompt, std::string& text, Real& value) {
     std::int32_t errorPosition = 0;
     ParseReal(copy, value, errorPosition);
     if (errorPosition == 0) return;
-    WriteText(std::string(1, '\x07'));
+    platform::Beep();  // the refused text stays selected in the next question
   }
 }
 

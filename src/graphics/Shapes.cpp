@@ -20,10 +20,6 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr std::int32_t kRayLength = 100;  // only gives the direction of an arc's end
 constexpr int kHalfEllipseSteps = 180;    // one degree each, whatever the size
 
-platform::Canvas& Canvas() {
-  return *Kern.DrawCanvas;
-}
-
 // cos t and sin t for t = 0, 1, ..., 180 degrees, as the curve points use them.
 struct DegreeTable {
   double cos[kHalfEllipseSteps + 1], sin[kHalfEllipseSteps + 1];

@@ -101,14 +101,27 @@ void ReportError(const std::string& message) {
   ActivateDisplay();
 }
 
+void ReportWarning(const std::string& message) {
+  std::cerr << Tr("Application", "Warnung: ") << Cp1252ToUtf8(message) << std::endl;
+}
+
 void HaltWithError(const std::string& message, int status) {
   StopTicks();  // no tick may run the failed step again under the box
   ReportError(message);
   Halt(status);
 }
 
-void ProcessEvents() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+namespace {
+int beeps = 0;
+}
+
+void Beep() {
+  ++beeps;
+  QApplication::beep();
+}
+
+int BeepsSounded() {
+  return beeps;
 }
 
 }  // namespace platform

@@ -13,9 +13,11 @@ void InitOffscreenApplication(int& argc, char** argv);  // a tool that draws wit
 int RunEventLoop();                                     // until the main window closes
 [[noreturn]] void Halt(int status);                     // end the process at once, orderly
 void ReportError(const std::string& message);           // message box and standard error
+void ReportWarning(const std::string& message);  // one line on standard error; the run goes on
 // An error that ends the program: standard error, the message box while
 // the display window exists, then Halt(status).
 [[noreturn]] void HaltWithError(const std::string& message, int status);
-void ProcessEvents();  // tests: deliver pending events once
+void Beep();         // the system's bell: an answer is refused
+int BeepsSounded();  // bells so far in this process
 
 }  // namespace platform

@@ -399,8 +399,8 @@ struct Canvas::Impl {
 
   // r lies inside the image.
   void TouchTiles(const QRect& r) {
-    const int across = (image->width() + TileSize - 1) / TileSize;
-    const int down = (image->height() + TileSize - 1) / TileSize;
+    const int across = (W() + TileSize - 1) / TileSize;
+    const int down = (H() + TileSize - 1) / TileSize;
     if (across != tilesX || down != tilesY) {
       tilesX = across, tilesY = down;
       tiles.assign(std::size_t(tilesX) * tilesY, 0);

@@ -1,12 +1,14 @@
 // Run-time services over the C++ library and Qt's core.
 #include "platform/Runtime.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -60,7 +62,9 @@ bool NameInUse(const std::string& fileName) {
 }
 
 std::unique_ptr<TextFileReader> TextFileReader::Open(const std::string& fileName) {
-  if (!FileReadable(fileName)) return nullptr;
+  std::error_code ec;
+  if (fileName.empty() || !std::filesystem::is_regular_file(NativePath(fileName), ec))
+    return nullptr;
   auto reader = std::unique_ptr<TextFileReader>(new TextFileReader);
   reader->in_.open(NativePath(fileName), std::ios::in | std::ios::binary);
   if (!reader->in_.is_open()) return nullptr;
@@ -80,6 +84,36 @@ bool TextFileReader::AtEnd() {
   const bool end = in_.peek() == std::char_traits<char>::eof();
   if (in_.bad()) throw Error(TrScreen("Runtime", ReadFailure));  // a failed read is no end of file
   return end;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileName) {
+  if (fileName.empty()) return std::nullopt;
+  std::FILE* f = std::fopen(NativePath(fileName).c_str(), "rb");
+  if (!f) return std::nullopt;
+  struct stat st;
+  if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::fclose(f);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char chunk[65536];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) throw Error(TrScreen("Runtime", ReadFailure));  // a failed read is no end of file
+
+  const std::string text = TextToCp1252(bytes);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
 }
 
 double MonotonicMs() {
@@ -106,6 +140,8 @@ void SleepUntilMs(double monotonicMs) {
 #endif
 }
 
+// German texts of our own for the errors a user meets with files; any other
+// is named by its number, never by the system's English text.
 std::string ErrnoText(int err) {
   switch (err) {
     case ENOENT:
@@ -119,13 +155,25 @@ std::string ErrnoText(int err) {
       return TrScreen("Runtime", "Ein Teil des Pfades ist kein Verzeichnis");
     case ENOSPC:
       return TrScreen("Runtime", "Kein Platz mehr auf dem Datenträger");
+    case EDQUOT:
+      return TrScreen("Runtime", "Der Speicherplatz des Benutzers ist erschöpft");
     case EROFS:
       return TrScreen("Runtime", "Schreibgeschütztes Dateisystem");
     case ENAMETOOLONG:
       return TrScreen("Runtime", "Dateiname zu lang");
+    case EEXIST:
+      return TrScreen("Runtime", "Die Datei gibt es schon");
+    case EINVAL:
+      return TrScreen("Runtime", "Ungültiges Argument");
+    case EIO:
+      return TrScreen("Runtime", "Ein- oder Ausgabefehler des Geräts");
+    case EMFILE:
+    case ENFILE:
+      return TrScreen("Runtime", "Zu viele offene Dateien");
+    case ELOOP:
+      return TrScreen("Runtime", "Zu viele symbolische Verknüpfungen im Pfad");
     default:
-      return Arg(TrScreen("Runtime", "Systemfehler %1 (%2)"),
-                 {std::to_string(err), Utf8ToCp1252(std::strerror(err))});
+      return Arg(TrScreen("Runtime", "Systemfehler %1"), {std::to_string(err)});
   }
 }
 

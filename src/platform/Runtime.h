@@ -36,6 +36,11 @@ class TextFileReader {
   std::ifstream in_;
 };
 
+// A text file's lines without their line breaks, the whole file decoded by
+// TextToCp1252 (UTF-8 or Windows-1252). Nothing when the name is no regular
+// file or it does not open; throws Error when reading fails.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileName);
+
 double MonotonicMs();                   // milliseconds since some fixed moment, never going back
 void SleepUntilMs(double monotonicMs);  // until MonotonicMs() reaches it; at once when past
 std::string NativePath(const std::string& fileName);  // the name as the file system spells it

@@ -72,6 +72,13 @@ bool DecodeUtf8(std::string_view s, std::size_t& i, char32_t& cp) {
   return cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
 }
 
+bool ValidUtf8(std::string_view s) {
+  char32_t cp;
+  for (std::size_t i = 0; i < s.size();)
+    if (!DecodeUtf8(s, i, cp)) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string Utf8ToCp1252(std::string_view utf8) {
@@ -89,6 +96,13 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
   out.reserve(cp1252.size() * 2);
   for (char c : cp1252) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
   return out;
+}
+
+std::string TextToCp1252(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (!ValidUtf8(text)) return std::string(text);
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return Utf8ToCp1252(text);
 }
 
 }  // namespace platform

@@ -11,4 +11,9 @@ namespace platform {
 std::string Utf8ToCp1252(std::string_view utf8);  // unmappable characters become '?'
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
+// Text of either encoding as Windows-1252: text that is valid UTF-8 as a
+// whole (a leading byte-order mark dropped) is converted, any other is
+// taken as Windows-1252 already. Plain ASCII is both and stays as it is.
+std::string TextToCp1252(std::string_view text);
+
 }  // namespace platform

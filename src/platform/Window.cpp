@@ -191,12 +191,14 @@ class DisplayForm : public QWidget {
     Guarded([&] {
       if (virtualKey != 0 && handlers.onKeyDown) handlers.onKeyDown(virtualKey, shift);
     });
-    int code = -1;
+    int code = 0;
     if ((shift & CtrlKey) && !(shift & AltKey) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
       code = e->key() - Qt::Key_A + 1;  // Ctrl+letter types a control character
+    else if (e->key() == Qt::Key_Backtab)
+      code = '\t';  // Shift+Tab types a tab, as Tab does
     else if (!e->text().isEmpty() && !IsSpecialKey(virtualKey))
       code = static_cast<unsigned char>(Utf8ToCp1252(e->text().left(1).toStdString())[0]);
-    if (code >= 0) {
+    if (code != 0) {  // a key that types NUL (Ctrl+Space, Ctrl+2, Ctrl+@) types nothing
       char ch = static_cast<char>(code);
       Guarded([&] {
         if (handlers.onKeyPress) handlers.onKeyPress(ch);
@@ -280,7 +282,7 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
   QObject::connect(&presentTimer, &QTimer::timeout, [this] { Flush(); });
 }
 
-// Lives until DestroyDisplayWindow or the process ends; never destroyed by
+// Lives as long as the process; never destroyed by
 // exit handlers, which run after Qt's platform plugin is gone.
 DisplayForm* form = nullptr;
 
@@ -302,10 +304,6 @@ void CreateDisplayWindow(const WindowHandlers& handlers) {
   ActivateDisplay();
 }
 
-void DestroyDisplayWindow() {
-  delete form;
-  form = nullptr;
-}
 bool DisplayWindowExists() {
   return form != nullptr;
 }

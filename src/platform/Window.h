@@ -36,7 +36,8 @@ struct WindowHandlers {
   std::function<void()> onPaint;
   std::function<void()> onResize;  // the canvas has the new client size, the old picture top-left
   std::function<void(int key, ShiftState shift)> onKeyDown;
-  std::function<void(char& ch)> onKeyPress;  // Windows-1252 code; the handler may change it
+  std::function<void(char& ch)>
+      onKeyPress;  // Windows-1252 code, never 0; the handler may change it
   std::function<void(ShiftState shift, int x, int y)> onMouseMove;
   std::function<void(MouseButton button, ShiftState shift, int x, int y)> onMouseDown;
 };
@@ -50,7 +51,6 @@ inline constexpr const char* LowerMouseSurface = "grGrafikBMP";
 // full screen again.
 void SetWindowedDisplay(int clientWidth, int clientHeight);
 void CreateDisplayWindow(const WindowHandlers& handlers);  // shows it; runs onCreate
-void DestroyDisplayWindow();                               // for tests
 bool DisplayWindowExists();
 
 Canvas& DisplayCanvas();

@@ -10,6 +10,7 @@
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
+#include "math/Mathe.h"
 #include "simulator/Views.h"
 
 namespace sim {
@@ -38,22 +39,15 @@ const DegreeTable& WholeDegrees() {
   return table;
 }
 
-// M v, summed as Transform sums it, without the length Transform stores:
-// thousands of grid and loop points need only their three coordinates.
+// A point of the radial frame (or, before Project, of the body frame).
 struct Projected {
   Real X, Y, Z;
 };
 
 Projected Project(const mathe::TMatrix& M, Real x, Real y, Real z) {
-  Real q[3];
-  for (int i = 0; i < 3; ++i) {
-    Real sum = 0;
-    sum = sum + M[i][0] * x;
-    sum = sum + M[i][1] * y;
-    sum = sum + M[i][2] * z;
-    q[i] = sum;
-  }
-  return {q[0], q[1], q[2]};
+  mathe::TVector v{0, x, y, z};
+  mathe::Transform(M, v);
+  return {v.X, v.Y, v.Z};
 }
 
 // Draws the path through pointAt(first) ... pointAt(last), each a point of

@@ -109,6 +109,7 @@ void WriteMoonTable(const OptionsState& options, std::ostream& out) {
     AppendRow(rows, ephem::AddDays(from, static_cast<double>(n) * step));
     if (rows.size() > 1 << 16) {
       out << rows;
+      if (!out) return;  // the rest could not be written either; errno tells why
       rows.clear();
     }
   }

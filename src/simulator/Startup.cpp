@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
@@ -85,7 +86,7 @@ void AskEccentricity() {
     graf::AskReal(platform::TrScreen("Startup", EccentricityPrompt), Sim.EccentricityText,
                   Sim.Eccentricity);
     if (EccentricityValid(Sim.Eccentricity)) return;
-    graf::WriteText("\x07");
+    platform::Beep();
   }
 }
 
@@ -203,8 +204,16 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  graf::ShowTitleScreen(FindTitleFile(graf::Kern.ProgramName, platform::ExecutablePath()),
-                        "Courier", platform::TrScreen("Startup", Version), graf::Kern.Black);
+  // Nowhere found: the message names the file the working directory lacks.
+  std::string titleFile = FindTitleFile(graf::Kern.ProgramName, platform::ExecutablePath());
+  if (titleFile.empty()) titleFile = graf::Kern.ProgramName + ".txt";
+  if (!graf::ShowTitleScreen(titleFile, "Courier", platform::TrScreen("Startup", Version),
+                             graf::Kern.Black) &&
+      !std::exchange(Startup.TitleWarned, true))
+    platform::ReportWarning(platform::Arg(
+        platform::TrScreen(
+            "Startup", "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
+        {Quoted(titleFile), OpenFailureReason(titleFile)}));
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
     ReadParameterFile();

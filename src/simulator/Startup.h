@@ -11,9 +11,10 @@
 namespace sim {
 
 struct StartupState {
-  char ModeAnswer = 0;   // "m" Moon around the Earth, "e" Earth around the Sun
-  char LoopAnswer = 0;   // "j" or "J": draw the loop
-  std::string BaseName;  // prefix of the snapshot files
+  char ModeAnswer = 0;       // "m" Moon around the Earth, "e" Earth around the Sun
+  char LoopAnswer = 0;       // "j" or "J": draw the loop
+  std::string BaseName;      // prefix of the snapshot files
+  bool TitleWarned = false;  // the missing title file is named once, not at every new start
 };
 
 extern StartupState Startup;

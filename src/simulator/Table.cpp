@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
 #include "simulator/ChartTool.h"
@@ -112,8 +113,29 @@ void WriteTable(const OptionsState& options, std::ostream& out) {
   const std::int64_t frames =
       options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
   out << Header << '\n';
-  RunModel(frames, steps, options.Backwards, [&](std::int64_t frame) { WriteRow(out, frame); });
-  out.flush();
+  int failure = 0;
+  RunModel(frames, steps, options.Backwards, [&](std::int64_t frame) {
+    if (!out) return;  // the model runs on, the output stays as it failed
+    WriteRow(out, frame);
+    if (!out) failure = errno;
+  });
+  if (failure != 0) errno = failure;  // for the report of the failed write
+}
+
+int FinishOutput(std::ostream& out, std::ostream& err) {
+  // A stream that went bad on a write right before still has that write's
+  // errno; a good one is flushed here, where the last write may fail.
+  int reason = errno;
+  if (!out.fail()) {
+    errno = 0;
+    out.flush();
+    reason = errno;
+    if (!out.fail()) return 0;
+  }
+  err << "libration: " << platform::Tr("Usage", "Die Ausgabe kann nicht geschrieben werden");
+  if (reason != 0) err << ": " << platform::Cp1252ToUtf8(platform::ErrnoText(reason));
+  err << std::endl;
+  return 1;
 }
 
 int RunCommandLineTool(int argc, char** argv) {
@@ -129,10 +151,10 @@ int RunCommandLineTool(int argc, char** argv) {
   switch (Options.Run) {
     case Tool::Help:
       std::cout << platform::Tr("Usage", Usage);
-      return 0;
+      return FinishOutput(std::cout, std::cerr);
     case Tool::Version:
       std::cout << "libration " << LIBRATION_VERSION << '\n';
-      return 0;
+      return FinishOutput(std::cout, std::cerr);
     case Tool::Table:
       try {
         ApplyParameters(LoadParameterFile(platform::Utf8ToCp1252(Options.ParameterFile)));
@@ -141,7 +163,7 @@ int RunCommandLineTool(int argc, char** argv) {
         return 2;
       }
       WriteTable(Options, std::cout);
-      return std::cout ? 0 : 1;
+      return FinishOutput(std::cout, std::cerr);
     case Tool::Chart:
       return RunChartTool(argc, argv, Options);
     case Tool::MoonTable:
@@ -151,7 +173,7 @@ int RunCommandLineTool(int argc, char** argv) {
         std::cerr << "libration: " << e.what() << std::endl;
         return 2;
       }
-      return std::cout ? 0 : 1;
+      return FinishOutput(std::cout, std::cerr);
     case Tool::MoonView:
       // A bad instant ends the start here, before any window opens.
       if (!Options.MoonInstant.empty()) try {

@@ -19,8 +19,13 @@ void RunModel(std::int64_t frames, std::int64_t steps, bool backwards,
               const std::function<void(std::int64_t frame)>& visit);
 
 // Writes the table for options (frames, steps, direction) to out; the
-// parameters must be loaded into the simulation state already.
+// parameters must be loaded into the simulation state already. A write that
+// fails leaves out failed and errno at the reason.
 void WriteTable(const OptionsState& options, std::ostream& out);
+
+// Ends a tool's output to out: flushes it and, when a write to it failed,
+// says so in one line on err. Returns the exit status, 0 or 1.
+int FinishOutput(std::ostream& out, std::ostream& err);
 
 // Parses argv into Options and runs the tool it names when that needs no
 // window; returns the exit status, or -1 when the program is to start its

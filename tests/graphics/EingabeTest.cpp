@@ -271,7 +271,7 @@ TEST_F(EingabeTest, AskRealAcceptsNumbersAndKeepsTheText) {
   const Case cases[] = {{"0,5", 0.5L}, {"-,25e1", -2.5L}, {"1e3", 1000}, {" 7", 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    const std::int32_t cursorX = Kern.TextCursorX;
+    const int beeps = platform::BeepsSounded();
     DialogDriver driver;
     driver.Answer(c.typed);
     std::string text = "0.0549";
@@ -280,16 +280,16 @@ TEST_F(EingabeTest, AskRealAcceptsNumbersAndKeepsTheText) {
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(text, c.typed);  // the comma stays
     EXPECT_EQ(driver.Showings(), 1);
-    EXPECT_EQ(Kern.TextCursorX, cursorX);  // no bell
+    EXPECT_EQ(platform::BeepsSounded(), beeps) << "no bell";
   }
 }
 
 TEST_F(EingabeTest, AskRealRingsAndAsksAgainAfterABadText) {
-  const int bellWidth = Kern.DrawCanvas->TextWidth("\x07");
-  ASSERT_GT(bellWidth, 0) << "the bell must move the cursor for this test to see it";
   for (const std::string bad : {"1.5.2", "abc", "7 ", ""}) {
     SCOPED_TRACE("\"" + bad + "\"");
     const std::int32_t cursorX = Kern.TextCursorX, cursorY = Kern.TextCursorY;
+    const int beeps = platform::BeepsSounded();
+    Kern.DrawCanvas->TakeDirty();
     std::string shownAgain, selectedAgain;
     DialogDriver driver;
     driver
@@ -312,7 +312,9 @@ TEST_F(EingabeTest, AskRealRingsAndAsksAgainAfterABadText) {
     EXPECT_EQ(selectedAgain, bad);
     EXPECT_EQ(value, 2);
     EXPECT_EQ(text, "2");
-    EXPECT_EQ(Kern.TextCursorX, cursorX + bellWidth);  // one character 7 written
+    EXPECT_EQ(platform::BeepsSounded(), beeps + 1);
+    EXPECT_TRUE(Kern.DrawCanvas->TakeDirty().Empty()) << "the bell draws nothing";
+    EXPECT_EQ(Kern.TextCursorX, cursorX);
     EXPECT_EQ(Kern.TextCursorY, cursorY);
   }
 }

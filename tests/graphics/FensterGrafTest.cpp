@@ -69,6 +69,14 @@ TEST_F(FensterTest, KeyEventsBecomeKeyCodes) {
       {"capital Z", Qt::Key_Z, Qt::ShiftModifier, "Z", {'Z'}},
       {"Ctrl+O types 15", Qt::Key_O, Qt::ControlModifier, "o", {15}},
       {"Ctrl+Shift+C", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "C", {3}},
+      {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", {9}},
+      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, {}, {9}},
+      {"Shift+Tab with its text", Qt::Key_Backtab, Qt::ShiftModifier, "\t", {9}},
+      // Keys that type NUL put nothing in the queue.
+      {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, QString(QChar(0)), {}},
+      {"Ctrl+2", Qt::Key_2, Qt::ControlModifier, QString(QChar(0)), {}},
+      {"Ctrl+@", Qt::Key_At, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(0)), {}},
+      {"Ctrl+3 types Esc", Qt::Key_3, Qt::ControlModifier, "\x1b", {27}},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);

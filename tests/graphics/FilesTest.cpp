@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QImage>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -382,14 +383,51 @@ TEST_F(TitleScreenTest, ShortFilesLeaveTheirOwnState) {
   }
 }
 
-TEST_F(TitleScreenTest, MissingFileChangesNothing) {
-  graf::SetTextCursor(77, 77);
-  Screen().TakeDirty();
-  graf::ShowTitleScreen(PathOf("missing.txt"), "Courier", kVersion, Kern.Black);
-  EXPECT_TRUE(Screen().TakeDirty().Empty());
-  EXPECT_EQ(Kern.TextCursorX, 77);
-  EXPECT_EQ(Kern.TextCursorY, 77);
-  ExpectFont(10, false);
+TEST_F(TitleScreenTest, UnreadableFilesChangeNothing) {
+  fs::create_directory(PathOf("folder.txt"));
+  for (const std::string name : {"missing.txt", "folder.txt"}) {
+    SCOPED_TRACE(name);
+    graf::SetTextCursor(77, 77);
+    Screen().TakeDirty();
+    EXPECT_FALSE(graf::ShowTitleScreen(PathOf(name), "Courier", kVersion, Kern.Black));
+    EXPECT_TRUE(Screen().TakeDirty().Empty());
+    EXPECT_EQ(Kern.TextCursorX, 77);
+    EXPECT_EQ(Kern.TextCursorY, 77);
+    ExpectFont(10, false);
+  }
+#ifdef __linux__
+  // Opens as a regular file, but reading fails: an error, not an empty title.
+  EXPECT_THROW(graf::ShowTitleScreen("/proc/self/mem", "Courier", kVersion, Kern.Black),
+               platform::Error);
+#endif
+}
+
+// A file saved as UTF-8 (with or without a byte-order mark, with either line
+// break) shows the picture of the same text saved as Windows-1252.
+TEST_F(TitleScreenTest, Utf8AndWindows1252FilesGiveTheSamePicture) {
+  const auto draw = [&](const std::string& contents) {
+    graf::ClearScreen();
+    graf::SetFont("Courier", 10, 0);
+    EXPECT_TRUE(
+        graf::ShowTitleScreen(WriteFile("title.txt", contents), "Courier", kVersion, Kern.Black));
+    return Screen().Image()->copy();
+  };
+  const QImage reference = draw(
+      "Libration\nM\xFC"
+      "de Erde, \x84Mond\x93\n\xC4quator 23,5\xB0 \x80\n");
+  const std::string utf8 =
+      "Libration\nM\xC3\xBC"
+      "de Erde, \xE2\x80\x9EMond\xE2\x80\x9C\n\xC3\x84quator 23,5\xC2\xB0 \xE2\x82\xAC\n";
+  std::string crlf;
+  for (char c : utf8) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::pair<const char*, std::string> cases[] = {
+      {"UTF-8", utf8}, {"with a byte-order mark", "\xEF\xBB\xBF" + utf8}, {"CR LF", crlf}};
+  for (const auto& [name, contents] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(draw(contents) == reference);
+  }
+  EXPECT_FALSE(draw("Libration\nM?de Erde, ?Mond?\n?quator 23,5? ?\n") == reference)
+      << "the special characters must show in the picture";
 }
 
 }  // namespace

@@ -57,5 +57,36 @@ TEST(Text, UnmappableAndMalformedInputBecomesQuestionMarks) {
   }
 }
 
+// A text that is valid UTF-8 as a whole is converted; one invalid byte
+// anywhere makes the whole text Windows-1252.
+TEST(Text, TextOfEitherEncodingBecomesWindows1252) {
+  struct Case {
+    const char* name;
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"ASCII", "Mond\r\n", "Mond\r\n"},
+      {"UTF-8",
+       "M\xC3\xBC"
+       "de \xE2\x82\xAC",
+       "M\xFC"
+       "de \x80"},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF\xC3\xA4", "\xE4"},
+      {"UTF-8 outside the code page", "\xE2\x86\x92", "?"},
+      {"Windows-1252",
+       "M\xFC"
+       "de \x80",
+       "M\xFC"
+       "de \x80"},
+      {"UTF-8 with one stray byte", "\xC3\xA4 \xE4", "\xC3\xA4 \xE4"},
+      {"a lone mark in Windows-1252", "\xEF\xBB\xBF\xFF", "\xEF\xBB\xBF\xFF"},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TextToCp1252(c.in), c.out);
+  }
+}
+
 }  // namespace
 }  // namespace platform

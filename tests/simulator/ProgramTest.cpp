@@ -28,6 +28,7 @@
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
@@ -281,6 +282,25 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
   ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration4.bmp"); }, 5000));
 }
 
+TEST_F(ProgramTest, AMissingTitleFileIsNamedOnceOnStandardError) {
+  fs::remove("libration.txt");
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  testing::internal::CaptureStderr();
+  Start({"mond.txt"});
+  const bool started = WaitStarted();
+  Key(Qt::Key_Escape, 27);
+  const bool restarted = WaitRestarted();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(started && restarted);
+  std::size_t warnings = 0;
+  for (std::size_t at = 0; (at = err.find("Warnung: ", at)) != std::string::npos; ++at) ++warnings;
+  EXPECT_EQ(warnings, 1u) << err;
+  EXPECT_NE(err.find("Titeldatei \"libration.txt\" kann nicht gelesen werden: Datei oder "
+                     "Verzeichnis nicht gefunden"),
+            std::string::npos)
+      << err;
+}
+
 TEST_F(ProgramTest, SnapshotsNeverReplaceEarlierPictures) {
   std::ofstream("mond.txt", std::ios::binary) << "m\n";
   const auto snapshot = [&](const char* expected) {
@@ -360,8 +380,10 @@ TEST_F(ProgramTest, UnexpectedModeAnswer) {
 
 TEST_F(ProgramTest, EccentricityOutsideItsRangeIsAskedAgain) {
   StartAnswering({std::nullopt, "1", "0,2", std::nullopt, std::nullopt, std::nullopt});
+  const int beeps = platform::BeepsSounded();
   Start();
   ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(platform::BeepsSounded(), beeps + 1);
   ASSERT_EQ(answerer_.proposals.size(), 6u);
   EXPECT_EQ(answerer_.proposals[2], "1");  // the rejected text is proposed again
   EXPECT_EQ(Sim.EccentricityText, "0,2");
@@ -668,6 +690,71 @@ TEST_F(ProgramTest, KeyTableLiesOverThePictureUntilTheNextKeyAndAdvancesNothing)
   Key(Qt::Key_X, 'x');  // the disc's key: a redraw, no step
   Key(Qt::Key_X, 'x');
   ExpectFrames(2);
+}
+
+TEST_F(ProgramTest, ChartsLieOverThePictureWithTheCurrentPointAndTheNextKeyPutsItBack) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n0.0549\n6.8\n256.3\nj\n";
+  Start({"mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  for (int i = 1; i <= 25; ++i) Key(Qt::Key_X, 'x');
+  ExpectFrames(25);
+  const QRgb current = qRgb(0, 150, 0);  // the marker's colour
+  for (const bool overDisc : {false, true}) {
+    SCOPED_TRACE(overDisc ? "over the disc" : "over the orbit");
+    if (overDisc) {
+      Key(Qt::Key_Z, 'z');
+      ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
+    }
+    const QImage before = Kern.DrawCanvas->Image()->copy();
+    const auto time = Sim.OrbitTime;
+    const auto loopCount = Sim.LoopCount;
+    const auto loopPoints = Sim.LoopPoints;
+    const auto penWorld = graf::PenWorld;
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+    QTest::qWait(150);
+    const QImage& shown = *Kern.DrawCanvas->Image();
+    // Two white chart boxes side by side, 1260 x 700 in the middle of the screen.
+    const int left = (Sim.MaxX + 1 - 1260) / 2, top = (Sim.MaxY + 1 - 700) / 2;
+    EXPECT_EQ(shown.pixel(left, top), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(left + 1259, top + 699), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(left - 1, top - 1), before.pixel(left - 1, top - 1));
+    EXPECT_EQ(shown.pixel(left + 1260, top + 700), before.pixel(left + 1260, top + 700));
+    // The current point: a line across the time chart at its day, and marks.
+    int column = -1, longest = 0;
+    for (int x = left; x < left + 630; ++x) {
+      int n = 0;
+      for (int y = top; y < top + 700; ++y) n += shown.pixel(x, y) == current;
+      if (n > longest) longest = n, column = x;
+    }
+    EXPECT_GT(longest, 400);
+    const int plotLeft = left + 64, plotRight = left + 630 - 1 - 64;
+    EXPECT_NEAR(column, plotLeft + double(time) * (plotRight - plotLeft), 1.0);
+    int loopMark = 0;
+    for (int y = top; y < top + 700; ++y)
+      for (int x = left + 630; x < left + 1260; ++x) loopMark += shown.pixel(x, y) == current;
+    EXPECT_GE(loopMark, 49) << "the current point on the loop";
+
+    Key(Qt::Key_X, 'x');  // takes the charts away and does nothing else
+    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+    QTest::qWait(150);
+    EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+    EXPECT_EQ(Frames(), 25);
+    EXPECT_EQ(Sim.OrbitTime, time);
+    EXPECT_EQ(Sim.LoopCount, loopCount);
+    ASSERT_EQ(Sim.LoopPoints.size(), loopPoints.size());
+    for (std::size_t i = 0; i < loopPoints.size(); ++i)
+      ASSERT_TRUE(Sim.LoopPoints[i].X == loopPoints[i].X &&
+                  Sim.LoopPoints[i].Y == loopPoints[i].Y && Sim.LoopPoints[i].Z == loopPoints[i].Z)
+          << "loop point " << i;
+    EXPECT_EQ(graf::PenWorld.ScaleX, penWorld.ScaleX);
+    EXPECT_EQ(graf::PenWorld.ViewBottom, penWorld.ViewBottom);
+    EXPECT_EQ(Control.DiscShown, overDisc);
+  }
+  Key(Qt::Key_X, 'x');  // the disc's key: a redraw, no step
+  Key(Qt::Key_X, 'x');
+  ExpectFrames(26);
+  EXPECT_NEAR(double(Sim.OrbitTime), 0.104, 1e-12);
 }
 
 namespace window {

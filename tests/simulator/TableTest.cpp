@@ -288,6 +288,22 @@ TEST_F(TableTest, HelpAndVersion) {
   EXPECT_EQ(version.out.rfind("libration ", 0), 0u);
 }
 
+#ifdef __linux__
+TEST_F(TableTest, OutputToAFullDeviceIsAFailure) {
+  for (const std::string& tool :
+       {std::string("--help"), std::string("--version"), "--table " + File("ok.txt", MoonFile),
+        std::string("--moon-table 2026-01-01 2026-02-01 1h")}) {
+    SCOPED_TRACE(tool);
+    const Result run = Start(tool + " >/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("Die Ausgabe kann nicht geschrieben werden: Kein Platz mehr"),
+              std::string::npos)
+        << run.err;
+  }
+}
+#endif
+
 // Without a display the program says so in one German line; Qt's own lines
 // and its abort stay out of it.
 TEST_F(TableTest, WithoutADisplayOneGermanLineAndStatusOne) {

@@ -1,0 +1,47 @@
+// Run-time services: the reasons given for system errors.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "platform/Runtime.h"
+#include "platform/Translate.h"
+
+namespace platform {
+namespace {
+
+// Every reason is German; an error without a text of our own is named by
+// its number alone, never by the system's English text.
+TEST(Runtime, SystemErrorsHaveGermanReasons) {
+  ASSERT_EQ(Language(), "de");
+  struct Case {
+    int err;
+    const char* reason;  // Windows-1252
+  };
+  const Case cases[] = {
+      {ENOENT, "Datei oder Verzeichnis nicht gefunden"},
+      {EACCES, "Keine Berechtigung"},
+      {EPERM, "Keine Berechtigung"},
+      {ENOSPC, "Kein Platz mehr auf dem Datentr\xE4ger"},
+      {EDQUOT, "Der Speicherplatz des Benutzers ist ersch\xF6pft"},
+      {EROFS, "Schreibgesch\xFCtztes Dateisystem"},
+      {ENAMETOOLONG, "Dateiname zu lang"},
+      {ENOTDIR, "Ein Teil des Pfades ist kein Verzeichnis"},
+      {EISDIR, "Ist ein Verzeichnis"},
+      {EEXIST, "Die Datei gibt es schon"},
+      {EIO, "Ein- oder Ausgabefehler des Ger\xE4ts"},
+      {EINVAL, "Ung\xFCltiges Argument"},
+      {EMFILE, "Zu viele offene Dateien"},
+      {ELOOP, "Zu viele symbolische Verkn\xFCpfungen im Pfad"},
+      {EBADF, "Systemfehler 9"},
+      {ETXTBSY, "Systemfehler 26"},
+      {0, "Systemfehler 0"},
+      {99999, "Systemfehler 99999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.err);
+    EXPECT_EQ(ErrnoText(c.err), c.reason);
+  }
+}
+
+}  // namespace
+}  // namespace platform
