@@ -230,6 +230,17 @@
     </message>
 </context>
 <context>
+    <name>MoonMap</name>
+    <message>
+        <source>Die Mondkarte %1 kann nicht gelesen werden: %2</source>
+        <translation>The Moon map %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG).</source>
+        <translation>The Moon map %1 is not a readable picture (PNG or JPEG).</translation>
+    </message>
+</context>
+<context>
     <name>MoonTable</name>
     <message>
         <source>Der Zeitpunkt %1 ist kein Datum in UTC nach ISO 8601 (etwa 2026-12-22, 2026-12-22T18:00 oder 2026-12-22T18:00:30Z).</source>

@@ -765,6 +765,14 @@ int Canvas::Height() const {
   return impl_->H();
 }
 
+RawPixel* Canvas::RowForWriting(int y, int left, int right) {
+  static_assert(sizeof(RawPixel) == sizeof(QRgb) &&
+                ToRawPixel(MakeColor(1, 2, 3)) == qRgb(1, 2, 3));
+  Q_ASSERT(!IsVector() && y >= 0 && y < Height() && left >= 0 && left <= right && right <= Width());
+  impl_->Touch(QRect(left, y, right - left, 1));
+  return reinterpret_cast<RawPixel*>(impl_->image->scanLine(y));
+}
+
 DirtyRect Canvas::TakeDirty() {
   const DirtyRect taken = impl_->dirty;
   impl_->dirty = {};

@@ -35,6 +35,17 @@ constexpr int BlueOf(Color c) {
   return int(c >> 16 & 0xFF);
 }
 
+// A pixel in the image's own 32-bit format, 0xFFRRGGBB, for drawing
+// functions that compute every pixel of an area themselves.
+using RawPixel = std::uint32_t;
+
+constexpr RawPixel ToRawPixel(Color c) {
+  return 0xFF000000u | RawPixel(RedOf(c)) << 16 | RawPixel(GreenOf(c)) << 8 | RawPixel(BlueOf(c));
+}
+constexpr Color FromRawPixel(RawPixel p) {
+  return MakeColor(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
+}
+
 struct Point {
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -104,6 +115,10 @@ class Canvas {
                 int height);  // one to one
   int Width() const;
   int Height() const;
+  // Row y for writing the pixels left ... right - 1 straight into the image,
+  // which count as changed; the row and the span must lie inside the image.
+  // Raster canvases only.
+  RawPixel* RowForWriting(int y, int left, int right);
 
   DirtyRect TakeDirty();  // changed area since the last call
   // The same as a few rectangles of whole tiles (clipped to the image), far

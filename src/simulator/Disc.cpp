@@ -10,7 +10,9 @@
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
+#include "graphics/TexturedDisc.h"
 #include "math/Mathe.h"
+#include "simulator/MoonMap.h"
 #include "simulator/Views.h"
 
 namespace sim {
@@ -107,15 +109,9 @@ void TraceLoop(const DiscPicture& p) {
   });
 }
 
-}  // namespace
-
-// ---- Drawing ---------------------------------------------------------------------
-
-void DrawDiscPicture(const DiscPicture& p) {
-  const graf::KernState& k = graf::Kern;
+// The lit hemisphere in its two colours.
+void FillHemispheres(const DiscPicture& p) {
   const std::int32_t cx = p.CentreX, cy = p.CentreY, R = p.Radius;
-  Disc = DiscState{cx, cy, R};
-
   // T + 90 degrees points away from the lit centre's projection on the disc.
   const mathe::TVector& d = p.Lit;
   const Real halfAngle = (mathe::PolarAngle(-d.Z, -d.X) - Pi / 2) / Degree;
@@ -133,6 +129,36 @@ void DrawDiscPicture(const DiscPicture& p) {
     half(R, halfAngle + 180, p.DayColor);
     half(minorAxis, halfAngle + 180, p.NightColor);  // leaves a crescent
   }
+}
+
+// The map on the disc, the side away from Lit darkened. The disc frame is
+// the radial one with (X, Z, -Y) as right, up and towards the viewer.
+void PaintMap(const DiscPicture& p) {
+  graf::TexturedDisc disc;
+  disc.CentreX = p.CentreX;
+  disc.CentreY = p.CentreY;
+  // Half a pixel more covers every pixel of the filled circle of radius R.
+  disc.Radius = p.Radius + 0.5;
+  for (int i = 0; i < 3; ++i) {
+    disc.DiscToBody[i] = {double(p.View[0][i]), double(p.View[2][i]), double(-p.View[1][i])};
+    disc.Sun[i] = double(p.View[0][i] * p.Lit.X + p.View[1][i] * p.Lit.Y + p.View[2][i] * p.Lit.Z);
+  }
+  disc.Lit = true;
+  graf::DrawTexturedDisc(*p.Map, disc);
+}
+
+}  // namespace
+
+// ---- Drawing ---------------------------------------------------------------------
+
+void DrawDiscPicture(const DiscPicture& p) {
+  const graf::KernState& k = graf::Kern;
+  const std::int32_t cx = p.CentreX, cy = p.CentreY, R = p.Radius;
+  Disc = DiscState{cx, cy, R};
+  if (p.Map != nullptr)
+    PaintMap(p);
+  else
+    FillHemispheres(p);
 
   graf::SetPenColor(k.DarkGray);
   graf::DrawArc(cx, cy, R, 0, 360);
@@ -167,6 +193,8 @@ void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
     picture.LoopCount = Sim.LoopCount;
   }
   picture.LoopColor = Sim.MoonMode ? k.Blue : k.Yellow;
+  // The body frame's longitude and latitude are the selenographic ones.
+  if (Sim.MoonMode && MoonMap.Present) picture.Map = &MoonMap.Map;
   DrawDiscPicture(picture);
 
   const std::int32_t ch = k.CharHeight;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "platform/Picture.h"
 #include "platform/Translate.h"
 #include "simulator/Simulation.h"
 
@@ -47,12 +48,17 @@ struct DiscPicture {
   const mathe::TVector* LoopPoints = nullptr;  // [body frame, unit]; the last at the disc centre
   std::int32_t LoopCount = 0;                  // below 2: no loop
   std::int32_t LoopColor = 0;
+  // The body's face, equirectangular in body-frame longitude and latitude;
+  // null: the disc in DayColor and NightColor. With a map, the hemisphere
+  // away from Lit is the map at a quarter of its brightness.
+  const platform::Picture* Map = nullptr;
 };
 
 // ---- Drawing ---------------------------------------------------------------------
 
 void DrawDiscPicture(const DiscPicture& picture);  // disc, lit hemisphere, grid, loop, two dots
-void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R);  // the simulation's, read-outs
+// The simulation's, with read-outs; a Moon run paints the Moon's map when there is one.
+void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R);
 void DrawMeridian(std::int32_t colour, Real longitude);  // of ViewMatrix [degrees]; also + 180
 void DrawParallel(std::int32_t colour, Real latitude);   // of ViewMatrix [degrees]
 

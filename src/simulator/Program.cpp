@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "simulator/Control.h"
+#include "simulator/MoonMap.h"
 #include "simulator/Overlay.h"
 #include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
@@ -50,6 +51,7 @@ void EnterProgram() {
   graf::CreateGrundfenster();
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
+  LoadMoonMap();
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;

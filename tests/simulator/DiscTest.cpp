@@ -1,6 +1,7 @@
 // The body's disc on the offscreen canvas: the reference hemisphere for a
 // reference point near, far and at the centre, the two dots, the grid
 // circles open behind the body and closed in front, the loop, the read-outs.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -9,6 +10,7 @@
 #include "graphics/Rounding.h"
 #include "platform/Translate.h"
 #include "simulator/Disc.h"
+#include "simulator/MoonMap.h"
 #include "simulator/Views.h"
 
 namespace {
@@ -197,6 +199,121 @@ TEST_F(DiscTest, LoopIsDrawnWhenAskedAndLongerThanOnePoint) {
       EXPECT_EQ(loop, 0);
     }
   }
+}
+
+// ---- The Moon's map -------------------------------------------------------------------
+
+// FNV-1a over the pixels of a square around the disc, its outline included.
+std::uint64_t DiscHash(const platform::Canvas& screen) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (int y = Cy - R - 3; y <= Cy + R + 3; ++y)
+    for (int x = Cx - R - 3; x <= Cx + R + 3; ++x) {
+      h ^= screen.Pixel(x, y);
+      h *= 1099511628211ull;
+    }
+  return h;
+}
+
+// Twelve bands of longitude by six of latitude, each its own colour.
+platform::Color BandColour(Real longitude, Real latitude) {  // [degrees]
+  const int column = std::clamp(int(std::floor((longitude + 180) / 30)), 0, 11);
+  const int row = std::clamp(int(std::floor((90 - latitude) / 30)), 0, 5);
+  return platform::MakeColor(20 + 20 * column, 40 + 40 * row, 200 - 15 * column);
+}
+
+class MoonMapTest : public DiscTest {
+ protected:
+  void TearDown() override {
+    sim::MoonMap = sim::MoonMapState{};
+    DiscTest::TearDown();
+  }
+  static void UseBandMap() {
+    sim::MoonMap.Present = true;
+    platform::Picture& map = sim::MoonMap.Map;
+    map.Width = 720;
+    map.Height = 360;
+    for (int y = 0; y < map.Height; ++y)
+      for (int x = 0; x < map.Width; ++x)
+        map.Pixels.push_back(
+            platform::ToRawPixel(BandColour(-180 + (x + 0.5L) / 2, 90 - (y + 0.5L) / 2)));
+  }
+  // A librating run a while after periapsis, its loop on.
+  void LibratingRun(bool moonMode) {
+    StartRun(moonMode, 0.0549L, 6.8L, 256.3L);
+    Sim.DrawLoop = true;
+    for (int f = 0; f < 120; ++f) {
+      for (int i = 0; i < Sim.StepsPerFrame; ++i) sim::AdvanceSubStep();
+      sim::FinishFrame();
+    }
+    sim::RedrawFrame();
+    FillBlack();
+  }
+  // Body-frame longitude and latitude [degrees] under the disc pixel offset (dx, dy).
+  static void BodyUnder(int dx, int dy, Real& longitude, Real& latitude) {
+    const Real x = Real(dx) / R, z = Real(-dy) / R;
+    mathe::TVector v;
+    mathe::MakeVector(v, x, -std::sqrt(1 - x * x - z * z), z);  // the near side
+    mathe::Transform(Sim.ViewMatrixInv, v);
+    longitude = std::atan2(v.Y, v.X) / Degree;
+    latitude = std::asin(v.Z) / Degree;
+  }
+};
+
+TEST_F(MoonMapTest, WithoutAMapTheDiscIsAsBeforeAndEarthNeverUsesOne) {
+  // The disc of this run as it was drawn before there were maps.
+  LibratingRun(true);
+  sim::DrawDisc(Cx, Cy, R);
+  EXPECT_EQ(DiscHash(Screen()), 0xbfcf2b8913e1f0dbull);
+
+  LibratingRun(false);
+  sim::DrawDisc(Cx, Cy, R);
+  const std::uint64_t earth = DiscHash(Screen());
+  UseBandMap();
+  LibratingRun(false);
+  sim::DrawDisc(Cx, Cy, R);
+  EXPECT_EQ(DiscHash(Screen()), earth);
+}
+
+TEST_F(MoonMapTest, MoonRunShowsTheMapInBodyFrameLongitudeAndLatitude) {
+  UseBandMap();
+  LibratingRun(true);
+  const sim::DiscReadouts readouts = sim::ComputeDiscReadouts();
+  ASSERT_GT(readouts.TotalLibration, 2 * Degree) << "a face turned away from the mean one";
+  FillScreen(Kern.LightGray);
+  sim::DrawDisc(Cx, Cy, R);
+  int checked = 0, right = 0, wrong = 0;
+  for (int dy = -170; dy <= 170; dy += 5)
+    for (int dx = -170; dx <= 170; dx += 5) {
+      if (dx * dx + dy * dy > 170 * 170) continue;
+      Real lon = 0, lat = 0;
+      BodyUnder(dx, dy, lon, lat);
+      const platform::Color band = BandColour(lon, lat);
+      bool clear = true;  // the same band a pixel around
+      for (const auto& [ox, oy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        BodyUnder(dx + ox, dy + oy, lon, lat);
+        clear = clear && BandColour(lon, lat) == band;
+      }
+      if (!clear) continue;
+      ++checked;
+      const platform::Color shown = Px(Cx + dx, Cy + dy);
+      if (shown == band)
+        ++right;
+      else if (shown != C(Kern.DarkGray) && shown != C(Kern.LightRed) && shown != C(Kern.Blue) &&
+               shown != C(Kern.LightGreen) && shown != C(Kern.Black))
+        ++wrong;  // neither the band nor the grid, loop or dots drawn over it
+    }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(right, checked * 9 / 10);
+  // The map covers the whole circle inside the outline, and nothing beyond it.
+  EXPECT_EQ(CountInCircle(Cx, Cy, R, Kern.LightGray), 0);
+  for (int y = Cy - R - 4; y <= Cy + R + 4; ++y)
+    for (int x = Cx - R - 4; x <= Cx + R + 4; ++x) {
+      const int d2 = (x - Cx) * (x - Cx) + (y - Cy) * (y - Cy);
+      if (d2 > (R + 1) * (R + 1) && d2 <= (R + 4) * (R + 4)) {
+        ASSERT_TRUE(Is(x, y, Kern.LightGray)) << x << "," << y;
+      }
+    }
+  EXPECT_EQ(CountInCircle(Cx, Cy, R + 1, Sim.DayColor), 0) << "no hemisphere colours";
 }
 
 }  // namespace

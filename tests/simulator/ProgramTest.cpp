@@ -534,6 +534,42 @@ TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
   EXPECT_TRUE(left.empty()) << testing::PrintToString(left);
 }
 
+// The Moon's map named on the command line: a Moon run's disc view shows
+// it; one that cannot be read ends the program like a bad parameter file.
+TEST_F(ProgramTest, MoonMapOnTheCommandLinePaintsTheMoonsDisc) {
+  QImage map(64, 32, QImage::Format_RGB32);
+  map.fill(QColor(200, 160, 80));
+  ASSERT_TRUE(map.save("karte.png"));
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--moon-map", "karte.png", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_Z, 'z');
+  ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
+  const int r = graf::RoundToInt(Sim.ApparentRadius / 3);
+  int lit = 0, all = 0;  // the near side faces the Earth: the map at full brightness
+  for (int y = -r / 2; y <= r / 2; ++y)
+    for (int x = -r / 2; x <= r / 2; ++x, ++all)
+      lit += Px(Sim.DiscX + x, Sim.DiscY + y) == platform::MakeColor(200, 160, 80);
+  EXPECT_GT(lit, all * 8 / 10);
+}
+
+TEST_F(ProgramTest, UnreadableMoonMapShowsTheErrorBoxAndEndsWithStatusTwo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+  std::ofstream("kaputt.png", std::ios::binary) << "kein Bild";
+  const auto startWith = [&](const char* file) {
+    CloseErrorBoxesTellingTheirText();
+    Start({"--moon-map", file});
+    QTest::qWait(5000);
+    std::exit(0);
+  };
+  EXPECT_EXIT(startWith("kaputt.png"), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*kaputt.png[^\n]*kein lesbares Bild");
+  EXPECT_EXIT(startWith("fehlt.png"), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*fehlt.png[^\n]*nicht gefunden");
+  EXPECT_EXIT(startWith("."), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*Verzeichnis");
+}
+
 // ---- Answering during long frames -------------------------------------------------
 
 constexpr std::int32_t LongestWait = 1 << 30;  // ms: as far as the down arrow doubles it

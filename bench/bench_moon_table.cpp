@@ -1,0 +1,88 @@
+// The real Moon's table beside the ERFA Moon it is built on, in the same
+// run: a row may cost at most three times one eraMoon98 call. Both run over
+// the same 1000 instants, hourly from 2026-12-22 (a table of a few weeks).
+#include <benchmark/benchmark.h>
+#include <erfa.h>
+
+#include <ostream>
+#include <streambuf>
+
+#include "RatioReporter.h"
+#include "ephem/Time.h"
+#include "simulator/MoonTable.h"
+
+namespace {
+
+constexpr int Rows = 1000;
+
+// Counts what the table writes and keeps none of it.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::streamsize Written() const { return written_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    ++written_;
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    written_ += n;
+    return n;
+  }
+
+ private:
+  std::streamsize written_ = 0;
+};
+
+sim::OptionsState Hourly(const char* step, const char* to) {
+  sim::OptionsState options;
+  options.From = "2026-12-22";
+  options.To = to;
+  options.Step = step;
+  return options;
+}
+
+void BM_Moon98(benchmark::State& state) {
+  const ephem::TtDate first = ephem::ToTt(*ephem::ParseInstant("2026-12-22"));
+  double pv[2][3];
+  for (auto _ : state) {
+    for (int n = 0; n < Rows; ++n) {
+      eraMoon98(first.Tt1, first.Tt2 + n / 24.0, pv);
+      benchmark::DoNotOptimize(pv);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+// One call's rows, so the figure is the time per row.
+void RunTable(benchmark::State& state, const sim::OptionsState& options) {
+  CountingBuffer buffer;
+  std::ostream out(&buffer);
+  for (auto _ : state) sim::WriteMoonTable(options, out);
+  state.SetItemsProcessed(state.iterations() * Rows);
+  state.counters["bytes"] = double(buffer.Written()) / double(state.iterations());
+}
+
+void BM_MoonTableHourly(benchmark::State& state) {
+  RunTable(state, Hourly("1h", "2027-02-01T15:00"));
+}
+
+// Daily rows: the nutation and the Earth are computed anew for every row.
+void BM_MoonTableDaily(benchmark::State& state) {
+  RunTable(state, Hourly("1d", "2029-09-16"));
+}
+
+BENCHMARK(BM_Moon98)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoonTableHourly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoonTableDaily)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchtools::RatioReporter reporter("BM_Moon98", "1000 eraMoon98 calls",
+                                     {{"BM_MoonTableHourly", 3}, {"BM_MoonTableDaily", 3}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,43 @@
+// The Moon's map, found and read once per program start.
+#include "simulator/MoonMap.h"
+
+#include "platform/Application.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "platform/Translate.h"
+#include "simulator/Options.h"
+
+namespace sim {
+
+MoonMapState MoonMap;
+
+std::string MoonMapFile() {
+  if (!Options.MoonMap.empty()) return platform::Utf8ToCp1252(Options.MoonMap);
+  return platform::FindSharedDataFile(PlanetariumMoonMap);
+}
+
+void LoadMoonMap() {
+  MoonMap = MoonMapState{};
+  const std::string file = MoonMapFile();
+  if (file.empty()) return;
+  int err = 0;
+  switch (platform::LoadPicture(file, MoonMap.Map, err)) {
+    case platform::PictureLoad::Done:
+      MoonMap.Present = MoonMap.Map.Width > 0 && MoonMap.Map.Height > 0;
+      return;
+    case platform::PictureLoad::CannotOpen:
+      platform::HaltWithError(
+          platform::Arg(
+              platform::TrScreen("MoonMap", "Die Mondkarte %1 kann nicht gelesen werden: %2"),
+              {"\"" + file + "\"", platform::ErrnoText(err)}),
+          2);
+    case platform::PictureLoad::NotAPicture:
+      platform::HaltWithError(
+          platform::Arg(platform::TrScreen(
+                            "MoonMap", "Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG)."),
+                        {"\"" + file + "\""}),
+          2);
+  }
+}
+
+}  // namespace sim
