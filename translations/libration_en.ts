@@ -53,6 +53,22 @@
         <source>Libration des Modells: Erde</source>
         <translation>Libration of the model: Earth</translation>
     </message>
+    <message>
+        <source>Das Ende %1 liegt nicht nach dem Anfang %2.</source>
+        <translation>The end %1 does not lie after the start %2.</translation>
+    </message>
+    <message>
+        <source>Von %1 bis %2 sind es mehr als 400 Tage; die Bilder zeigen höchstens 400 Tage.</source>
+        <translation>From %1 to %2 is more than 400 days; the charts show 400 days at most.</translation>
+    </message>
+    <message>
+        <source>Tage ab %1</source>
+        <translation>Days from %1</translation>
+    </message>
+    <message>
+        <source>Libration des wirklichen Mondes: %1 bis %2</source>
+        <translation>Libration of the real Moon: %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>Disc</name>
@@ -227,6 +243,61 @@
     <message>
         <source>j</source>
         <translation>y</translation>
+    </message>
+</context>
+<context>
+    <name>MoonCharts</name>
+    <message>
+        <source>L: wirklicher Mond</source>
+        <translation>L: real Moon</translation>
+    </message>
+    <message>
+        <source>B: wirklicher Mond</source>
+        <translation>B: real Moon</translation>
+    </message>
+    <message>
+        <source>L: Modell</source>
+        <translation>L: model</translation>
+    </message>
+    <message>
+        <source>B: Modell</source>
+        <translation>B: model</translation>
+    </message>
+    <message>
+        <source>wirklicher Mond (L, B)</source>
+        <translation>real Moon (L, B)</translation>
+    </message>
+    <message>
+        <source>Modell (L, B) über einen Umlauf</source>
+        <translation>model (L, B) over one orbit</translation>
+    </message>
+    <message>
+        <source>L und B der Scheibenmitte: wirklicher Mond und Modell</source>
+        <translation>L and B of the disc centre: the real Moon and the model</translation>
+    </message>
+    <message>
+        <source>Schleife der Scheibenmitte: B über L</source>
+        <translation>Loop of the disc centre: B against L</translation>
+    </message>
+    <message>
+        <source>Modell: die Parameter des Mondes (parameter/mond.txt), jeder Umlauf vom wirklichen Perigäum bis zum nächsten</source>
+        <translation>Model: the Moon&apos;s parameters (parameter/mond.txt), each orbit from one real perigee to the next</translation>
+    </message>
+    <message>
+        <source>gleicher Maßstab auf beiden Achsen</source>
+        <translation>equal scales on both axes</translation>
+    </message>
+    <message>
+        <source>Perigäum</source>
+        <translation>perigee</translation>
+    </message>
+    <message>
+        <source>Apogäum</source>
+        <translation>apogee</translation>
+    </message>
+    <message>
+        <source>Tage vor und nach %1</source>
+        <translation>Days before and after %1</translation>
     </message>
 </context>
 <context>
@@ -551,6 +622,10 @@
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
       Einheit min, h oder d (30min, 1h, 0.5d).
+  libration --moon-chart DATEI VON BIS
+      zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)
+      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie
+      --chart.
   libration --help      zeigt diesen Text
   libration --version   zeigt die Version
 </source>
@@ -575,6 +650,10 @@
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) from 1900 to 2100; STEP with
       the unit min, h or d (30min, 1h, 0.5d).
+  libration --moon-chart FILE FROM TO
+      draws L and B of the real Moon from FROM to TO (at most 400 days) and
+      their loop, the model&apos;s curves beside them, into a picture file as
+      --chart does.
   libration --help      shows this text
   libration --version   shows the version
 </translation>

@@ -12,6 +12,8 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
+#include "simulator/MoonCharts.h"
+#include "simulator/MoonTable.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 
@@ -30,6 +32,28 @@ std::string Lower(std::string text) {
 int Fail(const std::string& utf8Message) {
   std::cerr << "libration: " << utf8Message << std::endl;
   return BadInputStatus;
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+int FailExtension(const std::string& utf8FileName) {
+  return Fail(platform::Arg(
+      platform::Tr(
+          "ChartTool",
+          "Die Datei \"%1\" hat keine Endung .svg oder .png; andere Bildarten gibt es nicht."),
+      {utf8FileName}));
+}
+
+int Write(const std::string& fileName, ChartFileType type, const std::string& title,
+          const LibrationCharts& charts) {
+  try {
+    WriteChartFile(fileName, type, title, charts);
+  } catch (const platform::Error& e) {
+    return Fail(platform::Cp1252ToUtf8(e.what()));
+  }
+  return 0;
 }
 
 }  // namespace
@@ -68,13 +92,7 @@ void WriteChartFile(const std::string& fileName, ChartFileType type, const std::
 int RunChartTool(int argc, char** argv, const OptionsState& options) {
   const std::string fileName = platform::Utf8ToCp1252(options.ChartFile);
   ChartFileType type;
-  if (!ChartFileTypeOf(fileName, type)) {
-    std::string text = platform::Tr(
-        "ChartTool",
-        "Die Datei \"%1\" hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.");
-    text.replace(text.find("%1"), 2, options.ChartFile);
-    return Fail(text);
-  }
+  if (!ChartFileTypeOf(fileName, type)) return FailExtension(options.ChartFile);
   try {
     ApplyParameters(LoadParameterFile(platform::Utf8ToCp1252(options.ParameterFile)));
   } catch (const ParameterError& e) {
@@ -86,12 +104,38 @@ int RunChartTool(int argc, char** argv, const OptionsState& options) {
   const std::string title = moonMode
                                 ? platform::TrScreen("ChartTool", "Libration des Modells: Mond")
                                 : platform::TrScreen("ChartTool", "Libration des Modells: Erde");
+  return Write(fileName, type, title, charts);
+}
+
+int RunMoonChartTool(int argc, char** argv, const OptionsState& options) {
+  const std::string fileName = platform::Utf8ToCp1252(options.ChartFile);
+  ChartFileType type;
+  if (!ChartFileTypeOf(fileName, type)) return FailExtension(options.ChartFile);
+  ephem::Instant from, to;
   try {
-    WriteChartFile(fileName, type, title, charts);
-  } catch (const platform::Error& e) {
-    return Fail(platform::Cp1252ToUtf8(e.what()));
+    from = ParseMoonInstant(options.From);
+    to = ParseMoonInstant(options.To);
+  } catch (const UsageError& e) {
+    return Fail(e.what());
   }
-  return 0;
+  if (!(from < to))
+    return Fail(
+        platform::Arg(platform::Tr("ChartTool", "Das Ende %1 liegt nicht nach dem Anfang %2."),
+                      {Quoted(options.To), Quoted(options.From)}));
+  if (ephem::DaysBetween(from, to) > MaxMoonChartDays)
+    return Fail(platform::Arg(
+        platform::Tr("ChartTool",
+                     "Von %1 bis %2 sind es mehr als 400 Tage; die Bilder zeigen höchstens "
+                     "400 Tage."),
+        {Quoted(options.From), Quoted(options.To)}));
+  platform::InitOffscreenApplication(argc, argv);
+  const std::string axis =
+      platform::Arg(platform::TrScreen("ChartTool", "Tage ab %1"), {ephem::FormatInstant(from)});
+  const LibrationCharts charts = RealMoonCharts(from, to, from, axis);
+  const std::string title =
+      platform::Arg(platform::TrScreen("ChartTool", "Libration des wirklichen Mondes: %1 bis %2"),
+                    {ephem::FormatInstant(from), ephem::FormatInstant(to)});
+  return Write(fileName, type, title, charts);
 }
 
 }  // namespace sim

@@ -21,5 +21,7 @@ void WriteChartFile(const std::string& fileName, ChartFileType type, const std::
 
 // --chart FILE PARAMETER-FILE; returns the exit status.
 int RunChartTool(int argc, char** argv, const OptionsState& options);
+// --moon-chart FILE FROM TO; returns the exit status.
+int RunMoonChartTool(int argc, char** argv, const OptionsState& options);
 
 }  // namespace sim

@@ -120,20 +120,37 @@ LibrationSeries ModelSeries() {
   return s;
 }
 
-LibrationSeries ModelSeriesOfRun() {
+LibrationSeries ModelSeriesFor(bool moonMode, Real eccentricity, Real axisTilt,
+                               Real poleAwayAnomaly) {
   // The model runs in the one simulation state: the run's state and the
   // world mapping its layout set wait aside meanwhile.
   SimState run = std::move(Sim);
   const graf::PenWorldState mapping = graf::PenWorld;
   Sim = SimState{};
-  Sim.MoonMode = run.MoonMode;
-  Sim.Eccentricity = run.Eccentricity;
-  Sim.AxisTilt = run.AxisTilt / Degree;
-  Sim.PoleAwayAnomaly = run.PoleAwayAnomaly / Degree;
+  Sim.MoonMode = moonMode;
+  Sim.Eccentricity = eccentricity;
+  Sim.AxisTilt = axisTilt;
+  Sim.PoleAwayAnomaly = poleAwayAnomaly;
   LibrationSeries s = ModelSeries();
   Sim = std::move(run);
   graf::PenWorld = mapping;
   return s;
+}
+
+LibrationSeries ModelSeriesOfRun() {
+  return ModelSeriesFor(Sim.MoonMode, Sim.Eccentricity, Sim.AxisTilt / Degree,
+                        Sim.PoleAwayAnomaly / Degree);
+}
+
+void ModelAt(const LibrationSeries& series, Real fraction, Real& longitude, Real& latitude) {
+  const std::size_t last = series.Longitude.size() - 1;
+  const Real at = std::clamp(fraction, Real(0), Real(1)) * last;
+  const std::size_t i = std::min(static_cast<std::size_t>(at), last - 1);
+  const Real w = at - i;
+  const Real l0 = series.Longitude[i], l1 = series.Longitude[i + 1];
+  // Across the jump at +-180 degrees the nearer sample stands for both.
+  longitude = std::fabs(l1 - l0) > WrapJump ? (w < 0.5L ? l0 : l1) : l0 + w * (l1 - l0);
+  latitude = series.Latitude[i] + w * (series.Latitude[i + 1] - series.Latitude[i]);
 }
 
 // ---- What the charts show ----------------------------------------------------

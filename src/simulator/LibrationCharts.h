@@ -30,11 +30,20 @@ struct LibrationSeries {
 constexpr Real AnomalisticMonthDays = 27.554550L;  // Moon mode's orbit
 constexpr Real AnomalisticYearDays = 365.259636L;  // Earth mode's orbit
 
+// The Moon's parameters, as parameter/mond.txt and the questions give them.
+constexpr Real MoonEccentricity = 0.0549L, MoonAxisTilt = 6.8L, MoonPoleAwayAnomaly = 256.3L;
+
 // One orbit of the model for the parameters in Sim (angles in degrees, as
 // the start-up leaves them); runs the model, so Sim holds its end.
 LibrationSeries ModelSeries();
-// The same for the running simulation, leaving its state as it was.
+// One orbit for the given parameters (angles in degrees), leaving the
+// simulation's state as it was.
+LibrationSeries ModelSeriesFor(bool moonMode, Real eccentricity, Real axisTilt,
+                               Real poleAwayAnomaly);
+// The same for the running simulation's parameters.
 LibrationSeries ModelSeriesOfRun();
+// L and B of the model at a fraction of its orbit from periapsis, in [0, 1].
+void ModelAt(const LibrationSeries& series, Real fraction, Real& longitude, Real& latitude);
 
 // ---- What the charts show ----------------------------------------------------
 

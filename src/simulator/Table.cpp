@@ -54,6 +54,10 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
     "      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit\n"
     "      Einheit min, h oder d (30min, 1h, 0.5d).\n"
+    "  libration --moon-chart DATEI VON BIS\n"
+    "      zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)\n"
+    "      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie\n"
+    "      --chart.\n"
     "  libration --help      zeigt diesen Text\n"
     "  libration --version   zeigt die Version\n");
 
@@ -166,6 +170,8 @@ int RunCommandLineTool(int argc, char** argv) {
       return FinishOutput(std::cout, std::cerr);
     case Tool::Chart:
       return RunChartTool(argc, argv, Options);
+    case Tool::MoonChart:
+      return RunMoonChartTool(argc, argv, Options);
     case Tool::MoonTable:
       try {
         WriteMoonTable(Options, std::cout);

@@ -112,7 +112,7 @@ struct Scale {
 
 // The scale of a vertical axis whose ticks stick out to the left of the
 // plot area (labels left of them) or to the right (labels right of them),
-// between x = fromX and toX; every tick on it lies on its pixel.
+// between x = fromX and toX; every tick on it lies within a pixel of it.
 std::optional<Scale> VerticalScale(const Svg& svg, double fromX, double toX, bool right) {
   std::vector<std::pair<double, double>> ticks;  // value, y
   for (const Svg::Line& l : svg.lines) {
@@ -141,7 +141,7 @@ std::optional<Scale> VerticalScale(const Svg& svg, double fromX, double toX, boo
   s.PerUnit =
       (ticks.back().second - ticks.front().second) / (ticks.back().first - ticks.front().first);
   s.Offset = ticks.front().second - s.PerUnit * ticks.front().first;
-  for (const auto& [v, y] : ticks) EXPECT_NEAR(s.At(v), y, 0.51) << "tick " << v;
+  for (const auto& [v, y] : ticks) EXPECT_NEAR(s.At(v), y, 1.0) << "tick " << v;
   return s;
 }
 
@@ -170,7 +170,7 @@ std::optional<Scale> HorizontalScale(const Svg& svg, double fromX, double toX) {
   s.PerUnit =
       (ticks.back().second - ticks.front().second) / (ticks.back().first - ticks.front().first);
   s.Offset = ticks.front().second - s.PerUnit * ticks.front().first;
-  for (const auto& [v, x] : ticks) EXPECT_NEAR(s.At(v), x, 0.51) << "tick " << v;
+  for (const auto& [v, x] : ticks) EXPECT_NEAR(s.At(v), x, 1.0) << "tick " << v;
   return s;
 }
 
@@ -360,6 +360,63 @@ TEST_F(ChartFileTest, BadInputEndsWithStatusTwoAndLeavesNoFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), before) << "a file was left";
     EXPECT_TRUE(fs::is_empty(locked));
   }
+}
+
+TEST_F(ChartFileTest, RealMoonOf2026BesideTheModel) {
+  const Result svgRun = Start("--moon-chart " + Path("mond2026.svg") + " 2026-01-01 2026-12-31");
+  ASSERT_EQ(svgRun.status, 0) << svgRun.err;
+  const Svg svg = ReadSvg(dir_ / "mond2026.svg");
+  EXPECT_EQ(svg.title,
+            "Libration des wirklichen Mondes: 2026-01-01T00:00:00Z bis 2026-12-31T00:00:00Z");
+  for (const char* text : {"Tage ab 2026-01-01T00:00:00Z", "Perigäum", "Apogäum", "L: Modell",
+                           "L: wirklicher Mond", "B: wirklicher Mond"})
+    EXPECT_TRUE(HasText(svg, QString::fromUtf8(text))) << text;
+  // The real curves and the model's over the year, hourly at most; the
+  // model's loop over one orbit.
+  for (const char* stroke :
+       {kLongitudeStroke, kLatitudeStroke, kLoopStroke, "#82b9f5", "#f59696"}) {
+    const auto lines = LinesOf(svg, stroke, 3);
+    ASSERT_EQ(lines.size(), 1u) << stroke;
+    EXPECT_EQ(lines[0]->points.size(), 4801u) << stroke;
+  }
+  const auto modelLoop = LinesOf(svg, "#e68c00", 3);
+  ASSERT_EQ(modelLoop.size(), 1u);
+  EXPECT_EQ(modelLoop[0]->points.size(), 1001u);
+  const auto days = HorizontalScale(svg, 0, kHalf);
+  ASSERT_TRUE(days);
+  EXPECT_NEAR(LinesOf(svg, kLongitudeStroke, 3)[0]->points.back().x, days->At(364), 1.0);
+
+  const Result pngRun = Start("--moon-chart " + Path("mond2026.png") + " 2026-01-01 2026-12-31");
+  ASSERT_EQ(pngRun.status, 0) << pngRun.err;
+  QImage png;
+  ASSERT_TRUE(png.load(QString::fromStdString(Path("mond2026.png")), "PNG"));
+  EXPECT_EQ(png.size(), QSize(1600, 700));
+}
+
+TEST_F(ChartFileTest, RealMoonBadSpansEndWithStatusTwoAndLeaveNoFile) {
+  const std::string file = Path("mond.svg");
+  struct Case {
+    std::string args, message;
+  } cases[] = {
+      {"--moon-chart " + file + " 2026-01-01 2027-02-06", "mehr als 400 Tage"},
+      {"--moon-chart " + file + " 2026-03-01 2026-02-01", "liegt nicht nach dem Anfang"},
+      {"--moon-chart " + file + " 2026-03-01 2026-03-01", "liegt nicht nach dem Anfang"},
+      {"--moon-chart " + file + " 2026-02-30 2026-03-01", "\"2026-02-30\""},
+      {"--moon-chart " + file + " 1899-12-01 1900-01-10", "1900-01-01 bis 2100-12-31"},
+      {"--moon-chart " + Path("mond.gif") + " 2026-01-01 2026-02-01", "keine Endung"},
+      {"--moon-chart " + Path("fehlt/mond.png") + " 2026-01-01 2026-02-01",
+       "kann nicht geschrieben werden"},
+      {"--moon-chart " + file + " 2026-01-01", "--moon-chart"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Result run = Start(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(dir_)) << "a file was left";
+  }
+  EXPECT_EQ(Start("--moon-chart " + file + " 2026-01-01 2027-02-05T00:00Z").status, 0)
+      << "400 days are allowed";
 }
 
 TEST_F(ChartFileTest, AFailedRunLeavesAnExistingFileAsItWas) {

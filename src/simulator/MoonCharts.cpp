@@ -1,0 +1,154 @@
+// The real Moon's charts: the ephemeris sampled over the span, its perigees
+// found month by month, and the model's orbit stretched between them.
+#include "simulator/MoonCharts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "ephem/Moon.h"
+#include "platform/Translate.h"
+
+namespace sim {
+
+namespace {
+
+constexpr double SamplesPerDay = 24;  // hourly, fewer over long spans
+constexpr int MaxSamples = 4801;
+constexpr double ShortestMonth = 20;  // [days]: consecutive perigees lie further apart
+constexpr double EdgeDays = 0.25;     // a smallest distance this near a month's edge is no perigee
+constexpr int MaxRecentrings = 4;
+
+constexpr platform::Color RealLongitudeColor = platform::MakeColor(0, 90, 210);
+constexpr platform::Color RealLatitudeColor = platform::MakeColor(210, 30, 30);
+constexpr platform::Color ModelLongitudeColor = platform::MakeColor(130, 185, 245);
+constexpr platform::Color ModelLatitudeColor = platform::MakeColor(245, 150, 150);
+constexpr platform::Color RealLoopColor = platform::MakeColor(120, 0, 170);
+constexpr platform::Color ModelLoopColor = platform::MakeColor(230, 140, 0);
+constexpr platform::Color ApsisColor = platform::MakeColor(0, 0, 0);
+
+// A perigee near guess. The smallest distance of the month around guess
+// lies at the month's edge when the perigee lies beyond it (months differ
+// in length and perigees in depth); the search then centres there.
+ephem::Instant PerigeeNear(ephem::Instant guess) {
+  ephem::Instant p = ephem::PerigeeInMonth(guess);
+  for (int i = 0; i < MaxRecentrings; ++i) {
+    if (std::fabs(ephem::DaysBetween(guess, p)) < ephem::AnomalisticMonth / 2 - EdgeDays) break;
+    guess = p;
+    p = ephem::PerigeeInMonth(guess);
+  }
+  return p;
+}
+
+// The perigees from the last one before from to the first one after to.
+std::vector<ephem::Instant> PerigeesAround(ephem::Instant from, ephem::Instant to) {
+  const double month = ephem::AnomalisticMonth;
+  ephem::Instant p = PerigeeNear(from);
+  while (p > from) p = PerigeeNear(ephem::AddDays(p, -month));
+  std::vector<ephem::Instant> perigees{p};
+  while (perigees.back() < to) {
+    const ephem::Instant next = PerigeeNear(ephem::AddDays(perigees.back(), month));
+    if (ephem::DaysBetween(perigees.back(), next) < ShortestMonth)
+      throw std::logic_error("perigee search did not advance");
+    perigees.push_back(next);
+  }
+  return perigees;
+}
+
+}  // namespace
+
+LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::Instant origin,
+                               const std::string& axisTitle) {
+  using platform::TrScreen;
+  const double span = ephem::DaysBetween(from, to);
+  const int count =
+      std::clamp(static_cast<int>(std::ceil(span * SamplesPerDay)) + 1, 2, MaxSamples);
+  const std::vector<ephem::Instant> perigees = PerigeesAround(from, to);
+  const LibrationSeries model =
+      ModelSeriesFor(true, MoonEccentricity, MoonAxisTilt, MoonPoleAwayAnomaly);
+
+  chart::Curve realL{{}, {}, RealLongitudeColor, TrScreen("MoonCharts", "L: wirklicher Mond"), 180};
+  chart::Curve realB{{}, {}, RealLatitudeColor, TrScreen("MoonCharts", "B: wirklicher Mond"), 180};
+  chart::Curve modelL{{}, {}, ModelLongitudeColor, TrScreen("MoonCharts", "L: Modell"), 180};
+  chart::Curve modelB{{}, {}, ModelLatitudeColor, TrScreen("MoonCharts", "B: Modell"), 180};
+  chart::Curve realLoop{
+      {}, {}, RealLoopColor, TrScreen("MoonCharts", "wirklicher Mond (L, B)"), 180};
+  std::vector<double> distance;
+  std::size_t month = 0;  // perigees[month] <= t < perigees[month + 1]
+  for (int n = 0; n < count; ++n) {
+    const ephem::Instant t = ephem::AddDays(from, span * n / (count - 1));
+    const ephem::MoonState m = ephem::ComputeMoon(t);
+    const Real day = ephem::DaysBetween(origin, t);
+    realL.X.push_back(day), realL.Y.push_back(m.Longitude);
+    realB.X.push_back(day), realB.Y.push_back(m.Latitude);
+    realLoop.X.push_back(m.Longitude), realLoop.Y.push_back(m.Latitude);
+    distance.push_back(m.DistanceKm);
+
+    while (month + 2 < perigees.size() && !(t < perigees[month + 1])) ++month;
+    const Real fraction = ephem::DaysBetween(perigees[month], t) /
+                          ephem::DaysBetween(perigees[month], perigees[month + 1]);
+    Real l, b;
+    ModelAt(model, fraction, l, b);
+    modelL.X.push_back(day), modelL.Y.push_back(l);
+    modelB.X.push_back(day), modelB.Y.push_back(b);
+  }
+  chart::Curve modelLoop{model.Longitude, model.Latitude, ModelLoopColor,
+                         TrScreen("MoonCharts", "Modell (L, B) über einen Umlauf"), 180};
+
+  LibrationCharts c;
+  c.TimeTitle = TrScreen("MoonCharts", "L und B der Scheibenmitte: wirklicher Mond und Modell");
+  c.LoopTitle = TrScreen("MoonCharts", "Schleife der Scheibenmitte: B über L");
+  c.TimeAxisTitle = axisTitle;
+  c.TimeLow = ephem::DaysBetween(origin, from);
+  c.TimeHigh = ephem::DaysBetween(origin, to);
+  c.TimeCurves = {modelL, modelB, realL, realB};
+  c.LoopCurves = {modelLoop, realLoop};
+  c.TimeNote = TrScreen("MoonCharts",
+                        "Modell: die Parameter des Mondes (parameter/mond.txt), jeder Umlauf "
+                        "vom wirklichen Perigäum bis zum nächsten");
+  c.LoopNote = TrScreen("MoonCharts", "gleicher Maßstab auf beiden Achsen");
+
+  // The real apses within the span: each perigee, and the farthest sample
+  // between two of them; labelled once.
+  const auto sampleAt = [&](ephem::Instant t) {
+    return static_cast<std::size_t>(std::lround(ephem::DaysBetween(from, t) / span * (count - 1)));
+  };
+  bool perigeeLabelled = false, apogeeLabelled = false;
+  for (std::size_t k = 0; k + 1 < perigees.size(); ++k) {
+    if (!(perigees[k] < from)) {
+      const ephem::MoonState m = ephem::ComputeMoon(perigees[k]);
+      c.LoopMarks.push_back({m.Longitude, m.Latitude, ApsisColor,
+                             perigeeLabelled ? "" : TrScreen("MoonCharts", "Perigäum")});
+      perigeeLabelled = true;
+    }
+    const std::size_t first = perigees[k] < from ? 0 : sampleAt(perigees[k]);
+    const std::size_t last = perigees[k + 1] < to ? sampleAt(perigees[k + 1]) : count - 1;
+    const auto farthest = std::max_element(distance.begin() + first, distance.begin() + last + 1);
+    const std::size_t i = static_cast<std::size_t>(farthest - distance.begin());
+    // An apogee only where the distance turns within the span, not at its ends.
+    if (i > 0 && i + 1 < distance.size()) {
+      c.LoopMarks.push_back({realLoop.X[i], realLoop.Y[i], ApsisColor,
+                             apogeeLabelled ? "" : TrScreen("MoonCharts", "Apogäum")});
+      apogeeLabelled = true;
+    }
+  }
+  // The model's apses, unlabelled, in its colour.
+  c.LoopMarks.push_back(
+      {model.Longitude[model.Periapsis], model.Latitude[model.Periapsis], ModelLoopColor, ""});
+  c.LoopMarks.push_back(
+      {model.Longitude[model.Apoapsis], model.Latitude[model.Apoapsis], ModelLoopColor, ""});
+  return c;
+}
+
+LibrationCharts RealMoonMonthCharts(ephem::Instant t) {
+  const double half = ephem::AnomalisticMonth / 2;
+  const std::string title = platform::Arg(platform::TrScreen("MoonCharts", "Tage vor und nach %1"),
+                                          {ephem::FormatInstant(t)});
+  LibrationCharts c = RealMoonCharts(ephem::AddDays(t, -half), ephem::AddDays(t, half), t, title);
+  const ephem::MoonState now = ephem::ComputeMoon(t);
+  MarkCurrentPoint(c, 0, now.Longitude, now.Latitude);
+  return c;
+}
+
+}  // namespace sim
