@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Builds libration and starts it from this folder, where its title text
 # libration.txt lies. Arguments are passed on (a parameter file, --table, ...).
-# Run as root on a fresh Debian machine, it first installs what it needs.
+# Packages that are missing are installed first (with sudo, which asks for the
+# password, when not run as root). The build goes to build/, or to
+# build-USER/ when build/ belongs to another user (say, a root run before).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/scripts/build-folder.sh"
 "$here/scripts/install-packages.sh" run
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DLIBRATION_TESTS=OFF >/dev/null
-cmake --build "$here/build" --target libration -j"$(nproc)" >/dev/null
+build="$(build_folder "$here/build")"
+# The build's progress goes to standard error: standard output stays the
+# program's (--version, --table).
+echo "libration wird in $build gebaut ..." >&2
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLIBRATION_TESTS=OFF >&2
+cmake --build "$build" --target libration -j"$(nproc)" >&2
 # A parameter file named relative to the caller's folder stays valid here.
 args=("$@")
 if [ ${#args[@]} -gt 0 ] && [ -e "${args[0]}" ]; then args[0]="$(realpath "${args[0]}")"; fi
 cd "$here"
-exec "$here/build/src/simulator/libration" "${args[@]}"
+exec "$build/src/simulator/libration" "${args[@]}"

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Builds libration with AddressSanitizer and UBSan and runs all tests on
-# Qt's offscreen platform (no display needed). Run as root on a fresh Debian
-# machine, it first installs what it needs.
+# Qt's offscreen platform (no display needed); --build-only stops after the
+# build. Packages that are missing are installed first (with sudo when not
+# run as root). The build goes to build-test/, or to build-test-USER/ when
+# build-test/ belongs to another user (say, a root run before).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/scripts/build-folder.sh"
 "$here/scripts/install-packages.sh" test
-build="$here/build-test"
+build="$(build_folder "$here/build-test")"
+echo "Die Tests werden in $build gebaut ..."
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLIBRATION_SANITIZE=ON \
   -DLIBRATION_BENCH=ON
 cmake --build "$build" -j"$(nproc)"
+[ "${1:-}" = --build-only ] && exit 0
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

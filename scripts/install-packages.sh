@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages libration needs: "run" for building and
-# running the program, "test" for the tests as well. As root it installs
-# what is missing; otherwise it names the command to run and stops.
+# running the program, "test" for the tests as well. Only when one is
+# missing: as root directly, otherwise through sudo (which asks for the
+# password); without sudo it names the command to run and stops.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools liberfa-dev
   fonts-urw-base35)
@@ -14,11 +15,16 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Es fehlen Debian-Pakete. Bitte zuerst ausführen:" >&2
-  echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
-  exit 1
+  if ! command -v sudo >/dev/null; then
+    echo "Es fehlen Debian-Pakete. Bitte zuerst als root ausführen:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Es fehlen Debian-Pakete: ${missing[*]}. Sie werden mit sudo installiert." >&2
+  as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  "${missing[@]}"

@@ -135,6 +135,10 @@
         <translation>this overview</translation>
     </message>
     <message>
+        <source>L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt</source>
+        <translation>L and B over one orbit and their loop, with the point of now</translation>
+    </message>
+    <message>
         <source>ein neuer Lauf vom Titelbild an</source>
         <translation>a new run from the title screen</translation>
     </message>
@@ -335,6 +339,81 @@
     </message>
 </context>
 <context>
+    <name>MoonView</name>
+    <message>
+        <source>Taste drücken (&quot;-&quot;,&quot;+&quot;: rückwärts/vorwärts, &quot;^&quot;,&quot;v&quot;: schneller/langsamer, &quot;e&quot;: Lauf/Einzelschritte, &quot;p&quot;: Pause,</source>
+        <translation>Press a key (&quot;-&quot;,&quot;+&quot;: backwards/forwards, &quot;^&quot;,&quot;v&quot;: faster/slower, &quot;e&quot;: running/step by step, &quot;p&quot;: pause,</translation>
+    </message>
+    <message>
+        <source>               &quot;PgUp&quot;,&quot;PgDown&quot;: Vergrößerung/Verkleinerung der Schrittweite, &quot;s&quot;: Bild speichern, &quot;Esc&quot;: Ende, sonst: weiter)</source>
+        <translation>               &quot;PgUp&quot;,&quot;PgDown&quot;: larger/smaller steps, &quot;s&quot;: save the picture, &quot;Esc&quot;: end, otherwise: go on)</translation>
+    </message>
+    <message>
+        <source>Der wirkliche Mond, von der Erdmitte aus gesehen</source>
+        <translation>The real Moon, seen from the Earth&apos;s centre</translation>
+    </message>
+    <message>
+        <source>Norden oben, Osten links</source>
+        <translation>North up, east left</translation>
+    </message>
+    <message>
+        <source>Schleife der Scheibenmitte (L, B) über einen</source>
+        <translation>Loop of the disc centre (L, B) over an</translation>
+    </message>
+    <message>
+        <source>anomalistischen Monat (27,55 Tage) um den Zeitpunkt</source>
+        <translation>anomalistic month (27.55 days) around the instant</translation>
+    </message>
+    <message>
+        <source>Datum und Zeit (UTC) = </source>
+        <translation>Date and time (UTC) = </translation>
+    </message>
+    <message>
+        <source>Scheibenmitte:     L = </source>
+        <translation>Disc centre:       L = </translation>
+    </message>
+    <message>
+        <source>                   B = </source>
+        <translation>                   B = </translation>
+    </message>
+    <message>
+        <source>Positionswinkel    P = </source>
+        <translation>Position angle     P = </translation>
+    </message>
+    <message>
+        <source>Gesamtlibration      = </source>
+        <translation>Total libration      = </translation>
+    </message>
+    <message>
+        <source>Entfernung           = </source>
+        <translation>Distance             = </translation>
+    </message>
+    <message>
+        <source>beleuchteter Anteil  = </source>
+        <translation>Illuminated fraction = </translation>
+    </message>
+    <message>
+        <source>Schrittweite         = </source>
+        <translation>Step                 = </translation>
+    </message>
+    <message>
+        <source>vorwärts</source>
+        <translation>forwards</translation>
+    </message>
+    <message>
+        <source>rückwärts</source>
+        <translation>backwards</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>Einzelschritte</source>
+        <translation>step by step</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Die Fenstergröße %1 ist keine Angabe wie 1280x800 (Breite x Höhe in Pixeln, höchstens %2).</source>
@@ -429,48 +508,16 @@
         <translation>Error: </translation>
     </message>
     <message>
-        <source>die Datei lässt sich dort nicht anlegen</source>
-        <translation>the file cannot be created there</translation>
+        <source>Das Bild &quot;%1&quot; lässt sich nicht als PNG kodieren.</source>
+        <translation>The picture &quot;%1&quot; cannot be encoded as PNG.</translation>
     </message>
     <message>
-        <source>Fehler beim Schreiben</source>
-        <translation>write error</translation>
+        <source>Der Ordner &quot;%1&quot; für die Bilder lässt sich nicht anlegen.</source>
+        <translation>The folder &quot;%1&quot; for the pictures cannot be created.</translation>
     </message>
     <message>
-        <source>die fertige Datei lässt sich nicht an ihren Platz bringen</source>
-        <translation>the finished file cannot be moved into place</translation>
-    </message>
-    <message>
-        <source>keine Berechtigung</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>Fehler des Dateisystems</source>
-        <translation>file system error</translation>
-    </message>
-    <message>
-        <source>dort liegt ein Ordner dieses Namens</source>
-        <translation>a folder of that name is there</translation>
-    </message>
-    <message>
-        <source>das PNG-Bild lässt sich nicht kodieren</source>
-        <translation>the PNG image cannot be encoded</translation>
-    </message>
-    <message>
-        <source>Das Bild </source>
-        <translation>The picture </translation>
-    </message>
-    <message>
-        <source> kann nicht geschrieben werden: </source>
-        <translation> cannot be written: </translation>
-    </message>
-    <message>
-        <source>Der Ordner </source>
-        <translation>The folder </translation>
-    </message>
-    <message>
-        <source> für die Bilder lässt sich nicht anlegen.</source>
-        <translation> for the pictures cannot be created.</translation>
+        <source>Im Ordner &quot;%1&quot; liegt schon eine Aufnahme (frame000001.png); sie wird nicht überschrieben.</source>
+        <translation>The folder &quot;%1&quot; already holds a recording (frame000001.png); it is not overwritten.</translation>
     </message>
 </context>
 <context>
@@ -602,8 +649,18 @@
     </message>
     <message>
         <source>Aufruf:
-  libration [PARAMETERDATEI]
+  libration [OPTIONEN] [PARAMETERDATEI]
       startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.
+      --window[=BxH]   in einem Fenster, das sich ziehen lässt, statt im Vollbild;
+                       Größe in Pixeln (Vorgabe 1280x800, mindestens 640x480)
+      --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP
+      --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...
+                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4
+    nur mit einer Parameterdatei:
+      --run            läuft gleich, statt auf eine Taste je Bild zu warten
+      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
+      --steps K        Teilschritte je Bild (1 bis 1000000)
+      --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)
   libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]
       rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle
       auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.
@@ -613,10 +670,12 @@
   libration --chart DATEI PARAMETERDATEI
       zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife
       in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.
-  libration --moon [ZEITPUNKT]
+  libration [OPTIONEN] --moon [ZEITPUNKT]
       zeigt den wirklichen Mond zu einem Zeitpunkt in UTC (Vorgabe: jetzt), von der
-      Erdmitte aus gesehen, Norden oben: Libration, Achse, Phase, die Schleife eines
-      anomalistischen Monats; dieselben Tasten wie die Simulation.
+      Erdmitte aus gesehen, Norden oben, Osten links: Libration, Achse, Phase, fünf
+      benannte Orte, die Schleife eines anomalistischen Monats. Die Tasten der
+      Simulation, ein Schritt ist zuerst eine Stunde; Esc beendet das Programm.
+      Auch mit --run, --pace und --frames.
   libration --moon-table VON BIS SCHRITT
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
@@ -630,8 +689,18 @@
   libration --version   zeigt die Version
 </source>
         <translation>Usage:
-  libration [PARAMETERFILE]
+  libration [OPTIONS] [PARAMETERFILE]
       starts the simulation full screen; with a parameter file without questions.
+      --window[=WxH]   in a window that can be resized, instead of full screen;
+                       size in pixels (default 1280x800, at least 640x480)
+      --png            pictures of the s key as PNG (libration1.png, ...) instead of BMP
+      --record FOLDER  writes every frame shown as FOLDER/frame000001.png, ...
+                       film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png film.mp4
+    only with a parameter file:
+      --run            runs at once instead of waiting for a key per frame
+      --pace MS        wait per frame in ms (0 to 10000; the arrow keys change it)
+      --steps K        sub-steps per frame (1 to 1000000)
+      --frames N       ends with status 0 after N frames (0 to 10000000)
   libration --table PARAMETERFILE [--frames N] [--steps K] [--backwards]
       runs the simulation without a window and writes its values as a CSV table
       to standard output: row 0 after the start, then one row per frame.
@@ -641,10 +710,12 @@
   libration --chart FILE PARAMETERFILE
       draws L and B of the disc centre over one orbit and their loop into a
       picture file: FILE.svg (vector graphics) or FILE.png.
-  libration --moon [INSTANT]
+  libration [OPTIONS] --moon [INSTANT]
       shows the real Moon at an instant in UTC (default: now), seen from the
-      Earth&apos;s centre, north up: libration, axis, phase, the loop of one
-      anomalistic month; the same keys as the simulation.
+      Earth&apos;s centre, north up, east left: libration, axis, phase, five
+      named features, the loop of one anomalistic month. The simulation&apos;s
+      keys, a step is an hour at first; Esc ends the program.
+      Also with --run, --pace and --frames.
   libration --moon-table FROM TO STEP
       writes the real Moon&apos;s libration from FROM to TO as a CSV table to
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,

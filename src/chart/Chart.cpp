@@ -231,6 +231,12 @@ void ThinTicks(Axis& axis, std::int32_t pixels, std::int32_t minSpacing, TickUni
   axis.Step = std::max(axis.Step, TickStep(axis.Low, axis.High, maxIntervals, unit));
 }
 
+void WidenToTicks(Axis& axis) {
+  if (axis.Step <= 0) return;
+  axis.Low = std::floor(axis.Low / axis.Step + kTickTolerance) * axis.Step;
+  axis.High = std::ceil(axis.High / axis.Step - kTickTolerance) * axis.Step;
+}
+
 Real ExactPixelX(const Plot& plot, Real x) {
   return ExactOnX(plot, plot.X, x);
 }

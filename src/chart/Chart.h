@@ -61,6 +61,8 @@ Plot LayOut(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_
 void EqualScales(Plot& plot);
 // Fewer ticks where they would come closer than minSpacing over pixels.
 void ThinTicks(Axis& axis, std::int32_t pixels, std::int32_t minSpacing, TickUnit unit);
+// The range widened to multiples of the step, so that both ends carry a tick.
+void WidenToTicks(Axis& axis);
 
 std::int32_t PixelX(const Plot& plot, Real x);  // x on the bottom axis
 std::int32_t PixelY(const Plot& plot, Real y);  // y on the left axis

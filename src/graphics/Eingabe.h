@@ -21,5 +21,7 @@ class TEingabeDialog {
 
 extern TEingabeDialog* EingabeDialog;
 void CreateEingabeDialog();
+// Centred over the display window's client area, where every question shows it.
+void CentreDialog();
 
 }  // namespace graf

@@ -2,6 +2,7 @@
 // the standard colours.
 #include "graphics/FensterGraf.h"
 
+#include "graphics/Eingabe.h"
 #include "platform/Application.h"
 
 namespace graf {
@@ -114,6 +115,7 @@ void TGrundfenster::OnResize() {
   Kern.ScreenWidth = Kern.DrawCanvas->Width();
   Kern.ScreenHeight = Kern.DrawCanvas->Height();
   if (Kern.ResizeProc != nullptr) Kern.ResizeProc();
+  CentreDialog();  // a question open meanwhile stays in the middle
 }
 
 void TGrundfenster::OnKeyDown(int key, platform::ShiftState shift) {

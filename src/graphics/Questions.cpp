@@ -34,6 +34,14 @@ Real ToRealC(const std::string& number) {
 
 }  // namespace
 
+void CentreDialog() {
+  if (EingabeDialog == nullptr) return;
+  platform::InputForm& form = EingabeDialog->Form();
+  const platform::Point origin = platform::ClientOrigin();
+  form.SetPosition(origin.x + (platform::ClientWidth() - form.Width()) / 2,
+                   origin.y + (platform::ClientHeight() - form.Height()) / 2);
+}
+
 void AskString(const std::string& prompt, std::string& answer) {
   if (EingabeDialog == nullptr) CreateEingabeDialog();
   platform::InputForm& form = EingabeDialog->Form();
@@ -68,9 +76,7 @@ void AskString(const std::string& prompt, std::string& answer) {
   form.SetLabelWidth(promptWidth);
   form.SetLabelLeft((dialogWidth - promptWidth) / 2);
 
-  const platform::Point origin = platform::ClientOrigin();
-  form.SetPosition(origin.x + (platform::ClientWidth() - dialogWidth) / 2,
-                   origin.y + (platform::ClientHeight() - form.Height()) / 2);
+  CentreDialog();
   form.SetCaption(Kern.GermanTexts ? platform::TrScreen("Questions", "Eingabe") : "Input");
 
   form.ShowModal();

@@ -19,7 +19,8 @@ namespace {
 
 // The per-pixel passes in a second, AVX2 version too, chosen at load time
 // on processors that have it: twice as fast, and still runs everywhere.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+// Load-time choice needs the ELF loader's indirect functions: Linux only.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__clang__)
 #define LIBRATION_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #define LIBRATION_INLINE __attribute__((always_inline)) inline
 #else

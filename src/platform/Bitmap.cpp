@@ -75,18 +75,18 @@ int RenameNoReplace(const std::string& temp, const std::string& path) {
 // that path holds either its old contents or all of data. Returns the errno
 // of a failure (EEXIST for a kept name), 0 on success; the temporary never
 // stays behind.
-int WriteWholeFile(const std::string& path, const QByteArray& data, Existing existing) {
+int WriteWholeFile(const std::string& path, std::string_view data, Existing existing) {
   const std::size_t slash = path.rfind('/');
-  std::string temp =
-      (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".bmp-XXXXXX";
+  std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+                     ".libration-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return errno;
   int err = 0;
   if (::fchmod(fd, ModeFor(path)) != 0) err = errno;
-  for (qsizetype done = 0; err == 0 && done < data.size();) {
-    const ssize_t n = ::write(fd, data.constData() + done, std::size_t(data.size() - done));
+  for (std::size_t done = 0; err == 0 && done < data.size();) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n >= 0)
-      done += n;
+      done += std::size_t(n);
     else if (errno != EINTR)
       err = errno;
   }
@@ -110,6 +110,13 @@ struct Bitmap::Impl {
 };
 
 // ---------------------------------------------------------------- public
+
+void WriteFileWhole(const std::string& fileName, std::string_view data, Existing existing) {
+  const int err = WriteWholeFile(NativePath(fileName), data, existing);
+  if (err == EEXIST && existing == Existing::Keep)
+    throw NameTaken(Arg(TrScreen("Bitmap", "Die Datei \"%1\" gibt es schon."), {fileName}));
+  if (err != 0) ThrowWriteError(fileName, ErrnoText(err));
+}
 
 Bitmap::Bitmap() : impl_(std::make_unique<Impl>()) {}
 Bitmap::~Bitmap() = default;
@@ -173,10 +180,7 @@ void Bitmap::SaveToFile(const std::string& fileName, Existing existing) const {
                 .save(&buffer, format)
           : image.save(&buffer, format);
   if (!encoded) ThrowWriteError(fileName, ErrnoText(EINVAL));  // e.g. an empty bitmap
-  const int err = WriteWholeFile(NativePath(fileName), data, existing);
-  if (err == EEXIST && existing == Existing::Keep)
-    throw NameTaken(Arg(TrScreen("Bitmap", "Die Datei \"%1\" gibt es schon."), {fileName}));
-  if (err != 0) ThrowWriteError(fileName, ErrnoText(err));
+  WriteFileWhole(fileName, std::string_view(data.constData(), std::size_t(data.size())), existing);
 }
 
 void DrawBitmap(Canvas& canvas, int x, int y, const Bitmap& bitmap) {

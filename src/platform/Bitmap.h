@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Canvas.h"
 #include "platform/Runtime.h"
@@ -20,6 +21,10 @@ class NameTaken : public Error {
  public:
   using Error::Error;
 };
+
+// data into fileName whole or not at all: written to a temporary beside it
+// and renamed. Throws Error with the German reason (NameTaken for a kept name).
+void WriteFileWhole(const std::string& fileName, std::string_view data, Existing existing);
 
 class Bitmap {
  public:

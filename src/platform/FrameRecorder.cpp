@@ -1,11 +1,12 @@
-// Frame recording over QImageWriter and QSaveFile on one worker thread.
+// Frame recording: PNG through QImageWriter, written whole on one worker thread.
 #include "platform/FrameRecorder.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <condition_variable>
 #include <deque>
 #include <iostream>
@@ -13,6 +14,8 @@
 #include <thread>
 
 #include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
 
@@ -41,49 +44,28 @@ struct RecorderState {
 // Lives to the end of the process: Halt ends it without running destructors.
 RecorderState* recorder = nullptr;
 
-std::string Quoted(const QString& name) {
-  return "\"" + Utf8ToCp1252(name.toStdString()) + "\"";
+QString FrameName(long number) {
+  return QString::asprintf("frame%06ld.png", number);
 }
 
-// German reason for a failed save: QSaveFile's own texts are English.
-std::string ReasonOf(QFileDevice::FileError error) {
-  switch (error) {
-    case QFileDevice::OpenError:
-      return TrScreen("Recording", "die Datei lässt sich dort nicht anlegen");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResizeError:
-      return TrScreen("Recording", "Fehler beim Schreiben");
-    case QFileDevice::RenameError:
-    case QFileDevice::RemoveError:
-      return TrScreen("Recording", "die fertige Datei lässt sich nicht an ihren Platz bringen");
-    case QFileDevice::PermissionsError:
-      return TrScreen("Recording", "keine Berechtigung");
-    default:
-      return TrScreen("Recording", "Fehler des Dateisystems");
-  }
-}
-
-// Encodes and saves one frame whole; "" or the reason it failed.
+// Encodes and saves one frame whole, never over an existing file; "" or the
+// reason it was not written.
 std::string WriteFrame(const Job& job) {
-  QSaveFile file(job.fileName);
-  std::string reason;
-  if (QFileInfo(job.fileName).isDir()) {
-    reason = TrScreen("Recording", "dort liegt ein Ordner dieses Namens");
-  } else if (!file.open(QIODevice::WriteOnly)) {
-    reason = ReasonOf(file.error());
-  } else {
-    QImageWriter writer(&file, "png");
-    if (!writer.write(job.image))
-      reason = file.error() != QFileDevice::NoError
-                   ? ReasonOf(file.error())
-                   : TrScreen("Recording", "das PNG-Bild lässt sich nicht kodieren");
-    else if (!file.commit())
-      reason = ReasonOf(file.error());
+  const std::string fileName = Utf8ToCp1252(job.fileName.toStdString());
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(job.image))
+    return Arg(TrScreen("Recording", "Das Bild \"%1\" lässt sich nicht als PNG kodieren."),
+               {fileName});
+  try {
+    WriteFileWhole(fileName, std::string_view(data.constData(), std::size_t(data.size())),
+                   Existing::Keep);
+  } catch (const Error& e) {
+    return e.what();
   }
-  if (reason.empty()) return {};
-  file.cancelWriting();  // the temporary goes away with the object
-  return TrScreen("Recording", "Das Bild ") + Quoted(job.fileName) +
-         TrScreen("Recording", " kann nicht geschrieben werden: ") + reason;
+  return {};
 }
 
 void Work() {
@@ -109,12 +91,19 @@ void Work() {
 
 void StartRecording(const std::string& folder) {
   const QString path = QString::fromStdString(Cp1252ToUtf8(folder));
-  if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
-    std::cerr << Tr("Recording", "Fehler: ") << Tr("Recording", "Der Ordner ") << "\""
-              << path.toStdString() << "\""
-              << Tr("Recording", " für die Bilder lässt sich nicht anlegen.") << std::endl;
+  const auto fail = [&](const char* text) {
+    std::cerr << Tr("Recording", "Fehler: ") << Arg(Tr("Recording", text), {path.toStdString()})
+              << std::endl;
     Halt(1);
-  }
+  };
+  if (!QDir().mkpath(path) || !QFileInfo(path).isDir())
+    fail(LIBRATION_TR_NOOP("Recording",
+                           "Der Ordner \"%1\" für die Bilder lässt sich nicht anlegen."));
+  // A film begins with its first frame: one there is an earlier recording.
+  if (NameInUse(folder + "/" + FrameName(1).toStdString()))
+    fail(LIBRATION_TR_NOOP("Recording",
+                           "Im Ordner \"%1\" liegt schon eine Aufnahme (frame000001.png); sie "
+                           "wird nicht überschrieben."));
   if (recorder == nullptr) {
     recorder = new RecorderState;
     recorder->worker = std::thread(Work);
@@ -131,8 +120,7 @@ bool Recording() {
 void RecordFrame(const Canvas& canvas) {
   Job job{canvas.Image()->copy(), {}};
   std::unique_lock lock(recorder->mutex);
-  job.fileName =
-      QDir(recorder->folder).filePath(QString::asprintf("frame%06ld.png", recorder->nextNumber++));
+  job.fileName = QDir(recorder->folder).filePath(FrameName(recorder->nextNumber++));
   recorder->changed.wait(
       lock, [] { return recorder->queue.size() < QueueCapacity || !recorder->failure.empty(); });
   if (!recorder->failure.empty()) {

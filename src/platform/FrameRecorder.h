@@ -2,10 +2,11 @@
 // frame000002.png, ...) in one folder. Each frame is copied at once and
 // encoded and written on a worker thread behind a short queue, so a run
 // goes on while the last frames are written. Every file is written whole
-// (a temporary renamed into place) or not at all; an existing frame file is
-// replaced. A folder or frame that cannot be written ends the program with
-// status 1 and a German line on standard error, after every earlier frame
-// was written whole.
+// (a temporary renamed into place) or not at all, and never over an
+// existing file: a folder that already holds a first frame is refused. A
+// folder or frame that cannot be written ends the program with status 1
+// and a German line on standard error, after every earlier frame was
+// written whole.
 #pragma once
 
 #include <string>

@@ -266,6 +266,7 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
   new MouseSurface(this, UpperMouseSurface, 0);
   new MouseSurface(this, LowerMouseSurface, 2280);
   if (windowedSize) {
+    setMinimumSize(640, 480);  // the smallest screen the layout is made for
     // Centred on the screen where it fits; the window system may place it elsewhere.
     const QSize free = screen.size() - *windowedSize;
     setGeometry(QRect(

@@ -48,7 +48,7 @@ inline constexpr const char* LowerMouseSurface = "grGrafikBMP";
 
 // Before CreateDisplayWindow: a decorated, resizable window titled as the
 // display is, of this client size, instead of the full-screen one; 0 x 0:
-// full screen again.
+// full screen again. The user cannot make it smaller than 640 x 480.
 void SetWindowedDisplay(int clientWidth, int clientHeight);
 void CreateDisplayWindow(const WindowHandlers& handlers);  // shows it; runs onCreate
 bool DisplayWindowExists();

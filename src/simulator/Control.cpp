@@ -65,6 +65,7 @@ void ShowDisc() {
 
 void Abort() {
   CancelFrame();
+  Control.LayoutPending = false;
   Control.Aborted = true;
   Sim.RedrawAll = true;
   graf::Kern.CommandHint = "Abbruch";
@@ -148,7 +149,17 @@ void PauseOff() {
 }
 
 void ScreenResized() {
+  Control.LayoutPending = false;
+  if (Startup.TitleShown) {
+    RedrawTitleScreen();
+    return;
+  }
   if (!graf::Fenster.Started || Control.Aborted) return;  // the start lays out for itself
+  // Sub-steps already drew in the old layout; the rest of the frame does too.
+  if (Frame.Pending && Frame.StepsDone > 0) {
+    Control.LayoutPending = true;
+    return;
+  }
   LayOut(graf::ScreenMaxX(), graf::ScreenMaxY(), graf::Kern.CharHeight);
   RedrawFrame();
   if (Control.DiscShown) ShowDisc();
@@ -160,10 +171,12 @@ void StepSimulation() {
   if (Control.Aborted || !graf::Fenster.Started) return;
   if (Frame.Pending) {
     // Other keys wait for the frame's end; Esc ends it at once.
-    if (TakeEscape())
+    if (TakeEscape()) {
       Abort();
-    else
-      ContinueFrame();
+    } else if (ContinueFrame()) {
+      if (Control.LayoutPending) ScreenResized();
+      FrameShown();
+    }
     return;
   }
   if (OverlayShown()) {  // the next key only takes it away
@@ -188,7 +201,7 @@ void StepSimulation() {
   Control.DiscShown = false;
   Execute(Control.LastKey);
   if (!Control.Aborted && Control.LastKey != KeyDisc) AdvanceOrbit();
-  if (!Control.Aborted) FrameShown();  // an orbit frame or the disc
+  if (!Control.Aborted && !Frame.Pending) FrameShown();  // an orbit frame or the disc
   Control.LastKey = 0;
 }
 

@@ -15,12 +15,13 @@ struct ControlState {
   bool DiscShown = false;           // the disc view stays until a key is pressed
   std::int32_t SnapshotNumber = 0;  // number of the next snapshot file
   std::int32_t LastKey = 0;         // key code handled in the current tick
+  bool LayoutPending = false;       // resized amid a frame's sub-steps: laid out at its end
 };
 
 extern ControlState Control;
 
 void StepSimulation();
-void ScreenResized();  // a running run laid out and drawn anew for the new size
+void ScreenResized();  // the screen laid out and drawn anew for the window's new size
 void PauseOn();
 void PauseOff();
 

@@ -37,6 +37,8 @@ const KeyRow Rows[] = {
                             "die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten")},
     {"s", nullptr},  // names the files, see SnapshotRow
     {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
+    {"F2", LIBRATION_TR_NOOP(
+               "KeyTable", "L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt")},
     {"Esc", LIBRATION_TR_NOOP("KeyTable", "ein neuer Lauf vom Titelbild an")},
     {LIBRATION_TR_NOOP("KeyTable", "Strg+C"),
      LIBRATION_TR_NOOP("KeyTable", "das Programm beenden")},

@@ -60,6 +60,7 @@ void DrawTimeChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top
                                      platform::TrScreen("LibrationCharts", "L, B [°]")));
   chart::ThinTicks(plot.X, plot.Right - plot.Left, MinTickSpacing, TickUnit::Number);
   chart::ThinTicks(plot.Y, plot.Bottom - plot.Top, MinTickSpacing / 2, TickUnit::Angle);
+  chart::WidenToTicks(plot.Y);
   if (charts.MeanAnomalyAxis) {
     plot.HasTop = true;
     plot.Top2 = chart::ExactAxis(0, FullTurn, AnomalyIntervals, TickUnit::Angle,
@@ -85,15 +86,23 @@ void DrawLoopChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top
                    std::int32_t right, std::int32_t bottom, const LibrationCharts& charts) {
   using chart::TickUnit;
   const Extent e = ExtentOf(charts.LoopCurves, charts.LoopMarks);
-  chart::Plot plot =
-      chart::LayOut(left, top, right, bottom,
-                    chart::RoundAxis(e.MinX, e.MaxX, LoopIntervals, TickUnit::Angle,
-                                     platform::TrScreen("LibrationCharts", "L [°]")),
-                    chart::RoundAxis(e.MinY, e.MaxY, LoopIntervals, TickUnit::Angle,
-                                     platform::TrScreen("LibrationCharts", "B [°]")));
-  chart::EqualScales(plot);
-  chart::ThinTicks(plot.X, plot.Right - plot.Left, MinTickSpacing, TickUnit::Angle);
-  chart::ThinTicks(plot.Y, plot.Bottom - plot.Top, MinTickSpacing / 2, TickUnit::Angle);
+  chart::Axis x = chart::RoundAxis(e.MinX, e.MaxX, LoopIntervals, TickUnit::Angle,
+                                   platform::TrScreen("LibrationCharts", "L [°]"));
+  chart::Axis y = chart::RoundAxis(e.MinY, e.MaxY, LoopIntervals, TickUnit::Angle,
+                                   platform::TrScreen("LibrationCharts", "B [°]"));
+  // Equal scales may leave too few pixels for the ticks; thinned ticks widen
+  // the axes to their step again, and the scales follow once more.
+  chart::Plot plot;
+  for (int pass = 0; pass < 2; ++pass) {
+    plot = chart::LayOut(left, top, right, bottom, x, y);
+    chart::EqualScales(plot);
+    chart::ThinTicks(plot.X, plot.Right - plot.Left, MinTickSpacing, TickUnit::Angle);
+    chart::ThinTicks(plot.Y, plot.Bottom - plot.Top, MinTickSpacing / 2, TickUnit::Angle);
+    if (plot.X.Step == x.Step && plot.Y.Step == y.Step) break;
+    x = plot.X, y = plot.Y;
+    chart::WidenToTicks(x);
+    chart::WidenToTicks(y);
+  }
   chart::DrawFrame(canvas, plot, left, top, right, bottom, charts.LoopTitle);
   for (const chart::Curve& c : charts.LoopCurves) chart::DrawCurve(canvas, plot, c);
   for (const chart::Mark& m : charts.LoopMarks) chart::DrawMark(canvas, plot, m);

@@ -10,6 +10,8 @@
 #include "platform/Runtime.h"
 #include "simulator/Control.h"
 #include "simulator/MoonMap.h"
+#include "simulator/MoonView.h"
+#include "simulator/Options.h"
 #include "simulator/Overlay.h"
 #include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
@@ -55,6 +57,7 @@ void EnterProgram() {
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;
+  if (Options.Run == Tool::MoonView) EnterMoonView();
 }
 
 int RunProgram(int argc, char** argv) {

@@ -113,6 +113,19 @@ char ModeSetAnswer(char answer) {
   return 'e';
 }
 
+// The title file of the run's language as the search finds it; when there
+// is none, the name the working directory lacks, for the message.
+std::string TitleFileName() {
+  const std::string found = FindTitleFile(graf::Kern.ProgramName, platform::ExecutablePath());
+  return found.empty() ? graf::Kern.ProgramName + ".txt" : found;
+}
+
+// False when the title file cannot be read.
+bool DrawTitleScreen() {
+  return graf::ShowTitleScreen(TitleFileName(), "Courier", platform::TrScreen("Startup", Version),
+                               graf::Kern.Black);
+}
+
 }  // namespace
 
 bool EccentricityValid(Real e) {
@@ -204,16 +217,14 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  // Nowhere found: the message names the file the working directory lacks.
-  std::string titleFile = FindTitleFile(graf::Kern.ProgramName, platform::ExecutablePath());
-  if (titleFile.empty()) titleFile = graf::Kern.ProgramName + ".txt";
-  if (!graf::ShowTitleScreen(titleFile, "Courier", platform::TrScreen("Startup", Version),
-                             graf::Kern.Black) &&
-      !std::exchange(Startup.TitleWarned, true))
+  Startup.TitleShown = true;
+  if (!DrawTitleScreen() && !std::exchange(Startup.TitleWarned, true)) {
+    const std::string titleFile = TitleFileName();
     platform::ReportWarning(platform::Arg(
         platform::TrScreen(
             "Startup", "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
         {Quoted(titleFile), OpenFailureReason(titleFile)}));
+  }
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
     ReadParameterFile();
@@ -222,6 +233,13 @@ void PrepareRun() {
     DefaultSet(ModeSetAnswer(Startup.ModeAnswer), Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
                Sim.PoleAnomalyText);
   }
+}
+
+void RedrawTitleScreen() {
+  const std::string status = graf::Kern.StatusText;
+  graf::ClearScreen();
+  graf::Kern.StatusText = status;
+  DrawTitleScreen();
 }
 
 void StartSimulation() {
@@ -236,6 +254,7 @@ void StartSimulation() {
   }
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();
+  Startup.TitleShown = false;
   graf::Fenster.Started = true;
   Control.Aborted = false;
   Control.Paused = false;

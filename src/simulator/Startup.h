@@ -15,12 +15,14 @@ struct StartupState {
   char LoopAnswer = 0;       // "j" or "J": draw the loop
   std::string BaseName;      // prefix of the snapshot files
   bool TitleWarned = false;  // the missing title file is named once, not at every new start
+  bool TitleShown = false;   // the title screen is up until the run is initialised
 };
 
 extern StartupState Startup;
 
 void StartSimulation();
 void PrepareRun();
+void RedrawTitleScreen();  // the whole screen anew, for the window's size
 void ReadParameterFile();
 
 // A parameter file that cannot be used; what() is a Windows-1252 line in the run's language

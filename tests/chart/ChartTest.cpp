@@ -85,6 +85,10 @@ TEST(Axes, RoundAndExactRanges) {
   EXPECT_EQ(exact.Low, 0);
   EXPECT_EQ(exact.High, 27.55L);
   EXPECT_EQ(exact.Step, 5);
+  Axis thinned{-5, 3, 5, ""};  // a step made larger than the range was rounded to
+  WidenToTicks(thinned);
+  EXPECT_EQ(thinned.Low, -5);
+  EXPECT_EQ(thinned.High, 5);
 }
 
 TEST(Axes, ThinningKeepsTicksApartAndEqualScalesMatchPixelsPerUnit) {

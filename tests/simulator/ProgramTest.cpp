@@ -74,6 +74,7 @@ class Answerer {
       graftest::PressKey(dialog, Qt::Key_Return);
     });
   }
+  void Then(graftest::DialogScript script) { driver_.Then(std::move(script)); }
   std::vector<std::string> prompts, proposals;
   std::vector<std::string> shown;  // UTF-8: every text of each dialog, its title and buttons
 
@@ -481,9 +482,9 @@ std::vector<std::string> ProgramTest::TextsOfARun(const std::vector<std::string>
 }
 
 // The words of UTF-8 texts: runs of letters, Umlauts included, at least two
-// long; the names of options and files (--table, libration.txt) are no words.
+// long; the names of options and files (--table, -i, frame%06d.png) are no words.
 std::set<std::string> Words(const std::vector<std::string>& texts) {
-  const QRegularExpression names("--[\\w-]+|\\w+\\.(txt|bmp|png|svg|csv)\\b"), gaps("[^\\p{L}]+");
+  const QRegularExpression names("(?<!\\w)--?[\\w-]+|[\\w%/]+\\.\\w+\\b"), gaps("[^\\p{L}]+");
   std::set<std::string> words;
   for (const std::string& text : texts)
     for (const QString& word :
@@ -527,7 +528,8 @@ TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
   // Names, units and keys that both languages write alike.
   const std::set<std::string> alike = {"Libration", "libration", "Kepler",  "Esc", "PgUp", "PgDown",
                                        "OK",        "ex",        "Version", "an",  "in",   "CSV",
-                                       "ISO",       "UTC",       "min",     "PNG", "SVG",  "BMP"};
+                                       "ISO",       "UTC",       "min",     "PNG", "SVG",  "BMP",
+                                       "ms",        "MS",        "ffmpeg"};
   std::set<std::string> left;
   for (const std::string& word : words)
     if (german.contains(word) && !alike.contains(word)) left.insert(word);
@@ -892,4 +894,108 @@ TEST_F(ProgramTest, ClosingTheWindowEndsWithStatusZero) {
         std::exit(3);
       },
       testing::ExitedWithCode(0), "");
+}
+
+namespace window {
+
+// Left and right end of the first line of text from the top of the screen.
+std::pair<int, int> FirstLineExtent() {
+  const platform::Canvas& c = *Kern.DrawCanvas;
+  const platform::Color white = Fenster.ColorTable[Kern.White];
+  int left = c.Width(), right = -1;
+  for (int y = 0; y < c.Height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < c.Width(); ++x) {
+      if (c.Pixel(x, y) == white) continue;
+      ink = true;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (!ink && right >= 0) break;  // the line ended
+  }
+  return {left, right};
+}
+
+}  // namespace window
+
+TEST_F(ProgramTest, AResizeDuringTheQuestionsRedrawsTheTitleAndCentresTheDialog) {
+  QPoint dialogBefore, dialogAfter;
+  std::pair<int, int> titleBefore, titleAfter;
+  answerer_.Then([&](QDialog& dialog) {
+    dialogBefore = dialog.pos();
+    titleBefore = window::FirstLineExtent();
+    platform::DisplayWidget()->resize(1200, 900);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Kern.ScreenWidth == 1200; }, 5000));
+    dialogAfter = dialog.pos();
+    titleAfter = window::FirstLineExtent();
+    graftest::PressKey(dialog, Qt::Key_Return);
+  });
+  for (int i = 0; i < 4; ++i) answerer_.Answer(std::nullopt);
+  Start({"--window=900x700"});
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(dialogAfter - dialogBefore, QPoint(150, 100));
+  // The title line is centred on the window, before and after.
+  EXPECT_NEAR((titleBefore.first + titleBefore.second) / 2.0, 899 / 2, 2);
+  EXPECT_NEAR((titleAfter.first + titleAfter.second) / 2.0, 1199 / 2, 2);
+  EXPECT_EQ(titleAfter.second - titleAfter.first, titleBefore.second - titleBefore.first);
+  window::ExpectLaidOutFor(1199, 899);
+}
+
+TEST_F(ProgramTest, TheKeyTableStaysOverAResizedScreenAndGivesBackTheNewOne) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--window=900x700", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_F1);
+  ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+  platform::DisplayWidget()->resize(1000, 750);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Sim.MaxX == 999; }, 5000));
+  QTest::qWait(50);
+  EXPECT_TRUE(sim::OverlayShown());
+  const QImage under = sim::Overlay.Under->GetCanvas().Image()->copy();
+  EXPECT_EQ(under.size(), QSize(1000, 750));
+  EXPECT_FALSE(*Kern.DrawCanvas->Image() == under);  // the table lies over it
+  Key(Qt::Key_X, 'x');
+  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+  EXPECT_TRUE(*Kern.DrawCanvas->Image() == under);
+  window::ExpectLaidOutFor(999, 749);
+  ExpectFrames(0);
+}
+
+TEST_F(ProgramTest, AResizeAmidAFramesSubStepsLaysOutWhenTheFrameEnds) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--window=900x700", "--steps", "100000", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  Key(Qt::Key_X, 'x');
+  ASSERT_TRUE(QTest::qWaitFor([] { return sim::Frame.Pending && sim::Frame.StepsDone > 0; }, 5000));
+  platform::DisplayWidget()->resize(1200, 900);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Kern.ScreenWidth == 1200; }, 5000));
+  if (sim::Frame.Pending) {  // else the frame ended in the same tick
+    EXPECT_TRUE(Control.LayoutPending);
+    EXPECT_EQ(Sim.MaxX, 899);  // the frame's remaining sub-steps draw where it began
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() == 1; }, 60000));
+  window::ExpectLaidOutFor(1199, 899);
+  EXPECT_NEAR(double(Sim.OrbitTime), 100, 1e-9);
+  // Nothing of the old layout is left: the screen is the full redraw.
+  const QImage shown = Kern.DrawCanvas->Image()->copy();
+  sim::RedrawFrame();
+  EXPECT_TRUE(*Kern.DrawCanvas->Image() == shown);
+}
+
+TEST_F(ProgramTest, ScriptedRunStartsRunningAtTheGivenPaceAndStepsAfterEveryStart) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--run", "--pace", "3", "--steps", "16", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_FALSE(Control.WaitForKey);
+  EXPECT_EQ(Sim.FrameDelay, 3);
+  EXPECT_EQ(Sim.StepsPerFrame, 16);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() >= 5; }, 5000));  // no key needed
+  Key(Qt::Key_Down);
+  Key(Qt::Key_PageDown);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Sim.StepsPerFrame == 8; }, 5000));
+  Key(Qt::Key_Escape, 27);
+  ASSERT_TRUE(WaitRestarted());
+  EXPECT_FALSE(Control.WaitForKey);
+  EXPECT_EQ(Sim.FrameDelay, 3);
+  EXPECT_EQ(Sim.StepsPerFrame, 16);
 }

@@ -1,0 +1,404 @@
+// The real Moon in the program's window.
+#include "simulator/MoonView.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "graphics/FensterGraf.h"
+#include "graphics/KernGraf.h"
+#include "graphics/Pace.h"
+#include "graphics/Rounding.h"
+#include "graphics/Shapes.h"
+#include "platform/Application.h"
+#include "platform/Translate.h"
+#include "platform/Window.h"
+#include "simulator/Control.h"
+#include "simulator/MoonTable.h"
+#include "simulator/Options.h"
+#include "simulator/Overlay.h"
+#include "simulator/ScriptedRun.h"
+#include "simulator/Simulation.h"
+#include "simulator/Snapshot.h"
+#include "simulator/Startup.h"
+#include "simulator/Views.h"
+
+namespace sim {
+
+MoonViewState MoonView;
+
+const MoonFeature MoonFeatures[5] = {
+    {"Mare Crisium", 59.1L, 17.0L}, {"Grimaldi", -68.6L, -5.2L}, {"Tycho", -11.2L, -43.3L},
+    {"Copernicus", -20.1L, 9.6L},   {"Plato", -9.3L, 51.6L},
+};
+
+namespace {
+
+// The graphics library's key codes of the commands.
+enum : std::int32_t {
+  KeyUp = 15,
+  KeyDown = 16,
+  KeyPageUp = 19,
+  KeyPageDown = 20,
+  KeyEsc = 27,
+  KeyPlus = '+',
+  KeyMinus = '-',
+  KeyRunToggle = 'e',
+  KeyPause = 'p',
+  KeySnapshot = 's',
+};
+
+const char* const Context = "MoonView";
+const char* const MoonHelpLine1 = LIBRATION_TR_NOOP(
+    "MoonView",
+    "Taste drücken (\"-\",\"+\": rückwärts/vorwärts, \"^\",\"v\": schneller/langsamer, \"e\": "
+    "Lauf/Einzelschritte, \"p\": Pause,");
+const char* const MoonHelpLine2 = LIBRATION_TR_NOOP(
+    "MoonView",
+    "               \"PgUp\",\"PgDown\": Vergrößerung/Verkleinerung der Schrittweite, \"s\": Bild "
+    "speichern, \"Esc\": Ende, sonst: weiter)");
+const char* const Title =
+    LIBRATION_TR_NOOP("MoonView", "Der wirkliche Mond, von der Erdmitte aus gesehen");
+const char* const Orientation = LIBRATION_TR_NOOP("MoonView", "Norden oben, Osten links");
+const char* const LoopTitle1 =
+    LIBRATION_TR_NOOP("MoonView", "Schleife der Scheibenmitte (L, B) über einen");
+const char* const LoopTitle2 =
+    LIBRATION_TR_NOOP("MoonView", "anomalistischen Monat (27,55 Tage) um den Zeitpunkt");
+// The read-out labels keep one width in every language: the values stand after them.
+const char* const TimeLabel = LIBRATION_TR_NOOP("MoonView", "Datum und Zeit (UTC) = ");
+const char* const LongitudeLabel = LIBRATION_TR_NOOP("MoonView", "Scheibenmitte:     L = ");
+const char* const LatitudeLabel = LIBRATION_TR_NOOP("MoonView", "                   B = ");
+const char* const AxisLabel = LIBRATION_TR_NOOP("MoonView", "Positionswinkel    P = ");
+const char* const TotalLabel = LIBRATION_TR_NOOP("MoonView", "Gesamtlibration      = ");
+const char* const DistanceLabel = LIBRATION_TR_NOOP("MoonView", "Entfernung           = ");
+const char* const LitLabel = LIBRATION_TR_NOOP("MoonView", "beleuchteter Anteil  = ");
+const char* const StepLabel = LIBRATION_TR_NOOP("MoonView", "Schrittweite         = ");
+const char* const Forwards = LIBRATION_TR_NOOP("MoonView", "vorwärts");
+const char* const Backwards = LIBRATION_TR_NOOP("MoonView", "rückwärts");
+const char* const Running = LIBRATION_TR_NOOP("MoonView", "Lauf");
+const char* const Stepping = LIBRATION_TR_NOOP("MoonView", "Einzelschritte");
+
+constexpr Real LoopHalfWidth = 9;  // the enlarged loop's square spans +-9 degrees of L and B
+constexpr std::int32_t ReadoutChars = 64;  // the gap, the step line at its longest, a margin
+
+std::string Shortest(double value) {
+  char buffer[32];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+std::string DegreesText(Real degrees) {
+  return graf::FormatReal(degrees, 4.2L) + DegreeText;
+}
+
+std::string StepText(Real hours) {
+  if (hours >= 1) return Shortest(static_cast<double>(hours)) + " h";
+  return Shortest(static_cast<double>(hours * 60)) + " min";
+}
+
+// "2026-12-22 18:00:00"
+std::string TimeText(ephem::Instant t) {
+  std::string text = ephem::FormatInstant(t);
+  text[10] = ' ';
+  text.pop_back();
+  return text;
+}
+
+void LayOutMoonView() {
+  const std::int32_t maxX = graf::ScreenMaxX(), maxY = graf::ScreenMaxY();
+  const std::int32_t ch = graf::Kern.CharHeight, cw = graf::Kern.CharWidth;
+  Sim.MaxX = maxX;  // the snapshots take the whole screen
+  Sim.MaxY = maxY;
+  MoonViewState& v = MoonView;
+  // The column beside the disc holds the longest read-out line.
+  const std::int32_t discWidth = std::max(std::min(maxX * 3 / 5, maxX - ReadoutChars * cw), 40);
+  const std::int32_t top = 3 * ch;
+  v.DiscRadius =
+      std::max<std::int32_t>(std::min(discWidth / 2 - 2 * cw, (maxY - top) / 2 - 2 * ch), 10);
+  v.DiscX = discWidth / 2;
+  v.DiscY = top + (maxY - top) / 2;
+  v.LoopLeft = discWidth + 2 * cw;
+  v.LoopTop = 10 * ch;
+  // Below the square: a gap and ten read-out lines.
+  v.LoopSize = std::max<std::int32_t>(
+      std::min({maxX - v.LoopLeft - 2 * cw, maxY - v.LoopTop - 13 * ch, maxY / 2}), 20);
+}
+
+// The pixel of (l, b) in the enlarged loop's square [degrees].
+platform::Point LoopPixel(Real l, Real b) {
+  const MoonViewState& v = MoonView;
+  const Real scale = v.LoopSize / (2 * LoopHalfWidth);
+  return {v.LoopLeft + graf::RoundToInt(v.LoopSize / 2.0L + l * scale),
+          v.LoopTop + graf::RoundToInt(v.LoopSize / 2.0L - b * scale)};
+}
+
+void DrawEnlargedLoop() {
+  const graf::KernState& k = graf::Kern;
+  const MoonViewState& v = MoonView;
+  graf::DrawText(v.LoopLeft, v.LoopTop - 3 * k.CharHeight / 2,
+                 platform::TrScreen(Context, LoopTitle1), k.White);
+  graf::DrawText(v.LoopLeft, v.LoopTop - k.CharHeight / 2, platform::TrScreen(Context, LoopTitle2),
+                 k.White);
+  const std::int32_t right = v.LoopLeft + v.LoopSize, bottom = v.LoopTop + v.LoopSize;
+  graf::DrawLine(v.LoopLeft, v.LoopTop, right, v.LoopTop, k.DarkGray);
+  graf::DrawLine(right, v.LoopTop, right, bottom, k.DarkGray);
+  graf::DrawLine(right, bottom, v.LoopLeft, bottom, k.DarkGray);
+  graf::DrawLine(v.LoopLeft, bottom, v.LoopLeft, v.LoopTop, k.DarkGray);
+  for (const Real d : {-5.0L, 5.0L}) {  // guide lines at 5 degrees either side
+    const platform::Point a = LoopPixel(d, -LoopHalfWidth), b = LoopPixel(d, LoopHalfWidth);
+    const platform::Point c = LoopPixel(-LoopHalfWidth, d), e = LoopPixel(LoopHalfWidth, d);
+    graf::DrawLine(a.x, a.y, b.x, b.y, k.DarkGray);
+    graf::DrawLine(c.x, c.y, e.x, e.y, k.DarkGray);
+  }
+  const platform::Point origin = LoopPixel(0, 0);
+  graf::DrawLine(v.LoopLeft, origin.y, right, origin.y, k.LightGray);
+  graf::DrawLine(origin.x, v.LoopTop, origin.x, bottom, k.LightGray);
+  const platform::Point lAxis = LoopPixel(5, 0), bAxis = LoopPixel(0, 5);
+  graf::DrawText(right - 4 * k.CharWidth, origin.y - 2, "L", k.White);
+  graf::DrawText(lAxis.x + 2, origin.y + k.CharHeight + 2, "+5" + std::string(DegreeText), k.White);
+  graf::DrawText(origin.x + 4, v.LoopTop + k.CharHeight + 2, "B", k.White);
+  graf::DrawText(origin.x + 4, bAxis.y - 2, "+5" + std::string(DegreeText), k.White);
+
+  for (std::size_t n = 1; n < v.Month.size(); ++n) {
+    const ephem::MoonState &a = v.Month[n - 1].Moon, &b = v.Month[n].Moon;
+    const platform::Point p = LoopPixel(a.Longitude, a.Latitude);
+    const platform::Point q = LoopPixel(b.Longitude, b.Latitude);
+    graf::DrawLine(p.x, p.y, q.x, q.y, k.LightBlue);
+  }
+  const platform::Point now = LoopPixel(v.Moon.Longitude, v.Moon.Latitude);
+  graf::SetFill(255, k.LightGreen, k.LightGreen);
+  graf::DrawEllipse(now.x, now.y, 4, 4);
+}
+
+void DrawReadouts() {
+  const graf::KernState& k = graf::Kern;
+  const MoonViewState& v = MoonView;
+  const ephem::MoonState& m = v.Moon;
+  const Real total = AngularDistance(m.Longitude * Degree, m.Latitude * Degree, 0, 0) / Degree;
+  const auto line = [&](int row, const char* label, const std::string& value) {
+    graf::DrawText(v.LoopLeft, v.LoopTop + v.LoopSize + (3 + row) * k.CharHeight,
+                   platform::TrScreen(Context, label) + value, k.White);
+  };
+  line(0, TimeLabel, TimeText(v.At));
+  line(2, LongitudeLabel, DegreesText(m.Longitude));
+  line(3, LatitudeLabel, DegreesText(m.Latitude));
+  line(4, AxisLabel, DegreesText(m.PositionAngle));
+  line(5, TotalLabel, DegreesText(total));
+  line(6, DistanceLabel, graf::FormatReal(m.DistanceKm, 7.0L) + " km");
+  line(7, LitLabel, graf::FormatReal(m.IlluminatedFraction * 100, 4.1L) + " %");
+  line(9, StepLabel,
+       StepText(v.StepHours) + ", " +
+           platform::TrScreen(Context, v.Direction > 0 ? Forwards : Backwards) + ", " +
+           platform::TrScreen(Context, Control.WaitForKey ? Stepping : Running));
+}
+
+// One step of the instant, kept within the range the ephemeris is checked over.
+void StepInstant() {
+  const ephem::Instant next = ephem::AddDays(
+      MoonView.At, static_cast<double>(MoonView.Direction * MoonView.StepHours / 24));
+  if (ephem::InCheckedRange(next)) SetMoonInstant(next);
+}
+
+void Execute(std::int32_t key) {
+  MoonViewState& v = MoonView;
+  switch (key) {
+    case KeyUp:
+      if (Sim.FrameDelay > 2) Sim.FrameDelay /= 2;
+      break;
+    case KeyDown:
+      if (Sim.FrameDelay <= 1 << 29) Sim.FrameDelay *= 2;
+      break;
+    case KeyPageUp:
+      v.StepHours = std::min(v.StepHours * 2, MaxStepHours);
+      break;
+    case KeyPageDown:
+      v.StepHours = std::max(v.StepHours / 2, MinStepHours);
+      break;
+    case KeyEsc:
+      platform::Halt(0);
+    case KeyPlus:
+      v.Direction = 1;
+      break;
+    case KeyMinus:
+      v.Direction = -v.Direction;
+      break;
+    case KeyRunToggle:
+      Control.WaitForKey = !Control.WaitForKey;
+      break;
+    case KeyPause:
+      PauseOn();
+      break;
+    case KeySnapshot:
+      SaveSnapshot(Startup.BaseName, SnapshotExtension(), Control.SnapshotNumber);
+      break;
+    default:
+      break;
+  }
+}
+
+void ShowStep() {
+  StepInstant();
+  DrawMoonScreen();
+  FrameShown();
+}
+
+}  // namespace
+
+// ---- The disc of one instant -------------------------------------------------------
+
+MoonDisc MoonDiscOf(const ephem::MoonState& moon, const std::vector<ephem::MoonSample>& month,
+                    std::int32_t cx, std::int32_t cy, std::int32_t radius) {
+  MoonDisc d;
+  d.CentreX = cx;
+  d.CentreY = cy;
+  d.Radius = radius;
+  d.L = moon.Longitude * Degree;
+  d.B = moon.Latitude * Degree;
+  d.P = moon.PositionAngle * Degree;
+  // The Sun's direction from the Moon: the phase angle i from the line of
+  // sight towards the observer, seen on the sky at the bright limb's
+  // position angle chi (east left); back into the body frame.
+  const Real i = moon.PhaseAngle * Degree, chi = moon.BrightLimbAngle * Degree;
+  const Real sun[3] = {-std::sin(i) * std::sin(chi), -std::cos(i), std::sin(i) * std::cos(chi)};
+  const mathe::TMatrix view = SkyViewMatrix(d.L, d.B, d.P);
+  Real body[3] = {0, 0, 0};
+  for (int row = 0; row < 3; ++row)
+    for (int j = 0; j < 3; ++j) body[j] += view[row][j] * sun[row];
+  d.SubSolarLongitude = std::atan2(body[1], body[0]);
+  d.SubSolarLatitude = std::asin(std::clamp(body[2], -1.0L, 1.0L));
+  for (const ephem::MoonSample& s : month)
+    d.Loop.push_back(BodyPoint(s.Moon.Longitude * Degree, s.Moon.Latitude * Degree));
+  return d;
+}
+
+DiscPicture MoonDiscPicture(const MoonDisc& d) {
+  const graf::KernState& k = graf::Kern;
+  DiscPicture p;
+  p.CentreX = d.CentreX;
+  p.CentreY = d.CentreY;
+  p.Radius = d.Radius;
+  p.View = SkyViewMatrix(d.L, d.B, d.P);
+  p.Lit = BodyPoint(d.SubSolarLongitude, d.SubSolarLatitude);
+  mathe::Transform(p.View, p.Lit);
+  p.Reference = BodyPoint(0, 0);  // the mean centre
+  mathe::Transform(p.View, p.Reference);
+  p.DayColor = k.Yellow;  // as the simulation's Moon
+  p.NightColor = k.Brown;
+  p.LoopPoints = d.Loop.data();
+  p.LoopCount = static_cast<std::int32_t>(d.Loop.size());
+  p.LoopColor = k.Blue;
+  return p;
+}
+
+void DrawMoonDisc(const MoonDisc& d) {
+  const graf::KernState& k = graf::Kern;
+  const DiscPicture picture = MoonDiscPicture(d);
+  DrawDiscPicture(picture);
+  const std::int32_t background = k.TextBackground;
+  graf::SetTextBackground(-1);
+  for (const MoonFeature& f : MoonFeatures) {
+    std::int32_t x, y;
+    if (!DiscPixel(picture, BodyPoint(f.Longitude * Degree, f.Latitude * Degree), x, y)) continue;
+    graf::DrawLine(x - 4, y, x + 4, y, k.LightCyan);
+    graf::DrawLine(x, y - 4, x, y + 4, k.LightCyan);
+    graf::DrawText(x + 6, y + k.CharHeight / 2, f.Name, k.LightCyan);
+  }
+  graf::SetTextBackground(background);
+}
+
+// ---- The view ----------------------------------------------------------------------
+
+void EnterMoonView() {
+  graf::Kern.StartProc = StartMoonView;
+  graf::Kern.StepProc = StepMoonView;
+  graf::Kern.ResizeProc = MoonViewResized;
+}
+
+void SetMoonInstant(ephem::Instant at) {
+  MoonView.At = at;
+  MoonView.Moon = ephem::ComputeMoon(at);
+  MoonView.Month = ephem::MonthSeries(at, MonthSamples);
+}
+
+void StartMoonView() {
+  if (!platform::DisplayActive()) return;
+  graf::KernState& k = graf::Kern;
+  k.ColorMode = true;
+  graf::InitPalette();
+  k.White = 255;  // the last palette entry, near white, as in the simulation
+  graf::SetTextBackground(k.Black);
+  Startup.BaseName = k.ProgramName;
+  MoonView = MoonViewState{};
+  Control.WaitForKey = true;
+  Sim.FrameDelay = 128;
+  StartScriptedRun();
+  SetMoonInstant(Options.MoonInstant.empty() ? ephem::Now()
+                                             : ParseMoonInstant(Options.MoonInstant));
+  LayOutMoonView();
+  graf::Fenster.Started = true;
+  Control.Aborted = false;
+  Control.Paused = false;
+  k.CommandHint = RunningHint;
+  DrawMoonScreen();
+  FrameShown();
+}
+
+void StepMoonView() {
+  if (!graf::Fenster.Started) graf::Kern.StartProc();
+  if (!graf::Fenster.Started) return;
+  if (OverlayShown()) {  // the next key only takes it away
+    if (graf::KeyWaiting()) {
+      graf::NextKey();
+      RemoveOverlay();
+    }
+    return;
+  }
+  if (Control.Paused) {
+    if (!graf::KeyWaiting()) return;
+    graf::NextKey();  // ends the pause and is discarded
+    PauseOff();
+    return;
+  }
+  if (graf::KeyWaiting()) {
+    const bool stepping = Control.WaitForKey;
+    Execute(graf::NextKey());
+    // Step by step every key is a step; running, the keys only steer.
+    if (stepping) {
+      ShowStep();
+      return;
+    }
+    DrawMoonScreen();
+  }
+  if (Control.WaitForKey || Control.Paused) return;
+  MoonViewState& v = MoonView;
+  const double now = graf::Pace.Now();
+  if (v.Planned && now < v.DueAt) return;
+  v.DueAt = graf::PlanFrame(v.DueAt, v.Planned, now, Sim.FrameDelay);
+  v.Planned = true;
+  ShowStep();
+}
+
+void MoonViewResized() {
+  if (!graf::Fenster.Started) return;  // the start lays out for itself
+  LayOutMoonView();
+  DrawMoonScreen();
+  RedrawOverlay();
+}
+
+void DrawMoonScreen() {
+  const graf::KernState& k = graf::Kern;
+  MoonViewState& v = MoonView;
+  graf::ClearScreen();
+  graf::SetFill(255, k.Black, k.Black);
+  graf::FillBar(0, 0, graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1);
+  graf::DrawText(0, k.CharHeight, platform::TrScreen(Context, MoonHelpLine1), k.White);
+  graf::DrawText(0, 2 * k.CharHeight, platform::TrScreen(Context, MoonHelpLine2), k.White);
+  graf::DrawText(v.LoopLeft, 5 * k.CharHeight, platform::TrScreen(Context, Title), k.White);
+  graf::DrawText(v.LoopLeft, 6 * k.CharHeight, platform::TrScreen(Context, Orientation), k.White);
+  v.Disc = MoonDiscOf(v.Moon, v.Month, v.DiscX, v.DiscY, v.DiscRadius);
+  DrawMoonDisc(v.Disc);
+  DrawEnlargedLoop();
+  DrawReadouts();
+}
+
+}  // namespace sim

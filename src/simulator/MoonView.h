@@ -1,0 +1,74 @@
+// The real Moon in the program's window: its disc at an instant as seen
+// from the Earth's centre, celestial north up and east left, drawn by the
+// simulation's disc drawing (grid turned by the axis' position angle, the
+// disc centre and the mean centre, the night side, the loop of the disc
+// centre over an anomalistic month), a few named features where they lie,
+// the loop enlarged beside the disc and the read-outs. The simulation's keys
+// step the instant: a step is an hour at first.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ephem/Moon.h"
+#include "math/Mathe.h"
+#include "simulator/Disc.h"
+
+namespace sim {
+
+// ---- Named features --------------------------------------------------------------
+
+struct MoonFeature {
+  const char* Name;
+  Real Longitude,
+      Latitude;  // selenographic, east (towards Mare Crisium) and north positive [degrees]
+};
+
+extern const MoonFeature MoonFeatures[5];
+
+// ---- The disc of one instant -------------------------------------------------------
+
+// What one picture of the real Moon's disc shows; angles [rad].
+struct MoonDisc {
+  std::int32_t CentreX = 0, CentreY = 0, Radius = 0;  // [pixels]
+  Real L = 0, B = 0;                                  // the disc centre (total libration)
+  Real P = 0;                                         // position angle of the axis
+  Real SubSolarLongitude = 0, SubSolarLatitude = 0;   // the Sun overhead here
+  std::vector<mathe::TVector> Loop;  // the disc centre over the month [body frame, unit]
+};
+
+// The disc of a moment of the ephemeris, loop from its month around it.
+MoonDisc MoonDiscOf(const ephem::MoonState& moon, const std::vector<ephem::MoonSample>& month,
+                    std::int32_t cx, std::int32_t cy, std::int32_t radius);
+
+DiscPicture MoonDiscPicture(const MoonDisc& disc);  // for the simulation's disc drawing
+void DrawMoonDisc(const MoonDisc& disc);            // the picture and the named features
+
+// ---- The view ----------------------------------------------------------------------
+
+struct MoonViewState {
+  ephem::Instant At;                     // the instant shown
+  ephem::MoonState Moon;                 // at At
+  std::vector<ephem::MoonSample> Month;  // AnomalisticMonth around At, At in the middle
+  Real StepHours = 1;                    // a step; Page Up/Page Down double and halve it
+  std::int32_t Direction = 1;            // +1 forwards, -1 backwards in time
+  std::int32_t DiscX = 0, DiscY = 0, DiscRadius = 0;     // layout [pixels]
+  std::int32_t LoopLeft = 0, LoopTop = 0, LoopSize = 0;  // the enlarged loop's square
+  double DueAt = 0;  // planned instant of the next running step [ms]
+  bool Planned = false;
+  MoonDisc Disc;  // as last drawn
+};
+
+extern MoonViewState MoonView;
+
+constexpr int MonthSamples = 221;  // the loop: every three hours
+constexpr Real MinStepHours = 1.0L / 64, MaxStepHours = 1024;
+
+void EnterMoonView();    // the procedures of the window for the real Moon
+void StartMoonView();    // the start procedure: the instant of the command line, the first screen
+void StepMoonView();     // the step procedure: keys, running steps
+void MoonViewResized();  // laid out and drawn anew for the new size
+void SetMoonInstant(ephem::Instant at);  // the ephemeris at the instant and its month
+void DrawMoonScreen();                   // the whole screen for MoonView
+
+}  // namespace sim

@@ -1,0 +1,273 @@
+// The real Moon's view in-process on the offscreen platform: started through
+// the program's entry with --moon, steered by real key events, its screen
+// looked at pixel by pixel.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <QSize>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "graphics/FensterGraf.h"
+#include "graphics/KernGraf.h"
+#include "platform/Runtime.h"
+#include "platform/Window.h"
+#include "simulator/Control.h"
+#include "simulator/MoonView.h"
+#include "simulator/Options.h"
+#include "simulator/Program.h"
+#include "simulator/Simulation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using graf::Fenster;
+using graf::Kern;
+using sim::MoonView;
+
+class MoonViewTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::current_path();
+    dir_ =
+        fs::temp_directory_path() / ("libration-moon-view-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    Kern.StepProc = graf::IdleProc;
+    Kern.ResizeProc = nullptr;
+    fs::current_path(home_);
+    fs::remove_all(dir_);
+  }
+
+  // The program entry as the executable /opt/libration/libration, up to its first screen.
+  bool Start(const std::vector<std::string>& args) {
+    args_ = {"/opt/libration/libration"};
+    args_.insert(args_.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : args_) argv.push_back(a.data());
+    platform::SetCommandLine(int(argv.size()), argv.data());
+    sim::Options = sim::ParseOptions(int(argv.size()), argv.data());
+    graf::StartKernel(args_[0]);
+    graf::StartFenster(args_[0]);
+    sim::EnterProgram();
+    return QTest::qWaitFor([] { return Fenster.Started; }, 10000);
+  }
+
+  void Key(Qt::Key key, char text = 0) {
+    QWindow* window = platform::DisplayWidget()->windowHandle();
+    if (text)
+      QTest::keyClick(window, text);
+    else
+      QTest::keyClick(window, key);
+  }
+  // Waits until the key queue is empty and the tick after it has run.
+  void Settle() {
+    ASSERT_TRUE(QTest::qWaitFor([] { return Fenster.KeyBuffer.empty(); }, 5000));
+    QTest::qWait(50);
+  }
+  double HoursSince(ephem::Instant start) const {
+    return ephem::DaysBetween(start, MoonView.At) * 24;
+  }
+
+  platform::Color Px(int x, int y) { return Kern.DrawCanvas->Pixel(x, y); }
+  platform::Color Colour(int index) { return Fenster.ColorTable[index]; }
+  int CountIn(int left, int top, int right, int bottom, int index) {
+    int n = 0;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = left; x <= right; ++x) n += Px(x, y) == Colour(index);
+    return n;
+  }
+
+  // The text at (x, y) (left, bottom) is exactly `text`: drawing it again
+  // changes no pixel, and the cell after it holds no White.
+  void ExpectText(int x, int y, const std::string& text) {
+    SCOPED_TRACE("text \"" + text + "\"");
+    platform::Canvas& c = *Kern.DrawCanvas;
+    const int width = c.TextWidth(text), height = c.TextHeight(text), cw = Kern.CharWidth;
+    ASSERT_LE(x + width + cw, sim::Sim.MaxX + 1) << "runs off the screen";
+    const QImage before = c.Image()->copy(x, y - height, width + cw, height);
+    graf::DrawText(x, y, text, Kern.White);
+    EXPECT_TRUE(c.Image()->copy(x, y - height, width + cw, height) == before);
+    EXPECT_EQ(CountIn(x + width, y - height, x + width + cw - 1, y - 1, Kern.White), 0);
+  }
+  // The bottom of read-out line `row`, as the view lays them out below the loop.
+  int ReadoutY(int row) const {
+    return MoonView.LoopTop + MoonView.LoopSize + (3 + row) * Kern.CharHeight;
+  }
+
+  // Where Mare Crisium lies on the disc now; false when behind the limb.
+  bool CrisiumPixel(const sim::MoonDisc& disc, std::int32_t& x, std::int32_t& y) {
+    const sim::MoonFeature& crisium = sim::MoonFeatures[0];
+    EXPECT_STREQ(crisium.Name, "Mare Crisium");
+    return sim::DiscPixel(
+        sim::MoonDiscPicture(disc),
+        sim::BodyPoint(crisium.Longitude * sim::Degree, crisium.Latitude * sim::Degree), x, y);
+  }
+  bool CrossAt(int x, int y) {
+    return CountIn(x - 4, y, x + 4, y, Kern.LightCyan) +
+               CountIn(x, y - 4, x, y + 4, Kern.LightCyan) >=
+           14;
+  }
+
+  fs::path home_, dir_;
+  std::vector<std::string> args_;
+};
+
+// Meeus's example instant: l = -1.23, b = +4.20, P = 15.08, k = 0.6786, the
+// bright limb at 285 degrees, so the west (right) side is lit.
+TEST_F(MoonViewTest, ShowsTheDiscTheLoopAndTheReadouts) {
+  ASSERT_TRUE(Start({"--moon", "1992-04-11T23:59:01"}));
+  const int cx = MoonView.DiscX, cy = MoonView.DiscY, R = MoonView.DiscRadius;
+  ASSERT_GT(R, 100);
+  EXPECT_EQ(Px(cx + R * 6 / 10, cy + R / 10), Colour(Kern.Yellow)) << "the lit west";
+  EXPECT_EQ(Px(cx - R * 9 / 10, cy), Colour(Kern.Brown)) << "the night side in the east";
+  EXPECT_EQ(Px(cx, cy), Colour(Kern.LightGreen)) << "the disc centre";
+  EXPECT_EQ(Px(cx + R + 3, cy), Colour(Kern.Black)) << "outside the disc";
+  // The mean centre lies 4.4 degrees from the disc centre, mostly south.
+  const int away = int(std::lround(R * std::sin(4.38 * sim::Degree)));
+  EXPECT_GT(CountIn(cx - away, cy, cx + away, cy + away + 2, Kern.Black), 0);
+  EXPECT_GT(CountIn(cx - R / 6, cy - R / 6, cx + R / 6, cy + R / 6, Kern.Blue), 40)
+      << "the loop on the disc";
+  const int left = MoonView.LoopLeft, top = MoonView.LoopTop, size = MoonView.LoopSize;
+  EXPECT_GT(CountIn(left, top, left + size, top + size, Kern.LightBlue), size) << "the loop";
+  EXPECT_GT(CountIn(left, top, left + size / 2, top + size / 2, Kern.LightGreen), 20)
+      << "the current point, up left of the middle (L < 0, B > 0)";
+
+  ExpectText(left, ReadoutY(0), "Datum und Zeit (UTC) = 1992-04-11 23:59:01");
+  ExpectText(left, ReadoutY(2), "Scheibenmitte:     L =    -1.23\xB0");
+  ExpectText(left, ReadoutY(3), "                   B =     4.20\xB0");
+  ExpectText(left, ReadoutY(4), "Positionswinkel    P =    15.08\xB0");
+  ExpectText(left, ReadoutY(5), "Gesamtlibration      =     4.38\xB0");
+  ExpectText(left, ReadoutY(6), "Entfernung           =  368410 km");
+  ExpectText(left, ReadoutY(7), "beleuchteter Anteil  =    67.9 %");
+  ExpectText(left, ReadoutY(9), "Schrittweite         = 1 h, vorw\xE4rts, Einzelschritte");
+}
+
+// 2026-12-02: l = +6.9; 2026-12-18: l = -7.9. No real libration takes Mare
+// Crisium (59 degrees east) behind the limb: a disc turned 45 degrees further does.
+TEST_F(MoonViewTest, MareCrisiumNearsTheLimbAsLTurnsNegativeAndHidesBehindIt) {
+  ASSERT_TRUE(Start({"--moon", "2026-12-02"}));
+  const int cx = MoonView.DiscX, cy = MoonView.DiscY, R = MoonView.DiscRadius;
+  std::int32_t x, y;
+  ASSERT_GT(MoonView.Moon.Longitude, 6);
+  ASSERT_TRUE(CrisiumPixel(MoonView.Disc, x, y));
+  EXPECT_TRUE(CrossAt(x, y));
+  const double nearer = std::hypot(x - cx, y - cy);
+
+  sim::SetMoonInstant(*ephem::ParseInstant("2026-12-18"));
+  sim::DrawMoonScreen();
+  ASSERT_LT(MoonView.Moon.Longitude, -7);
+  ASSERT_TRUE(CrisiumPixel(MoonView.Disc, x, y));
+  EXPECT_TRUE(CrossAt(x, y));
+  const double further = std::hypot(x - cx, y - cy);
+  EXPECT_GT(further, nearer + R / 20.0);
+  EXPECT_LT(further, R);
+
+  sim::MoonDisc behind = MoonView.Disc;
+  behind.L -= 45 * sim::Degree;
+  sim::DrawMoonDisc(behind);
+  EXPECT_FALSE(CrisiumPixel(behind, x, y));
+  EXPECT_EQ(CountIn(x - 6, y - 6, x + 6, y + 6, Kern.LightCyan), 0);
+  std::int32_t tx, ty;  // Tycho, 11 degrees west, stays in front
+  ASSERT_TRUE(sim::DiscPixel(sim::MoonDiscPicture(behind),
+                             sim::BodyPoint(sim::MoonFeatures[2].Longitude * sim::Degree,
+                                            sim::MoonFeatures[2].Latitude * sim::Degree),
+                             tx, ty));
+  EXPECT_TRUE(CrossAt(tx, ty));
+}
+
+TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
+  ASSERT_TRUE(Start({"--moon", "2026-12-22T18:00"}));
+  const ephem::Instant start = MoonView.At;
+  struct Case {
+    Qt::Key key;
+    char text;
+    double hours;  // since the start, after the key
+  };
+  const Case cases[] = {
+      {Qt::Key_X, 'x', 1},        {Qt::Key_PageUp, 0, 3},   {Qt::Key_PageDown, 0, 4},
+      {Qt::Key_PageDown, 0, 4.5}, {Qt::Key_Minus, '-', 4},  {Qt::Key_Minus, '-', 4.5},
+      {Qt::Key_Minus, '-', 4},    {Qt::Key_Plus, '+', 4.5}, {Qt::Key_Up, 0, 5},
+  };
+  for (const Case& c : cases) {
+    Key(c.key, c.text);
+    Settle();
+    EXPECT_NEAR(HoursSince(start), c.hours, 1e-6) << "after key " << int(c.key);
+  }
+  EXPECT_EQ(sim::Sim.FrameDelay, 64);
+  EXPECT_DOUBLE_EQ(double(MoonView.StepHours), 0.5);
+
+  Key(Qt::Key_P, 'p');  // pause: its step runs, then nothing until a key, which is discarded
+  Settle();
+  Key(Qt::Key_X, 'x');
+  Settle();
+  EXPECT_NEAR(HoursSince(start), 5.5, 1e-6);
+  EXPECT_FALSE(sim::Control.Paused);
+
+  Key(Qt::Key_E, 'e');  // running: steps without keys
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HoursSince(start) > 7; }, 5000));
+  ExpectText(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 30 min, vorw\xE4rts, Lauf");
+}
+
+TEST_F(MoonViewTest, SnapshotSavesTheScreenShown) {
+  ASSERT_TRUE(Start({"--moon", "2026-12-22T18:00"}));
+  const QImage shown = Kern.DrawCanvas->Image()->convertToFormat(QImage::Format_RGB32);
+  Key(Qt::Key_S, 's');
+  ASSERT_TRUE(QTest::qWaitFor([] { return fs::exists("libration1.bmp"); }, 5000));
+  const QImage saved("libration1.bmp");
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == shown);
+}
+
+// The longest read-out line and the loop fit beside the disc, also after
+// the window has shrunk.
+TEST_F(MoonViewTest, LayoutFitsTheWindowAndFollowsItsSize) {
+  ASSERT_TRUE(Start({"--window=1600x900", "--moon", "2026-12-22"}));
+  MoonView.StepHours = sim::MinStepHours;
+  MoonView.Direction = -1;
+  sim::DrawMoonScreen();
+  for (const QSize size : {QSize(1600, 900), QSize(800, 600)}) {
+    SCOPED_TRACE(size.width());
+    platform::DisplayWidget()->resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim::Sim.MaxX + 1 == size.width(); }, 5000));
+    QTest::qWait(50);
+    const sim::MoonViewState& v = MoonView;
+    EXPECT_LE(v.DiscX + v.DiscRadius, v.LoopLeft);
+    EXPECT_GE(v.DiscY - v.DiscRadius, 2 * Kern.CharHeight);
+    EXPECT_LE(v.DiscY + v.DiscRadius, sim::Sim.MaxY);
+    EXPECT_LE(v.LoopLeft + v.LoopSize, sim::Sim.MaxX);
+    EXPECT_LE(ReadoutY(9), sim::Sim.MaxY);
+    EXPECT_EQ(Px(v.DiscX, v.DiscY), Colour(Kern.LightGreen)) << "drawn anew";
+    ExpectText(v.LoopLeft, ReadoutY(9),
+               "Schrittweite         = 0.9375 min, r\xFC"
+               "ckw\xE4rts, Einzelschritte");
+  }
+}
+
+TEST_F(MoonViewTest, EscAndCtrlCEndTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+  for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ControlModifier}) {
+    EXPECT_EXIT(
+        {
+          Start({"--moon", "2026-12-22"});
+          if (modifier == Qt::NoModifier)
+            Key(Qt::Key_Escape, 27);
+          else
+            QTest::keyClick(platform::DisplayWidget()->windowHandle(), Qt::Key_C, modifier);
+          QTest::qWait(5000);
+          std::exit(4);
+        },
+        testing::ExitedWithCode(0), "");
+  }
+}
+
+}  // namespace

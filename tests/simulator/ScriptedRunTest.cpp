@@ -1,0 +1,177 @@
+// Scripted runs and frame recording, run as the real executable on the
+// offscreen platform: what lands in the folder, the exit status, the errors.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RunExecutable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptedRunTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("libration-scripted-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "mond.txt", std::ios::binary) << "m\n";
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+
+  simtest::Result Start(const std::string& args) {
+    return simtest::RunExecutable("--lang de " + args, dir_ / "stderr.txt");
+  }
+  std::string Film() const { return (dir_ / "film").string(); }
+  std::string Mond() const { return (dir_ / "mond.txt").string(); }
+
+  fs::path dir_;
+};
+
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+std::string FrameName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame%06d.png", number);
+  return name;
+}
+
+std::set<std::string> FrameNames(int from, int to) {
+  std::set<std::string> names;
+  for (int i = from; i <= to; ++i) names.insert(FrameName(i));
+  return names;
+}
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(ScriptedRunTest, RecordedRunWritesEveryFrameWholeAtTheWindowsSize) {
+  const struct {
+    const char* options;
+    int width, height;
+  } cases[] = {
+      {"--pace 0", 1280, 1024},                  // full screen: the test screen's size
+      {"--window=900x700 --pace 20", 900, 700},  // frames that wait before they step
+      {"--window=300x200 --pace 0", 640, 480},   // raised to the smallest layout
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    fs::remove_all(Film());
+    const auto run =
+        Start(std::string(c.options) + " --run --frames 50 --record " + Film() + "/neu " + Mond());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("Fehler"), std::string::npos) << run.err;
+    ASSERT_EQ(Names(Film() + "/neu"), FrameNames(1, 50));  // the folder made, nothing else in it
+    std::vector<QImage> frames;
+    for (int i = 1; i <= 50; ++i) {
+      QImage frame;
+      ASSERT_TRUE(frame.load(QString::fromStdString(Film() + "/neu/" + FrameName(i)), "PNG")) << i;
+      EXPECT_EQ(frame.size(), QSize(c.width, c.height)) << i;
+      frames.push_back(frame);
+    }
+    // The body moves from frame to frame: each file is a frame of its own.
+    for (int i = 1; i < 50; ++i) EXPECT_FALSE(frames[i] == frames[i - 1]) << i + 1;
+  }
+}
+
+TEST_F(ScriptedRunTest, FramesEndTheRunWithoutRecording) {
+  const auto run = Start("--window --run --pace 1 --steps 8 --frames 30 " + Mond());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("Fehler"), std::string::npos) << run.err;
+  EXPECT_EQ(Start("--frames 0 " + Mond()).status, 0);
+}
+
+TEST_F(ScriptedRunTest, AnEarlierRecordingIsNeverOverwritten) {
+  fs::create_directories(Film());
+  std::ofstream(Film() + "/" + FrameName(1), std::ios::binary) << "erste Aufnahme";
+  auto run = Start("--run --pace 0 --frames 5 --record " + Film() + " " + Mond());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Im Ordner \"" + Film() + "\" liegt schon eine Aufnahme"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(Contents(Film() + "/" + FrameName(1)), "erste Aufnahme");
+  EXPECT_EQ(Names(Film()), FrameNames(1, 1));
+
+  // A later name taken (a broken link counts too): the frames before it are
+  // kept whole, the taken one is left as it is, and nothing comes after it.
+  fs::remove(Film() + "/" + FrameName(1));
+  fs::create_symlink("nirgends", Film() + "/" + FrameName(4));
+  run = Start("--run --pace 0 --frames 10 --record " + Film() + " " + Mond());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(
+      run.err.find("Fehler: Die Datei \"" + Film() + "/" + FrameName(4) + "\" gibt es schon."),
+      std::string::npos)
+      << run.err;
+  EXPECT_EQ(Names(Film()), FrameNames(1, 4));
+  EXPECT_TRUE(fs::is_symlink(Film() + "/" + FrameName(4)));
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_FALSE(QImage(QString::fromStdString(Film() + "/" + FrameName(i))).isNull()) << i;
+}
+
+TEST_F(ScriptedRunTest, AFolderThatCannotTakeFramesEndsWithStatusOne) {
+  // Permissions do not bind root; /proc holds no new files for anyone.
+  fs::create_directories(Film());
+  fs::permissions(Film(), fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string unwritable = ::geteuid() == 0 ? "/proc/self" : Film();
+  const std::string under = ::geteuid() == 0 ? "/proc/self/" : Film() + "/";
+  auto run = Start("--run --pace 0 --frames 5 --record " + unwritable + " " + Mond());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Fehler: Die Datei \"" + under + FrameName(1) +
+                         "\" kann nicht geschrieben werden: "),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(fs::is_empty(Film()));
+
+  std::ofstream(dir_ / "datei", std::ios::binary) << "x";
+  run = Start("--record " + (dir_ / "datei" / "film").string() + " " + Mond());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Der Ordner \"" + (dir_ / "datei" / "film").string() +
+                         "\" für die Bilder lässt sich nicht anlegen."),
+            std::string::npos)
+      << run.err;
+}
+
+TEST_F(ScriptedRunTest, BadScriptOptionsEndWithStatusTwoBeforeAnyWindow) {
+  const struct {
+    std::string args, message;
+  } cases[] = {
+      {"--window=1280 " + Mond(), "Die Fenstergröße \"1280\" ist keine Angabe wie 1280x800"},
+      {"--window=0x600 " + Mond(), "Die Fenstergröße \"0x600\""},
+      {"--window=800x600x2 " + Mond(), "Die Fenstergröße \"800x600x2\""},
+      {"--pace 10001 " + Mond(),
+       "Der Wert \"10001\" von --pace ist keine ganze Zahl von 0 bis 10000"},
+      {"--pace -1 " + Mond(), "von --pace"},
+      {"--steps 0 " + Mond(), "von --steps"},
+      {"--frames 50", "--frames braucht eine Parameterdatei."},
+      {"--run --record " + Film(), "--run braucht eine Parameterdatei."},
+      {"--record= " + Mond(), "--record braucht den Namen eines Ordners."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const auto run = Start(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_FALSE(fs::exists(Film()));
+}
+
+}  // namespace
