@@ -15,6 +15,7 @@
 #include "platform/Translate.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
+#include "simulator/MoonMap.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Options.h"
 #include "simulator/Overlay.h"
@@ -170,26 +171,45 @@ void DrawEnlargedLoop() {
   graf::DrawEllipse(now.x, now.y, 4, 4);
 }
 
+// Read-out line `row` below the enlarged loop, its label and value.
+void DrawReadoutLine(int row, const char* label, const std::string& value) {
+  const MoonViewState& v = MoonView;
+  graf::DrawText(v.LoopLeft, v.LoopTop + v.LoopSize + (3 + row) * graf::Kern.CharHeight,
+                 platform::TrScreen(Context, label) + value, graf::Kern.White);
+}
+
+constexpr int StepRow = 9;
+
+void DrawStepLine() {
+  const MoonViewState& v = MoonView;
+  DrawReadoutLine(StepRow, StepLabel,
+                  StepText(v.StepHours) + ", " +
+                      platform::TrScreen(Context, v.Direction > 0 ? Forwards : Backwards) + ", " +
+                      platform::TrScreen(Context, Control.WaitForKey ? Stepping : Running));
+}
+
 void DrawReadouts() {
-  const graf::KernState& k = graf::Kern;
   const MoonViewState& v = MoonView;
   const ephem::MoonState& m = v.Moon;
   const Real total = AngularDistance(m.Longitude * Degree, m.Latitude * Degree, 0, 0) / Degree;
-  const auto line = [&](int row, const char* label, const std::string& value) {
-    graf::DrawText(v.LoopLeft, v.LoopTop + v.LoopSize + (3 + row) * k.CharHeight,
-                   platform::TrScreen(Context, label) + value, k.White);
-  };
-  line(0, TimeLabel, TimeText(v.At));
-  line(2, LongitudeLabel, DegreesText(m.Longitude));
-  line(3, LatitudeLabel, DegreesText(m.Latitude));
-  line(4, AxisLabel, DegreesText(m.PositionAngle));
-  line(5, TotalLabel, DegreesText(total));
-  line(6, DistanceLabel, graf::FormatReal(m.DistanceKm, 7.0L) + " km");
-  line(7, LitLabel, graf::FormatReal(m.IlluminatedFraction * 100, 4.1L) + " %");
-  line(9, StepLabel,
-       StepText(v.StepHours) + ", " +
-           platform::TrScreen(Context, v.Direction > 0 ? Forwards : Backwards) + ", " +
-           platform::TrScreen(Context, Control.WaitForKey ? Stepping : Running));
+  DrawReadoutLine(0, TimeLabel, TimeText(v.At));
+  DrawReadoutLine(2, LongitudeLabel, DegreesText(m.Longitude));
+  DrawReadoutLine(3, LatitudeLabel, DegreesText(m.Latitude));
+  DrawReadoutLine(4, AxisLabel, DegreesText(m.PositionAngle));
+  DrawReadoutLine(5, TotalLabel, DegreesText(total));
+  DrawReadoutLine(6, DistanceLabel, graf::FormatReal(m.DistanceKm, 7.0L) + " km");
+  DrawReadoutLine(7, LitLabel, graf::FormatReal(m.IlluminatedFraction * 100, 4.1L) + " %");
+  DrawStepLine();
+}
+
+// A key that changes only how the instant steps: the step line anew, the
+// rest of the screen (the disc above all, with its map) as it is.
+void RedrawStepLine() {
+  const MoonViewState& v = MoonView;
+  const std::int32_t bottom = v.LoopTop + v.LoopSize + (3 + StepRow) * graf::Kern.CharHeight;
+  graf::SetFill(255, graf::Kern.Black, graf::Kern.Black);
+  graf::FillBar(v.LoopLeft, bottom - graf::Kern.CharHeight, graf::ScreenMaxX() + 1, bottom);
+  DrawStepLine();
 }
 
 // One step of the instant, kept within the range the ephemeris is checked over.
@@ -236,9 +256,15 @@ void Execute(std::int32_t key) {
   }
 }
 
+// The screen is drawn anew only when the instant moved (not at the end of
+// the range the ephemeris is checked over).
 void ShowStep() {
+  const ephem::Instant before = MoonView.At;
   StepInstant();
-  DrawMoonScreen();
+  if (MoonView.At == before)
+    RedrawStepLine();
+  else
+    DrawMoonScreen();
   FrameShown();
 }
 
@@ -287,6 +313,7 @@ DiscPicture MoonDiscPicture(const MoonDisc& d) {
   p.LoopPoints = d.Loop.data();
   p.LoopCount = static_cast<std::int32_t>(d.Loop.size());
   p.LoopColor = k.Blue;
+  if (MoonMap.Present) p.Map = &MoonMap.Map;
   return p;
 }
 
@@ -301,7 +328,9 @@ void DrawMoonDisc(const MoonDisc& d) {
     if (!DiscPixel(picture, BodyPoint(f.Longitude * Degree, f.Latitude * Degree), x, y)) continue;
     graf::DrawLine(x - 4, y, x + 4, y, k.LightCyan);
     graf::DrawLine(x, y - 4, x, y + 4, k.LightCyan);
-    graf::DrawText(x + 6, y + k.CharHeight / 2, f.Name, k.LightCyan);
+    // Names stand towards the disc centre, so none runs over the limb.
+    const std::int32_t left = x > d.CentreX ? x - 6 - k.DrawCanvas->TextWidth(f.Name) : x + 6;
+    graf::DrawText(left, y + k.CharHeight / 2, f.Name, k.LightCyan);
   }
   graf::SetTextBackground(background);
 }
@@ -367,7 +396,7 @@ void StepMoonView() {
       ShowStep();
       return;
     }
-    DrawMoonScreen();
+    RedrawStepLine();
   }
   if (Control.WaitForKey || Control.Paused) return;
   MoonViewState& v = MoonView;

@@ -218,6 +218,44 @@ TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
   ExpectText(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 30 min, vorw\xE4rts, Lauf");
 }
 
+// With a map the disc is the Moon's face, its night side a quarter as
+// bright; keys that only steer leave it as it is, a step paints it anew.
+TEST_F(MoonViewTest, MapShowsThePhaseAndIsPaintedOnlyWhenTheInstantMoves) {
+  QImage map(64, 32, QImage::Format_RGB32);
+  map.fill(QColor(200, 160, 80));
+  ASSERT_TRUE(map.save("karte.png"));
+  ASSERT_TRUE(Start({"--moon", "1992-04-11T23:59:01", "--moon-map", "karte.png"}));
+  const int cx = MoonView.DiscX, cy = MoonView.DiscY, R = MoonView.DiscRadius;
+  EXPECT_EQ(Px(cx + R * 6 / 10, cy + R / 10), platform::MakeColor(200, 160, 80)) << "lit west";
+  EXPECT_EQ(Px(cx - R * 9 / 10, cy), platform::MakeColor(50, 40, 20)) << "night east";
+  EXPECT_EQ(Px(cx + R + 3, cy), Colour(Kern.Black)) << "outside the disc";
+
+  sim::Sim.FrameDelay = 1 << 29;  // running, the next step far away
+  Key(Qt::Key_E, 'e');
+  Settle();
+  const ephem::Instant at = MoonView.At;
+  const int mx = cx + R / 3, my = cy + R / 10;  // a marker on the lit disc
+  const platform::Color beneath = Px(mx, my);
+  Kern.DrawCanvas->SetPixel(mx, my, platform::MakeColor(1, 2, 3));
+  Key(Qt::Key_PageUp);
+  Settle();
+  EXPECT_TRUE(MoonView.At == at);
+  EXPECT_EQ(Px(mx, my), platform::MakeColor(1, 2, 3)) << "the disc was painted again";
+  ExpectText(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 2 h, vorw\xE4rts, Lauf");
+  Kern.DrawCanvas->SetPixel(mx, my, beneath);
+  const QImage steered = Kern.DrawCanvas->Image()->copy();
+  sim::DrawMoonScreen();
+  EXPECT_TRUE(*Kern.DrawCanvas->Image() == steered) << "differs from the whole screen drawn anew";
+
+  Key(Qt::Key_E, 'e');  // stepping again: the key steers only
+  Settle();
+  Kern.DrawCanvas->SetPixel(mx, my, platform::MakeColor(1, 2, 3));
+  Key(Qt::Key_X, 'x');  // a step
+  Settle();
+  EXPECT_NEAR(HoursSince(at), 2, 1e-6);
+  EXPECT_NE(Px(mx, my), platform::MakeColor(1, 2, 3)) << "a new instant, a new disc";
+}
+
 TEST_F(MoonViewTest, SnapshotSavesTheScreenShown) {
   ASSERT_TRUE(Start({"--moon", "2026-12-22T18:00"}));
   const QImage shown = Kern.DrawCanvas->Image()->convertToFormat(QImage::Format_RGB32);
