@@ -636,6 +636,10 @@
         <source>Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer.</source>
         <translation>The title file %1 cannot be read: %2. The title stays empty.</translation>
     </message>
+    <message>
+        <source>keine Textdatei</source>
+        <translation>not a text file</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>

@@ -31,7 +31,8 @@ constexpr std::int32_t kLegendSample = 28, kLegendGap = 24;
 constexpr std::int32_t kMarkRadius = 4;
 
 constexpr const char* kFont = "DejaVu Sans";
-constexpr int kLabelPoints = 9, kTitlePoints = 10, kChartTitlePoints = 12;
+constexpr int kLabelPoints = 9, kTitlePoints = 10, kChartTitlePoints = 12, kSmallestPoints = 6;
+constexpr std::int32_t kTitleGap = 8;  // between titles side by side [pixels]
 
 constexpr platform::Color kBackground = platform::MakeColor(255, 255, 255);
 constexpr platform::Color kInk = platform::MakeColor(0, 0, 0);
@@ -82,6 +83,15 @@ void Text(platform::Canvas& canvas, Real x, Real y, Real alignX, Real alignY,
           const std::string& text) {
   const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
   canvas.TextOut(graf::RoundToInt(x - alignX * w), graf::RoundToInt(y - alignY * h), text);
+}
+
+// The font at points, or smaller down to kSmallestPoints where text would
+// be wider than width: a small screen keeps its titles apart.
+void FitFont(platform::Canvas& canvas, int points, bool bold, const std::string& text,
+             std::int32_t width) {
+  SetFont(canvas, points, bold);
+  while (points > kSmallestPoints && canvas.TextWidth(text) > width)
+    SetFont(canvas, --points, bold);
 }
 
 void Line(platform::Canvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2,
@@ -262,7 +272,7 @@ void DrawFrame(platform::Canvas& canvas, const Plot& plot, std::int32_t boxLeft,
   canvas.SetPenStyle(platform::PenStyle::Solid);
   canvas.SetFontColor(kInk);
 
-  SetFont(canvas, kChartTitlePoints, true);
+  FitFont(canvas, kChartTitlePoints, true, title, boxRight - boxLeft - 2 * kTitleGap);
   Text(canvas, (boxLeft + boxRight) / 2.0L, boxTop + kTitleTop, 0.5L, 0, title);
 
   HorizontalAxis(canvas, plot, plot.X, false, true);
@@ -282,12 +292,20 @@ void DrawFrame(platform::Canvas& canvas, const Plot& plot, std::int32_t boxLeft,
   Text(canvas, (plot.Left + plot.Right) / 2.0L, plot.Bottom + kBottomTitleBelow, 0.5L, 0,
        plot.X.Title);
   Text(canvas, plot.Left - kMarginLeft / 2.0L, plot.Top - kAxisTitleAbove, 0, 0, plot.Y.Title);
-  if (plot.HasTop)
-    Text(canvas, (plot.Left + plot.Right) / 2.0L, plot.Top - kAxisTitleAbove, 0.5L, 0,
-         plot.Top2.Title);
   if (plot.HasRight)
     Text(canvas, plot.Right + kMarginRight / 2.0L, plot.Top - kAxisTitleAbove, 1, 0,
          plot.Right2.Title);
+  if (plot.HasTop) {
+    // Centred between the left and the right title.
+    const Real centre = (plot.Left + plot.Right) / 2.0L;
+    const Real leftEnd = plot.Left - kMarginLeft / 2.0L + canvas.TextWidth(plot.Y.Title);
+    const Real rightStart = plot.Right + kMarginRight / 2.0L -
+                            (plot.HasRight ? canvas.TextWidth(plot.Right2.Title) : 0);
+    const Real room = 2 * std::min(centre - leftEnd, rightStart - centre) - 2 * kTitleGap;
+    FitFont(canvas, kTitlePoints, false, plot.Top2.Title,
+            graf::RoundToInt(std::max(room, Real(0))));
+    Text(canvas, centre, plot.Top - kAxisTitleAbove, 0.5L, 0, plot.Top2.Title);
+  }
 }
 
 void DrawCurve(platform::Canvas& canvas, const Plot& plot, const Curve& curve) {

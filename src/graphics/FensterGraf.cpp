@@ -4,6 +4,7 @@
 
 #include "graphics/Eingabe.h"
 #include "platform/Application.h"
+#include "platform/Runtime.h"
 
 namespace graf {
 
@@ -96,15 +97,15 @@ void TGrundfenster::OnCreate() {
   Kern.DrawCanvas->SetFontSize(10);
   Kern.CharHeight = Kern.DrawCanvas->TextHeight("T");
   Kern.CharWidth = Kern.DrawCanvas->TextWidth("T");
-  platform::SetDisplayTitle(Kern.ProgramName);
+  platform::SetDisplayTitle(platform::FileNameScreen(Kern.ProgramName));
   Kern.TextCursorX = Kern.CharWidth;
   Kern.TextCursorY = Kern.CharHeight;
   SetStandardColors();
 }
 
 void TGrundfenster::OnTimer() {
-  const std::string title =
-      Kern.StatusText.empty() ? Kern.ProgramName : Kern.ProgramName + ": " + Kern.StatusText;
+  const std::string name = platform::FileNameScreen(Kern.ProgramName);
+  const std::string title = Kern.StatusText.empty() ? name : name + ": " + Kern.StatusText;
   if (title != platform::DisplayTitle()) platform::SetDisplayTitle(title);
   Kern.StepProc();
 }

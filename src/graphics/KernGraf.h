@@ -33,8 +33,8 @@ struct KernState {
   std::int32_t BorderColor = 0;
   bool ColorMode = true;    // false: monochrome
   bool GermanTexts = true;  // the input dialog's title in the run's language, else "Input"
-  std::string ProgramName;
-  std::string StatusText;  // shown after the program name in the title
+  std::string ProgramName;  // the executable's file name, bytes: names the title file and snapshots
+  std::string StatusText;   // shown after the program name in the title
   std::string DialogHint;
   std::string CommandHint;  // a short hint on the commands; shown nowhere
   ProcSlot StartProc = nullptr;

@@ -11,7 +11,6 @@
 
 #include "platform/FrameRecorder.h"
 #include "platform/Runtime.h"
-#include "platform/Text.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
 
@@ -66,7 +65,7 @@ namespace {
 int AfterRecording(int status) {
   const std::string failure = FinishRecording();
   if (failure.empty()) return status;
-  std::cerr << Tr("Recording", "Fehler: ") << Cp1252ToUtf8(failure) << std::endl;
+  std::cerr << Tr("Recording", "Fehler: ") << failure << std::endl;
   return status == 0 ? 1 : status;
 }
 
@@ -87,7 +86,7 @@ void Halt(int status) {
 }
 
 void ReportError(const std::string& message) {
-  std::cerr << Tr("Application", "Fehler: ") << Cp1252ToUtf8(message) << std::endl;
+  std::cerr << Tr("Application", "Fehler: ") << message << std::endl;
   // The timer goes on under the box: an error of those ticks goes to
   // standard error only, instead of stacking boxes.
   static bool boxShown = false;
@@ -95,14 +94,14 @@ void ReportError(const std::string& message) {
   boxShown = true;
   FlushDisplay();
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(Tr("Application", "Fehler")),
-                  QString::fromStdString(Cp1252ToUtf8(message)), QMessageBox::Ok, DisplayWidget());
+                  QString::fromStdString(message), QMessageBox::Ok, DisplayWidget());
   box.exec();
   boxShown = false;
   ActivateDisplay();
 }
 
 void ReportWarning(const std::string& message) {
-  std::cerr << Tr("Application", "Warnung: ") << Cp1252ToUtf8(message) << std::endl;
+  std::cerr << Tr("Application", "Warnung: ") << message << std::endl;
 }
 
 void HaltWithError(const std::string& message, int status) {

@@ -12,8 +12,9 @@ void InitApplication(int& argc, char** argv);
 void InitOffscreenApplication(int& argc, char** argv);  // a tool that draws without a display
 int RunEventLoop();                                     // until the main window closes
 [[noreturn]] void Halt(int status);                     // end the process at once, orderly
-void ReportError(const std::string& message);           // message box and standard error
-void ReportWarning(const std::string& message);  // one line on standard error; the run goes on
+void ReportError(const std::string& message);           // message box and standard error; UTF-8
+void ReportWarning(
+    const std::string& message);  // one line on standard error, UTF-8; the run goes on
 // An error that ends the program: standard error, the message box while
 // the display window exists, then Halt(status).
 [[noreturn]] void HaltWithError(const std::string& message, int status);

@@ -24,13 +24,13 @@ namespace platform {
 namespace {
 
 [[noreturn]] void ThrowWriteError(const std::string& fileName, const std::string& reason) {
-  throw Error(Arg(TrScreen("Bitmap", "Die Datei \"%1\" kann nicht geschrieben werden: %2"),
-                  {fileName, reason}));
+  throw Error(Arg(Tr("Bitmap", "Die Datei \"%1\" kann nicht geschrieben werden: %2"),
+                  {FileNameText(fileName), reason}));
 }
 
 [[noreturn]] void ThrowReadError(const std::string& fileName, const std::string& reason) {
-  throw Error(Arg(TrScreen("Bitmap", "Die Datei \"%1\" kann nicht gelesen werden: %2"),
-                  {fileName, reason}));
+  throw Error(Arg(Tr("Bitmap", "Die Datei \"%1\" kann nicht gelesen werden: %2"),
+                  {FileNameText(fileName), reason}));
 }
 
 // The whole file, or the errno of the failure.
@@ -53,8 +53,13 @@ bool ReadWholeFile(const std::string& path, QByteArray& data, int& err) {
 mode_t ModeFor(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
+  // Read once, as reading it means setting it: a frame written on the
+  // recorder's thread must not see it changed for a moment.
+  static const mode_t mask = [] {
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+  }();
   return 0666 & ~mask;
 }
 
@@ -112,9 +117,9 @@ struct Bitmap::Impl {
 // ---------------------------------------------------------------- public
 
 void WriteFileWhole(const std::string& fileName, std::string_view data, Existing existing) {
-  const int err = WriteWholeFile(NativePath(fileName), data, existing);
+  const int err = WriteWholeFile(fileName, data, existing);
   if (err == EEXIST && existing == Existing::Keep)
-    throw NameTaken(Arg(TrScreen("Bitmap", "Die Datei \"%1\" gibt es schon."), {fileName}));
+    throw NameTaken(Arg(Tr("Bitmap", "Die Datei \"%1\" gibt es schon."), {FileNameText(fileName)}));
   if (err != 0) ThrowWriteError(fileName, ErrnoText(err));
 }
 
@@ -159,11 +164,11 @@ const Canvas& Bitmap::GetCanvas() const {
 void Bitmap::LoadFromFile(const std::string& fileName) {
   QByteArray data;
   int err;
-  if (!ReadWholeFile(NativePath(fileName), data, err)) ThrowReadError(fileName, ErrnoText(err));
+  if (!ReadWholeFile(fileName, data, err)) ThrowReadError(fileName, ErrnoText(err));
   QImage loaded;
   if (!loaded.loadFromData(data, "BMP"))
-    throw Error(
-        Arg(TrScreen("Bitmap", "Die Datei \"%1\" ist keine lesbare BMP-Datei"), {fileName}));
+    throw Error(Arg(Tr("Bitmap", "Die Datei \"%1\" ist keine lesbare BMP-Datei"),
+                    {FileNameText(fileName)}));
   impl_->monochrome = loaded.depth() == 1;
   impl_->canvas.ReplaceImage(loaded.convertToFormat(QImage::Format_RGB32));
 }

@@ -395,7 +395,7 @@ struct Canvas::Impl {
     dirty.bottom = std::max(dirty.bottom, r.bottom() + 1);
   }
 
-  // r lies inside the image.
+  // r lies inside the image; a vector device has no tiles to present.
   void TouchTiles(const QRect& r) {
     const int across = (W() + TileSize - 1) / TileSize;
     const int down = (H() + TileSize - 1) / TileSize;

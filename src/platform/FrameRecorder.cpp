@@ -1,14 +1,15 @@
-// Frame recording: PNG through QImageWriter, written whole on one worker thread.
+// Frame recording: PNG through QImageWriter, written whole on one worker
+// thread under a name of the folder's bytes.
 #include "platform/FrameRecorder.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -16,7 +17,6 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
-#include "platform/Text.h"
 #include "platform/Translate.h"
 
 namespace platform {
@@ -27,11 +27,11 @@ constexpr std::size_t QueueCapacity = 4;  // frames copied but not yet written
 
 struct Job {
   QImage image;
-  QString fileName;
+  std::string fileName;
 };
 
 struct RecorderState {
-  QString folder;
+  std::string folder;
   long nextNumber = 1;
   std::mutex mutex;
   std::condition_variable changed;
@@ -44,21 +44,23 @@ struct RecorderState {
 // Lives to the end of the process: Halt ends it without running destructors.
 RecorderState* recorder = nullptr;
 
-QString FrameName(long number) {
-  return QString::asprintf("frame%06ld.png", number);
+std::string FrameName(long number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame%06ld.png", number);
+  return name;
 }
 
 // Encodes and saves one frame whole, never over an existing file; "" or the
 // reason it was not written.
 std::string WriteFrame(const Job& job) {
-  const std::string fileName = Utf8ToCp1252(job.fileName.toStdString());
+  const std::string& fileName = job.fileName;
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
   if (!writer.write(job.image))
-    return Arg(TrScreen("Recording", "Das Bild \"%1\" lässt sich nicht als PNG kodieren."),
-               {fileName});
+    return Arg(Tr("Recording", "Das Bild \"%1\" lässt sich nicht als PNG kodieren."),
+               {FileNameText(fileName)});
   try {
     WriteFileWhole(fileName, std::string_view(data.constData(), std::size_t(data.size())),
                    Existing::Keep);
@@ -90,17 +92,18 @@ void Work() {
 }  // namespace
 
 void StartRecording(const std::string& folder) {
-  const QString path = QString::fromStdString(Cp1252ToUtf8(folder));
   const auto fail = [&](const char* text) {
-    std::cerr << Tr("Recording", "Fehler: ") << Arg(Tr("Recording", text), {path.toStdString()})
+    std::cerr << Tr("Recording", "Fehler: ") << Arg(Tr("Recording", text), {FileNameText(folder)})
               << std::endl;
     Halt(1);
   };
-  if (!QDir().mkpath(path) || !QFileInfo(path).isDir())
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (folder.empty() || !std::filesystem::is_directory(folder, ec))
     fail(LIBRATION_TR_NOOP("Recording",
                            "Der Ordner \"%1\" für die Bilder lässt sich nicht anlegen."));
   // A film begins with its first frame: one there is an earlier recording.
-  if (NameInUse(folder + "/" + FrameName(1).toStdString()))
+  if (NameInUse(folder + "/" + FrameName(1)))
     fail(LIBRATION_TR_NOOP("Recording",
                            "Im Ordner \"%1\" liegt schon eine Aufnahme (frame000001.png); sie "
                            "wird nicht überschrieben."));
@@ -109,18 +112,18 @@ void StartRecording(const std::string& folder) {
     recorder->worker = std::thread(Work);
   }
   std::lock_guard lock(recorder->mutex);
-  recorder->folder = path;
+  recorder->folder = folder;
   recorder->nextNumber = 1;
 }
 
 bool Recording() {
-  return recorder != nullptr && !recorder->folder.isEmpty();
+  return recorder != nullptr && !recorder->folder.empty();
 }
 
 void RecordFrame(const Canvas& canvas) {
   Job job{canvas.Image()->copy(), {}};
   std::unique_lock lock(recorder->mutex);
-  job.fileName = QDir(recorder->folder).filePath(FrameName(recorder->nextNumber++));
+  job.fileName = recorder->folder + "/" + FrameName(recorder->nextNumber++);
   recorder->changed.wait(
       lock, [] { return recorder->queue.size() < QueueCapacity || !recorder->failure.empty(); });
   if (!recorder->failure.empty()) {

@@ -15,11 +15,11 @@
 
 namespace platform {
 
-void StartRecording(const std::string& folder);  // creates the folder where it is missing
+void StartRecording(const std::string& folder);  // a file name; created where it is missing
 bool Recording();
 void RecordFrame(const Canvas& canvas);  // the next number; waits while the queue is full
 // Waits until every queued frame is written; "" or the German reason a frame
-// was not written (Windows-1252). Halt and the end of the event loop call it.
+// was not written (UTF-8). Halt and the end of the event loop call it.
 std::string FinishRecording();
 
 }  // namespace platform

@@ -2,32 +2,49 @@
 // canvas's 32-bit format.
 #include "platform/Picture.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Runtime.h"
-#include "platform/Text.h"
 
 namespace platform {
 
 PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err) {
-  const QString name = QString::fromStdString(NativePath(fileName));
-  if (QFileInfo(name).isDir()) {
+  // Read here under the name's own bytes: Qt's file names must be valid UTF-8.
+  std::error_code ec;
+  const auto status = std::filesystem::status(fileName, ec);
+  if (std::filesystem::is_directory(status)) {
     err = EISDIR;
     return PictureLoad::CannotOpen;
   }
-  QFile file(name);
+  // A device or a pipe would be read without end.
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return PictureLoad::NotAPicture;
   errno = 0;
-  if (!file.open(QIODevice::ReadOnly)) {
+  std::FILE* f = std::fopen(fileName.c_str(), "rb");
+  if (f == nullptr) {
     err = errno != 0 ? errno : ENOENT;
     return PictureLoad::CannotOpen;
   }
-  QImageReader reader(&file);
+  QByteArray data;
+  char chunk[65536];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+    data.append(chunk, qsizetype(n));
+  const bool failed = std::ferror(f) != 0;
+  err = failed ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(f);
+  if (failed) return PictureLoad::CannotOpen;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   const QImage image = reader.read();
   if (image.isNull()) return PictureLoad::NotAPicture;
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -43,7 +60,7 @@ PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err)
 std::string FindSharedDataFile(const std::string& relativeName) {
   const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                                QString::fromStdString(relativeName));
-  return found.isEmpty() ? std::string() : Utf8ToCp1252(found.toStdString());
+  return found.isEmpty() ? std::string() : QFile::encodeName(found).toStdString();
 }
 
 }  // namespace platform

@@ -17,12 +17,12 @@ struct Picture {
 
 enum class PictureLoad { Done, CannotOpen, NotAPicture };
 
-// The picture in the file (a Windows-1252 name); on CannotOpen err is the errno value.
+// The picture in the file (a file name); on CannotOpen err is the errno value.
 PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err);
 
 // The first of the user's and the system's shared data folders
 // ($XDG_DATA_HOME, $XDG_DATA_DIRS: /usr/local/share, /usr/share) that
-// holds relativeName, as a Windows-1252 path; empty when none does.
+// holds relativeName, as a file name; empty when none does.
 std::string FindSharedDataFile(const std::string& relativeName);
 
 }  // namespace platform

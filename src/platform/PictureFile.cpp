@@ -1,17 +1,16 @@
 // SVG through Qt's SVG generator into memory, PNG through QImage; both
-// reach the disk through QSaveFile, which renames a complete temporary file
-// over the target.
+// reach the disk as a complete temporary file renamed over the target.
 #include "platform/PictureFile.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 #include <cerrno>
 
+#include "platform/Bitmap.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
@@ -23,24 +22,13 @@ namespace {
 constexpr int kDotsPerInch = 96;  // the resolution the canvas measures its fonts at
 
 [[noreturn]] void ThrowWriteError(const std::string& fileName, int err) {
-  std::string text = TrScreen("PictureFile", "Die Datei \"%1\" kann nicht geschrieben werden: %2");
-  text.replace(text.find("%1"), 2, fileName);
-  text.replace(text.find("%2"), 2, ErrnoText(err != 0 ? err : EIO));
-  throw Error(text);
+  throw Error(Arg(Tr("PictureFile", "Die Datei \"%1\" kann nicht geschrieben werden: %2"),
+                  {FileNameText(fileName), ErrnoText(err != 0 ? err : EIO)}));
 }
 
-void WriteWholeFile(const std::string& fileName, const QByteArray& data) {
-  QSaveFile file(QString::fromStdString(NativePath(fileName)));
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) ThrowWriteError(fileName, errno);
-  errno = 0;
-  if (file.write(data) != data.size()) {
-    const int err = errno;
-    file.cancelWriting();
-    ThrowWriteError(fileName, err);
-  }
-  errno = 0;
-  if (!file.commit()) ThrowWriteError(fileName, errno);
+void WriteFile(const std::string& fileName, const QByteArray& data) {
+  WriteFileWhole(fileName, std::string_view(data.constData(), std::size_t(data.size())),
+                 Existing::Replace);
 }
 
 }  // namespace
@@ -75,7 +63,7 @@ void SvgPicture::SaveToFile(const std::string& fileName) {
   if (impl_->data.isEmpty()) {  // nothing drawn: an empty picture all the same
     QPainter painter(&impl_->generator);
   }
-  WriteWholeFile(fileName, impl_->data);
+  WriteFile(fileName, impl_->data);
 }
 
 void SavePngFile(const Canvas& canvas, const std::string& fileName) {
@@ -83,7 +71,7 @@ void SavePngFile(const Canvas& canvas, const std::string& fileName) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
   if (canvas.IsVector() || !canvas.Image()->save(&buffer, "PNG")) ThrowWriteError(fileName, EINVAL);
-  WriteWholeFile(fileName, data);
+  WriteFile(fileName, data);
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // Pictures written into files whole or not at all: a vector picture (SVG,
 // every shape one element, text as text) and a raster canvas as PNG. File
-// names are Windows-1252; failures throw Error with a German reason.
+// names are the system's bytes; failures throw Error with a German reason.
 #pragma once
 
 #include <memory>

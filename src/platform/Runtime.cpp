@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -24,7 +24,7 @@ std::vector<std::string> arguments;
 
 void SetCommandLine(int argc, char** argv) {
   arguments.clear();
-  for (int i = 0; i < argc; ++i) arguments.push_back(Utf8ToCp1252(argv[i]));
+  for (int i = 0; i < argc; ++i) arguments.push_back(argv[i]);
 }
 
 const std::vector<std::string>& Arguments() {
@@ -33,15 +33,18 @@ const std::vector<std::string>& Arguments() {
 
 std::string ExecutablePath() {
   if (QCoreApplication::instance() != nullptr)
-    return Utf8ToCp1252(QCoreApplication::applicationFilePath().toStdString());
+    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
   if (arguments.empty()) return {};
-  return Utf8ToCp1252(QFileInfo(QString::fromStdString(Cp1252ToUtf8(arguments[0])))
-                          .absoluteFilePath()
-                          .toStdString());
+  std::error_code ec;
+  return std::filesystem::absolute(arguments[0], ec).string();
 }
 
-std::string NativePath(const std::string& fileName) {
-  return Cp1252ToUtf8(fileName);
+std::string FileNameText(const std::string& fileName) {
+  return PrintableUtf8(fileName);
+}
+
+std::string FileNameScreen(const std::string& fileName) {
+  return Utf8ToCp1252(FileNameText(fileName));
 }
 
 namespace {
@@ -50,23 +53,22 @@ const char* const ReadFailure = LIBRATION_TR_NOOP("Runtime", "Fehler beim Lesen 
 
 bool FileReadable(const std::string& fileName) {
   if (fileName.empty()) return false;
-  const QFileInfo info(QString::fromStdString(NativePath(fileName)));
-  if (!info.isFile()) return false;
-  std::ifstream in(NativePath(fileName), std::ios::in | std::ios::binary);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fileName, ec)) return false;
+  std::ifstream in(fileName, std::ios::in | std::ios::binary);
   return in.is_open();
 }
 
 bool NameInUse(const std::string& fileName) {
   std::error_code ec;
-  return std::filesystem::exists(std::filesystem::symlink_status(NativePath(fileName), ec));
+  return std::filesystem::exists(std::filesystem::symlink_status(fileName, ec));
 }
 
 std::unique_ptr<TextFileReader> TextFileReader::Open(const std::string& fileName) {
   std::error_code ec;
-  if (fileName.empty() || !std::filesystem::is_regular_file(NativePath(fileName), ec))
-    return nullptr;
+  if (fileName.empty() || !std::filesystem::is_regular_file(fileName, ec)) return nullptr;
   auto reader = std::unique_ptr<TextFileReader>(new TextFileReader);
-  reader->in_.open(NativePath(fileName), std::ios::in | std::ios::binary);
+  reader->in_.open(fileName, std::ios::in | std::ios::binary);
   if (!reader->in_.is_open()) return nullptr;
   return reader;
 }
@@ -75,20 +77,20 @@ bool TextFileReader::ReadLine(std::string& line) {
   line.clear();
   if (AtEnd()) return false;
   std::getline(in_, line);
-  if (in_.bad()) throw Error(TrScreen("Runtime", ReadFailure));
+  if (in_.bad()) throw Error(Tr("Runtime", ReadFailure));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 
 bool TextFileReader::AtEnd() {
   const bool end = in_.peek() == std::char_traits<char>::eof();
-  if (in_.bad()) throw Error(TrScreen("Runtime", ReadFailure));  // a failed read is no end of file
+  if (in_.bad()) throw Error(Tr("Runtime", ReadFailure));  // a failed read is no end of file
   return end;
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileName) {
   if (fileName.empty()) return std::nullopt;
-  std::FILE* f = std::fopen(NativePath(fileName).c_str(), "rb");
+  std::FILE* f = std::fopen(fileName.c_str(), "rb");
   if (!f) return std::nullopt;
   struct stat st;
   if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -101,7 +103,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileNam
   while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) throw Error(TrScreen("Runtime", ReadFailure));  // a failed read is no end of file
+  if (failed) throw Error(Tr("Runtime", ReadFailure));  // a failed read is no end of file
 
   const std::string text = TextToCp1252(bytes);
   std::vector<std::string> lines;
@@ -145,35 +147,35 @@ void SleepUntilMs(double monotonicMs) {
 std::string ErrnoText(int err) {
   switch (err) {
     case ENOENT:
-      return TrScreen("Runtime", "Datei oder Verzeichnis nicht gefunden");
+      return Tr("Runtime", "Datei oder Verzeichnis nicht gefunden");
     case EACCES:
     case EPERM:
-      return TrScreen("Runtime", "Keine Berechtigung");
+      return Tr("Runtime", "Keine Berechtigung");
     case EISDIR:
-      return TrScreen("Runtime", "Ist ein Verzeichnis");
+      return Tr("Runtime", "Ist ein Verzeichnis");
     case ENOTDIR:
-      return TrScreen("Runtime", "Ein Teil des Pfades ist kein Verzeichnis");
+      return Tr("Runtime", "Ein Teil des Pfades ist kein Verzeichnis");
     case ENOSPC:
-      return TrScreen("Runtime", "Kein Platz mehr auf dem Datenträger");
+      return Tr("Runtime", "Kein Platz mehr auf dem Datenträger");
     case EDQUOT:
-      return TrScreen("Runtime", "Der Speicherplatz des Benutzers ist erschöpft");
+      return Tr("Runtime", "Der Speicherplatz des Benutzers ist erschöpft");
     case EROFS:
-      return TrScreen("Runtime", "Schreibgeschütztes Dateisystem");
+      return Tr("Runtime", "Schreibgeschütztes Dateisystem");
     case ENAMETOOLONG:
-      return TrScreen("Runtime", "Dateiname zu lang");
+      return Tr("Runtime", "Dateiname zu lang");
     case EEXIST:
-      return TrScreen("Runtime", "Die Datei gibt es schon");
+      return Tr("Runtime", "Die Datei gibt es schon");
     case EINVAL:
-      return TrScreen("Runtime", "Ungültiges Argument");
+      return Tr("Runtime", "Ungültiges Argument");
     case EIO:
-      return TrScreen("Runtime", "Ein- oder Ausgabefehler des Geräts");
+      return Tr("Runtime", "Ein- oder Ausgabefehler des Geräts");
     case EMFILE:
     case ENFILE:
-      return TrScreen("Runtime", "Zu viele offene Dateien");
+      return Tr("Runtime", "Zu viele offene Dateien");
     case ELOOP:
-      return TrScreen("Runtime", "Zu viele symbolische Verknüpfungen im Pfad");
+      return Tr("Runtime", "Zu viele symbolische Verknüpfungen im Pfad");
     default:
-      return Arg(TrScreen("Runtime", "Systemfehler %1"), {std::to_string(err)});
+      return Arg(Tr("Runtime", "Systemfehler %1"), {std::to_string(err)});
   }
 }
 

@@ -1,5 +1,7 @@
 // Run-time services: errors, command line, executable path, text files,
-// clock. File names are Windows-1252 strings like every other string.
+// clock. File names are the system's bytes, exactly as they arrived on the
+// command line or were put together from such names, whatever their script;
+// they are shown through FileNameText.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +14,14 @@
 
 namespace platform {
 
-// An error raised by the platform; what() is a Windows-1252 text in the run's language.
+// An error raised by the platform; what() is a UTF-8 text in the run's language.
 class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 void SetCommandLine(int argc, char** argv);   // called once by main
-const std::vector<std::string>& Arguments();  // argument 0 first
+const std::vector<std::string>& Arguments();  // argument 0 first, the bytes as they came
 std::string ExecutablePath();                 // full path of the running executable
 
 bool FileReadable(const std::string& fileName);  // exists and opens read-only
@@ -43,7 +45,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileNam
 
 double MonotonicMs();                   // milliseconds since some fixed moment, never going back
 void SleepUntilMs(double monotonicMs);  // until MonotonicMs() reaches it; at once when past
-std::string NativePath(const std::string& fileName);  // the name as the file system spells it
-std::string ErrnoText(int err);                       // the reason for an errno value, Windows-1252
+std::string ErrnoText(int err);         // the reason for an errno value, UTF-8
+
+std::string FileNameText(const std::string& fileName);    // for a message, UTF-8
+std::string FileNameScreen(const std::string& fileName);  // for the canvas, Windows-1252
 
 }  // namespace platform

@@ -105,4 +105,40 @@ std::string TextToCp1252(std::string_view text) {
   return Utf8ToCp1252(text);
 }
 
+namespace {
+
+void AppendEscaped(std::string& out, std::string_view bytes) {
+  static const char digits[] = "0123456789ABCDEF";
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += digits[b >> 4];
+    out += digits[b & 0x0F];
+  }
+}
+
+}  // namespace
+
+std::string PrintableUtf8(std::string_view bytes, std::size_t maxChars) {
+  std::string out;
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++shown) {
+    if (shown == maxChars) {
+      out += "\xE2\x80\xA6";  // …
+      break;
+    }
+    const std::size_t start = i;
+    char32_t cp = 0;
+    const bool valid = DecodeUtf8(bytes, i, cp);
+    // C0, DEL and C1 controls can steer a terminal; a NUL would end the message.
+    const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+    const std::string_view piece = bytes.substr(start, i - start);
+    if (valid && !control)
+      out.append(piece);
+    else
+      AppendEscaped(out, piece);
+  }
+  return out;
+}
+
 }  // namespace platform

@@ -6,15 +6,26 @@
 
 #include "graphics/KernGraf.h"
 #include "simulator/LibrationCharts.h"
+#include "simulator/MoonCharts.h"
+#include "simulator/MoonView.h"
 #include "simulator/Simulation.h"
 
 namespace sim {
 
-void DrawChartOverlay() {
-  const std::int32_t width = std::min(ChartFileWidth, Sim.MaxX + 1 - 2 * OverlayMargin);
-  const std::int32_t height = std::min(ChartFileHeight, Sim.MaxY + 1 - 2 * OverlayMargin);
-  const std::int32_t left = (Sim.MaxX + 1 - width) / 2, top = (Sim.MaxY + 1 - height) / 2;
+namespace {
 
+// Both charts in the middle of the screen, at most the size of a file's.
+void DrawCentred(const LibrationCharts& charts) {
+  const std::int32_t screenWidth = graf::ScreenMaxX() + 1, screenHeight = graf::ScreenMaxY() + 1;
+  const std::int32_t width = std::min(ChartFileWidth, screenWidth - 2 * OverlayMargin);
+  const std::int32_t height = std::min(ChartFileHeight, screenHeight - 2 * OverlayMargin);
+  const std::int32_t left = (screenWidth - width) / 2, top = (screenHeight - height) / 2;
+  DrawLibrationCharts(*graf::Kern.DrawCanvas, left, top, left + width, top + height, charts);
+}
+
+}  // namespace
+
+void DrawChartOverlay() {
   // The current point, before the model runs for the charts.
   const DiscReadouts now = ComputeDiscReadouts();
   Real turns = std::fmod(Sim.OrbitTime, Real(1));
@@ -25,7 +36,11 @@ void DrawChartOverlay() {
   const LibrationSeries series = ModelSeriesOfRun();
   LibrationCharts charts = ModelCharts(series, Sim.MoonMode);
   MarkCurrentPoint(charts, turns * series.PeriodDays, longitude, now.CentreLatitude / Degree);
-  DrawLibrationCharts(*graf::Kern.DrawCanvas, left, top, left + width, top + height, charts);
+  DrawCentred(charts);
+}
+
+void DrawMoonChartOverlay() {
+  DrawCentred(RealMoonMonthCharts(MoonView.At));
 }
 
 }  // namespace sim

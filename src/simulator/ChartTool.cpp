@@ -10,7 +10,6 @@
 #include "platform/Bitmap.h"
 #include "platform/PictureFile.h"
 #include "platform/Runtime.h"
-#include "platform/Text.h"
 #include "platform/Translate.h"
 #include "simulator/MoonCharts.h"
 #include "simulator/MoonTable.h"
@@ -34,16 +33,12 @@ int Fail(const std::string& utf8Message) {
   return BadInputStatus;
 }
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
-
-int FailExtension(const std::string& utf8FileName) {
+int FailExtension(const std::string& fileName) {
   return Fail(platform::Arg(
       platform::Tr(
           "ChartTool",
           "Die Datei \"%1\" hat keine Endung .svg oder .png; andere Bildarten gibt es nicht."),
-      {utf8FileName}));
+      {platform::FileNameText(fileName)}));
 }
 
 int Write(const std::string& fileName, ChartFileType type, const std::string& title,
@@ -51,7 +46,7 @@ int Write(const std::string& fileName, ChartFileType type, const std::string& ti
   try {
     WriteChartFile(fileName, type, title, charts);
   } catch (const platform::Error& e) {
-    return Fail(platform::Cp1252ToUtf8(e.what()));
+    return Fail(e.what());
   }
   return 0;
 }
@@ -90,13 +85,13 @@ void WriteChartFile(const std::string& fileName, ChartFileType type, const std::
 }
 
 int RunChartTool(int argc, char** argv, const OptionsState& options) {
-  const std::string fileName = platform::Utf8ToCp1252(options.ChartFile);
+  const std::string& fileName = options.ChartFile;  // the bytes the system knows it by
   ChartFileType type;
   if (!ChartFileTypeOf(fileName, type)) return FailExtension(options.ChartFile);
   try {
-    ApplyParameters(LoadParameterFile(platform::Utf8ToCp1252(options.ParameterFile)));
+    ApplyParameters(LoadParameterFile(options.ParameterFile));
   } catch (const ParameterError& e) {
-    return Fail(platform::Cp1252ToUtf8(e.what()));
+    return Fail(e.what());
   }
   platform::InitOffscreenApplication(argc, argv);
   const bool moonMode = Sim.MoonMode;
@@ -108,7 +103,7 @@ int RunChartTool(int argc, char** argv, const OptionsState& options) {
 }
 
 int RunMoonChartTool(int argc, char** argv, const OptionsState& options) {
-  const std::string fileName = platform::Utf8ToCp1252(options.ChartFile);
+  const std::string& fileName = options.ChartFile;  // the bytes the system knows it by
   ChartFileType type;
   if (!ChartFileTypeOf(fileName, type)) return FailExtension(options.ChartFile);
   ephem::Instant from, to;
@@ -121,13 +116,13 @@ int RunMoonChartTool(int argc, char** argv, const OptionsState& options) {
   if (!(from < to))
     return Fail(
         platform::Arg(platform::Tr("ChartTool", "Das Ende %1 liegt nicht nach dem Anfang %2."),
-                      {Quoted(options.To), Quoted(options.From)}));
+                      {QuotedInput(options.To), QuotedInput(options.From)}));
   if (ephem::DaysBetween(from, to) > MaxMoonChartDays)
     return Fail(platform::Arg(
         platform::Tr("ChartTool",
                      "Von %1 bis %2 sind es mehr als 400 Tage; die Bilder zeigen höchstens "
                      "400 Tage."),
-        {Quoted(options.From), Quoted(options.To)}));
+        {QuotedInput(options.From), QuotedInput(options.To)}));
   platform::InitOffscreenApplication(argc, argv);
   const std::string axis =
       platform::Arg(platform::TrScreen("ChartTool", "Tage ab %1"), {ephem::FormatInstant(from)});

@@ -15,7 +15,7 @@ enum class ChartFileType { Svg, Png };
 bool ChartFileTypeOf(const std::string& fileName, ChartFileType& type);
 
 // Draws charts into a picture of ChartFileWidth x ChartFileHeight and writes
-// it whole; throws platform::Error. fileName and title are Windows-1252.
+// it whole; throws platform::Error. fileName is a file name, title Windows-1252.
 void WriteChartFile(const std::string& fileName, ChartFileType type, const std::string& title,
                     const LibrationCharts& charts);
 

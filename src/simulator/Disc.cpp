@@ -46,6 +46,8 @@ struct Projected {
   Real X, Y, Z;
 };
 
+// M v by the vector transform; the length it also works out costs nothing
+// that shows beside the drawing of the points.
 Projected Project(const mathe::TMatrix& M, Real x, Real y, Real z) {
   mathe::TVector v{0, x, y, z};
   mathe::Transform(M, v);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/KernGraf.h"
+#include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
@@ -46,8 +47,9 @@ const KeyRow Rows[] = {
 
 std::string SnapshotEffect() {
   const std::string extension = SnapshotExtension();
-  return platform::TrScreen("KeyTable", "das Bild speichern als ") + Startup.BaseName + "1" +
-         extension + ", " + Startup.BaseName + "2" + extension + ", \x85";
+  const std::string name = platform::FileNameScreen(Startup.BaseName);
+  return platform::TrScreen("KeyTable", "das Bild speichern als ") + name + "1" + extension + ", " +
+         name + "2" + extension + ", \x85";
 }
 
 }  // namespace

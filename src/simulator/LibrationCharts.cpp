@@ -65,6 +65,7 @@ void DrawTimeChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top
     plot.HasTop = true;
     plot.Top2 = chart::ExactAxis(0, FullTurn, AnomalyIntervals, TickUnit::Angle,
                                  platform::TrScreen("LibrationCharts", "mittlere Anomalie [°]"));
+    chart::ThinTicks(plot.Top2, plot.Right - plot.Left, MinTickSpacing, TickUnit::Angle);
   }
   if (charts.MinutesAxis) {
     plot.HasRight = true;

@@ -3,7 +3,6 @@
 
 #include "platform/Application.h"
 #include "platform/Runtime.h"
-#include "platform/Text.h"
 #include "platform/Translate.h"
 #include "simulator/Options.h"
 
@@ -12,7 +11,7 @@ namespace sim {
 MoonMapState MoonMap;
 
 std::string MoonMapFile() {
-  if (!Options.MoonMap.empty()) return platform::Utf8ToCp1252(Options.MoonMap);
+  if (!Options.MoonMap.empty()) return Options.MoonMap;
   return platform::FindSharedDataFile(PlanetariumMoonMap);
 }
 
@@ -27,15 +26,14 @@ void LoadMoonMap() {
       return;
     case platform::PictureLoad::CannotOpen:
       platform::HaltWithError(
-          platform::Arg(
-              platform::TrScreen("MoonMap", "Die Mondkarte %1 kann nicht gelesen werden: %2"),
-              {"\"" + file + "\"", platform::ErrnoText(err)}),
+          platform::Arg(platform::Tr("MoonMap", "Die Mondkarte %1 kann nicht gelesen werden: %2"),
+                        {"\"" + platform::FileNameText(file) + "\"", platform::ErrnoText(err)}),
           2);
     case platform::PictureLoad::NotAPicture:
       platform::HaltWithError(
-          platform::Arg(platform::TrScreen(
-                            "MoonMap", "Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG)."),
-                        {"\"" + file + "\""}),
+          platform::Arg(
+              platform::Tr("MoonMap", "Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG)."),
+              {"\"" + platform::FileNameText(file) + "\""}),
           2);
   }
 }

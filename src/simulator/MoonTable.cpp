@@ -21,10 +21,6 @@ const char* const MoonHeader =
 constexpr int SignificantDigits = 12;
 constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
-
 // SignificantDigits digits in fixed notation, trailing zeros kept; "." whatever the locale.
 void WriteFixed(std::string& row, double value) {
   const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
@@ -65,13 +61,13 @@ ephem::Instant ParseMoonInstant(const std::string& text) {
         platform::Tr("MoonTable",
                      "Der Zeitpunkt %1 ist kein Datum in UTC nach ISO 8601 (etwa 2026-12-22, "
                      "2026-12-22T18:00 oder 2026-12-22T18:00:30Z)."),
-        {Quoted(text)}));
+        {QuotedInput(text)}));
   if (!ephem::InCheckedRange(*t))
     throw UsageError(platform::Arg(
         platform::Tr("MoonTable",
                      "Der Zeitpunkt %1 liegt außerhalb von 1900-01-01 bis 2100-12-31, der "
                      "Spanne, für die die Mondbahn geprüft ist."),
-        {Quoted(text)}));
+        {QuotedInput(text)}));
   return *t;
 }
 
@@ -84,18 +80,18 @@ std::int64_t MoonTableRows(const OptionsState& options) {
         platform::Tr("MoonTable",
                      "Die Schrittweite %1 ist keine positive Zahl mit der Einheit min, h oder d "
                      "(etwa 30min, 1h oder 0.5d)."),
-        {Quoted(options.Step)}));
+        {QuotedInput(options.Step)}));
   if (to < from)
     throw UsageError(
         platform::Arg(platform::Tr("MoonTable", "Das Ende %1 liegt vor dem Anfang %2."),
-                      {Quoted(options.To), Quoted(options.From)}));
+                      {QuotedInput(options.To), QuotedInput(options.From)}));
   // A hair of tolerance, so that 0.1d steps reach an end ten of them away.
   const double intervals = std::floor(ephem::DaysBetween(from, to) / *step + 1e-9);
   if (intervals + 1 > MaxMoonTableRows)
     throw UsageError(platform::Arg(
         platform::Tr("MoonTable",
                      "Von %1 bis %2 in Schritten von %3 wären es mehr als 1000000 Zeilen."),
-        {Quoted(options.From), Quoted(options.To), Quoted(options.Step)}));
+        {QuotedInput(options.From), QuotedInput(options.To), QuotedInput(options.Step)}));
   return static_cast<std::int64_t>(intervals) + 1;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
+#include "simulator/ChartOverlay.h"
 #include "simulator/Control.h"
 #include "simulator/MoonMap.h"
 #include "simulator/MoonTable.h"
@@ -38,6 +39,7 @@ namespace {
 
 // The graphics library's key codes of the commands.
 enum : std::int32_t {
+  KeyF2 = 2,
   KeyUp = 15,
   KeyDown = 16,
   KeyPageUp = 19,
@@ -390,7 +392,12 @@ void StepMoonView() {
   }
   if (graf::KeyWaiting()) {
     const bool stepping = Control.WaitForKey;
-    Execute(graf::NextKey());
+    const std::int32_t key = graf::NextKey();
+    if (key == KeyF2) {  // the charts over the view; no step
+      ShowOverlay(DrawMoonChartOverlay);
+      return;
+    }
+    Execute(key);
     // Step by step every key is a step; running, the keys only steer.
     if (stepping) {
       ShowStep();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Text.h"
 #include "platform/Translate.h"
 
 namespace sim {
@@ -15,10 +16,6 @@ namespace {
 
 constexpr std::int64_t MaxSteps = 1000000, MaxFrames = 10000000, MaxPace = 10000;
 constexpr std::int32_t MinWindowWidth = 640, MinWindowHeight = 480, MaxWindowSide = 16384;
-
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
 
 // "WxH" with two whole numbers; a size below the smallest layout is raised to it.
 void ParseWindowSize(std::string_view text, OptionsState& o) {
@@ -35,7 +32,7 @@ void ParseWindowSize(std::string_view text, OptionsState& o) {
         platform::Arg(platform::Tr("Options",
                                    "Die Fenstergröße %1 ist keine Angabe wie 1280x800 (Breite x "
                                    "Höhe in Pixeln, höchstens %2)."),
-                      {Quoted(text), std::to_string(MaxWindowSide)}));
+                      {QuotedInput(text), std::to_string(MaxWindowSide)}));
   o.WindowWidth = std::max<std::int32_t>(static_cast<std::int32_t>(width), MinWindowWidth);
   o.WindowHeight = std::max<std::int32_t>(static_cast<std::int32_t>(height), MinWindowHeight);
 }
@@ -52,6 +49,11 @@ void SetTool(OptionsState& o, Tool tool, std::string_view option) {
 
 }  // namespace
 
+std::string QuotedInput(std::string_view text) {
+  constexpr std::size_t MostCharacters = 40;
+  return "\"" + platform::PrintableUtf8(text, MostCharacters) + "\"";
+}
+
 std::int64_t ParseCount(const std::string& option, const std::string& text, std::int64_t low,
                         std::int64_t high) {
   std::int64_t value = 0;
@@ -60,7 +62,7 @@ std::int64_t ParseCount(const std::string& option, const std::string& text, std:
       value > high)
     throw UsageError(platform::Arg(
         platform::Tr("Options", "Der Wert %1 von %2 ist keine ganze Zahl von %3 bis %4."),
-        {Quoted(text), option, std::to_string(low), std::to_string(high)}));
+        {QuotedInput(text), option, std::to_string(low), std::to_string(high)}));
   return value;
 }
 
@@ -121,7 +123,7 @@ OptionsState ParseOptions(int argc, char** argv) {
       if (o.Language != "de" && o.Language != "en")
         throw UsageError(
             platform::Arg(platform::Tr("Options", "Die Sprache %1 gibt es nicht (de oder en)."),
-                          {Quoted(o.Language)}));
+                          {QuotedInput(o.Language)}));
     } else if (arg == "--moon") {
       SetTool(o, Tool::MoonView, arg);
       // The instant is optional: the next argument is it unless it is an option.
@@ -147,7 +149,7 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.MoonMap = value();
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError(
-          platform::Arg(platform::Tr("Options", "Unbekannte Option %1."), {Quoted(arg)}));
+          platform::Arg(platform::Tr("Options", "Unbekannte Option %1."), {QuotedInput(arg)}));
     } else {
       positional.push_back(arg);
     }
@@ -160,7 +162,7 @@ OptionsState ParseOptions(int argc, char** argv) {
   if (!positional.empty()) {
     if (o.Run != Tool::Program || positional.size() > 1)
       throw UsageError(platform::Arg(platform::Tr("Options", "Überzähliges Argument %1."),
-                                     {Quoted(positional[o.Run == Tool::Program ? 1 : 0])}));
+                                     {QuotedInput(positional[o.Run == Tool::Program ? 1 : 0])}));
     o.ParameterFile = positional[0];
   }
   if (o.Run == Tool::Table && o.ParameterFile.empty())

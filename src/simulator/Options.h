@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace sim {
 
@@ -54,6 +55,10 @@ class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A text from outside (an argument, a line of a file) in quotes for a
+// message: at most 40 characters, controls and stray bytes as \xNN.
+std::string QuotedInput(std::string_view text);
 
 // The options of argv; throws UsageError.
 OptionsState ParseOptions(int argc, char** argv);

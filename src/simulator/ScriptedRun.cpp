@@ -4,7 +4,6 @@
 #include "graphics/KernGraf.h"
 #include "platform/Application.h"
 #include "platform/FrameRecorder.h"
-#include "platform/Text.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Options.h"
@@ -20,8 +19,7 @@ void PrepareDisplay() {
     platform::SetWindowedDisplay(Options.WindowWidth, Options.WindowHeight);
   else
     platform::SetWindowedDisplay(0, 0);
-  if (!Options.RecordDir.empty())
-    platform::StartRecording(platform::Utf8ToCp1252(Options.RecordDir));
+  if (!Options.RecordDir.empty()) platform::StartRecording(Options.RecordDir);
 }
 
 void StartScriptedRun() {

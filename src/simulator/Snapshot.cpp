@@ -20,8 +20,9 @@ std::string SnapshotName(const std::string& baseName, std::int32_t number,
 }
 
 [[noreturn]] void ThrowNoNumberLeft(const std::string& baseName) {
-  throw platform::Error(platform::Arg(
-      platform::TrScreen("Snapshot", "Kein freier Name mehr für ein Bild \"%1\"."), {baseName}));
+  throw platform::Error(
+      platform::Arg(platform::Tr("Snapshot", "Kein freier Name mehr für ein Bild \"%1\"."),
+                    {platform::FileNameText(baseName)}));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ StartupState Startup;
 
 namespace {
 
+const char* const NoTextFile = LIBRATION_TR_NOOP("Startup", "keine Textdatei");
+
 const char* const EccentricityPrompt = LIBRATION_TR_NOOP("Startup", " Exzentrizität (0<=ex<1!) = ");
 const char* const TiltPrompt =
     LIBRATION_TR_NOOP("Startup", " Neigung der Rotationsachse gegen die Bahnebene in Grad = ");
@@ -43,7 +45,7 @@ bool HasParameterFile() {
   return !Options.ParameterFile.empty();
 }
 std::string ParameterFileName() {
-  return platform::Utf8ToCp1252(Options.ParameterFile);
+  return Options.ParameterFile;  // the bytes the system knows the file by
 }
 
 // A line's text up to its first blank: a comment may follow the number.
@@ -51,8 +53,8 @@ std::string NumberPart(const std::string& line) {
   return line.substr(0, line.find(' '));
 }
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
+std::string QuotedName(const std::string& fileName) {
+  return "\"" + platform::FileNameText(fileName) + "\"";
 }
 
 Real ConvertLine(const std::string& fileName, int lineNumber, const std::string& text) {
@@ -61,18 +63,21 @@ Real ConvertLine(const std::string& fileName, int lineNumber, const std::string&
   graf::ParseReal(text, value, errorPosition);
   if (errorPosition != 0)
     throw ParameterError(platform::Arg(
-        platform::TrScreen("Startup", "Parameterdatei %1, Zeile %2: %3 ist keine gültige Zahl."),
-        {Quoted(fileName), std::to_string(lineNumber), Quoted(text)}));
+        platform::Tr("Startup", "Parameterdatei %1, Zeile %2: %3 ist keine gültige Zahl."),
+        {QuotedName(fileName), std::to_string(lineNumber), QuotedInput(text)}));
   return value;
 }
 
-// The reason a file cannot be opened for reading.
+// The reason a file cannot be opened for reading as a text file.
 std::string OpenFailureReason(const std::string& fileName) {
   std::error_code ec;
-  if (std::filesystem::is_directory(platform::NativePath(fileName), ec))
-    return platform::ErrnoText(EISDIR);
+  const auto status = std::filesystem::status(fileName, ec);
+  if (std::filesystem::is_directory(status)) return platform::ErrnoText(EISDIR);
+  // A device, a pipe or a socket: no file whose lines could be read.
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return platform::Tr("Startup", NoTextFile);
   errno = 0;
-  if (std::FILE* f = std::fopen(platform::NativePath(fileName).c_str(), "rb")) {
+  if (std::FILE* f = std::fopen(fileName.c_str(), "rb")) {
     std::fclose(f);
     return platform::ErrnoText(EIO);
   }
@@ -143,12 +148,19 @@ Parameters LoadParameterFile(const std::string& fileName) {
   const auto file = platform::TextFileReader::Open(fileName);
   if (!file)
     throw ParameterError(platform::Arg(
-        platform::TrScreen("Startup", "Die Parameterdatei %1 kann nicht geöffnet werden: %2"),
-        {Quoted(fileName), OpenFailureReason(fileName)}));
+        platform::Tr("Startup", "Die Parameterdatei %1 kann nicht geöffnet werden: %2"),
+        {QuotedName(fileName), OpenFailureReason(fileName)}));
   Parameters p;
+  // A NUL byte is in no text file: an image or a program named by mistake.
+  const auto readLine = [&file](std::string& line) {
+    const bool read = file->ReadLine(line);
+    if (line.find('\0') != std::string::npos)
+      throw platform::Error(platform::Tr("Startup", NoTextFile));
+    return read;
+  };
   try {
     std::string line;
-    file->ReadLine(line);
+    readLine(line);
     p.MoonMode = !line.empty() && (line[0] == 'M' || line[0] == 'm');
     if (file->AtEnd()) {
       DefaultSet(p.MoonMode ? 'm' : 'e', p.MoonMode, p.EccentricityText, p.TiltText,
@@ -157,26 +169,26 @@ Parameters LoadParameterFile(const std::string& fileName) {
     } else {
       std::string* const texts[] = {&p.EccentricityText, &p.TiltText, &p.PoleAnomalyText};
       for (std::string* text : texts) {
-        file->ReadLine(line);  // a missing line leaves the text empty
+        readLine(line);  // a missing line leaves the text empty
         *text = NumberPart(line);
       }
       // A missing or empty line 5 has no first character: no loop.
-      p.LoopAnswer = file->ReadLine(line) && !line.empty() ? line[0] : 'n';
+      p.LoopAnswer = readLine(line) && !line.empty() ? line[0] : 'n';
     }
-  } catch (const platform::Error& e) {  // the device failed while reading
+  } catch (const platform::Error& e) {  // the device failed while reading, or no text
     throw ParameterError(platform::Arg(
-        platform::TrScreen("Startup", "Die Parameterdatei %1 kann nicht gelesen werden: %2"),
-        {Quoted(fileName), e.what()}));
+        platform::Tr("Startup", "Die Parameterdatei %1 kann nicht gelesen werden: %2"),
+        {QuotedName(fileName), e.what()}));
   }
   p.Eccentricity = ConvertLine(fileName, 2, p.EccentricityText);
   p.AxisTilt = ConvertLine(fileName, 3, p.TiltText);
   p.PoleAwayAnomaly = ConvertLine(fileName, 4, p.PoleAnomalyText);
   if (!EccentricityValid(p.Eccentricity))
     throw ParameterError(
-        platform::Arg(platform::TrScreen("Startup",
-                                         "Parameterdatei %1, Zeile 2: %2 liegt nicht im Bereich 0 "
-                                         "<= e < 1 der Exzentrizität."),
-                      {Quoted(fileName), Quoted(p.EccentricityText)}));
+        platform::Arg(platform::Tr("Startup",
+                                   "Parameterdatei %1, Zeile 2: %2 liegt nicht im Bereich 0 "
+                                   "<= e < 1 der Exzentrizität."),
+                      {QuotedName(fileName), QuotedInput(p.EccentricityText)}));
   return p;
 }
 
@@ -209,9 +221,9 @@ void PrepareRun() {
   if (!DrawTitleScreen() && !std::exchange(Startup.TitleWarned, true)) {
     const std::string titleFile = TitleFileName();
     platform::ReportWarning(platform::Arg(
-        platform::TrScreen(
-            "Startup", "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
-        {Quoted(titleFile), OpenFailureReason(titleFile)}));
+        platform::Tr("Startup",
+                     "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
+        {QuotedName(titleFile), OpenFailureReason(titleFile)}));
   }
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {

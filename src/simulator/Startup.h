@@ -25,7 +25,7 @@ void PrepareRun();
 void RedrawTitleScreen();  // the whole screen anew, for the window's size
 void ReadParameterFile();
 
-// A parameter file that cannot be used; what() is a Windows-1252 line in the run's language
+// A parameter file that cannot be used; what() is a UTF-8 line in the run's language
 // naming the file, and the line and text where one is at fault.
 class ParameterError : public std::runtime_error {
  public:
@@ -40,7 +40,7 @@ struct Parameters {
   Real Eccentricity = 0, AxisTilt = 0, PoleAwayAnomaly = 0;  // tilt and anomaly in degrees
 };
 
-Parameters LoadParameterFile(const std::string& fileName);  // throws ParameterError
+Parameters LoadParameterFile(const std::string& fileName);  // a file name; throws ParameterError
 void ApplyParameters(const Parameters& p);  // into the simulation state and the loop answer
 bool EccentricityValid(Real e);             // 0 <= e < 1
 

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "platform/Runtime.h"
-#include "platform/Text.h"
 #include "platform/Translate.h"
 #include "simulator/ChartTool.h"
 #include "simulator/Language.h"
@@ -151,7 +150,7 @@ int FinishOutput(std::ostream& out, std::ostream& err) {
     if (!out.fail()) return 0;
   }
   err << "libration: " << platform::Tr("Usage", "Die Ausgabe kann nicht geschrieben werden");
-  if (reason != 0) err << ": " << platform::Cp1252ToUtf8(platform::ErrnoText(reason));
+  if (reason != 0) err << ": " << platform::ErrnoText(reason);
   err << std::endl;
   return 1;
 }
@@ -175,9 +174,9 @@ int RunCommandLineTool(int argc, char** argv) {
       return FinishOutput(std::cout, std::cerr);
     case Tool::Table:
       try {
-        ApplyParameters(LoadParameterFile(platform::Utf8ToCp1252(Options.ParameterFile)));
+        ApplyParameters(LoadParameterFile(Options.ParameterFile));
       } catch (const ParameterError& e) {
-        std::cerr << platform::Cp1252ToUtf8(e.what()) << std::endl;
+        std::cerr << e.what() << std::endl;
         return 2;
       }
       WriteTable(Options, std::cout);

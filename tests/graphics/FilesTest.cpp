@@ -383,6 +383,17 @@ TEST_F(TitleScreenTest, ShortFilesLeaveTheirOwnState) {
   }
 }
 
+TEST_F(TitleScreenTest, NamesInAnyScriptAreOpened) {
+  // Beyond Windows-1252, and a byte that is no UTF-8: passed on as they are.
+  for (const char* name : {"\xC5\x91.txt", "\xE6\x97\xA5\xE6\x9C\xAC.txt", "\xE4.txt"}) {
+    SCOPED_TRACE(name);
+    Screen().TakeDirty();
+    EXPECT_TRUE(
+        graf::ShowTitleScreen(WriteFile(name, "Libration\n"), "Courier", kVersion, Kern.Black));
+    EXPECT_FALSE(Screen().TakeDirty().Empty());
+  }
+}
+
 TEST_F(TitleScreenTest, UnreadableFilesChangeNothing) {
   fs::create_directory(PathOf("folder.txt"));
   for (const std::string name : {"missing.txt", "folder.txt"}) {

@@ -6,10 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <iterator>
 
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
-#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -20,16 +21,16 @@ constexpr Color kBlack = MakeColor(0, 0, 0);
 class BitmapFiles : public testing::Test {
  protected:
   QTemporaryDir dir;
-  // A Windows-1252 name in the temporary folder.
-  std::string Name(const std::string& cp1252) const {
-    return Utf8ToCp1252(dir.path().toStdString()) + "/" + cp1252;
+  // A name in the temporary folder, as the bytes the system knows it by.
+  std::string Name(const std::string& bytes) const {
+    return QFile::encodeName(dir.path()).toStdString() + "/" + bytes;
   }
   QStringList Entries() const {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   }
   // Bits per pixel from the BMP info header.
-  int BitCount(const std::string& cp1252) const {
-    QFile f(QString::fromStdString(Cp1252ToUtf8(Name(cp1252))));
+  int BitCount(const std::string& name) const {
+    QFile f(QFile::decodeName(QByteArray::fromStdString(Name(name))));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     const QByteArray header = f.read(30);
     if (header.size() < 30 || !header.startsWith("BM")) return -1;
@@ -120,21 +121,36 @@ TEST_F(BitmapFiles, MonochromeBitmapIsThresholdedInto1BitBmp) {
   EXPECT_EQ(loaded.GetCanvas().Pixel(5, 5), kWhite);
 }
 
-TEST_F(BitmapFiles, ReplacesAnExistingFileAndFollowsWindows1252Names) {
-  Bitmap b;
-  b.SetSize(4, 4);
-  b.SaveToFile(Name("Bild\xE4.bmp"));
-  b.GetCanvas().SetPixel(1, 1, MakeColor(9, 8, 7));
-  b.SaveToFile(Name("Bild\xE4.bmp"));
-  EXPECT_EQ(Entries(), QStringList{QString::fromUtf8("Bild\xC3\xA4.bmp")});
+TEST_F(BitmapFiles, ReplacesAnExistingFileUnderANameOfAnyBytes) {
+  // UTF-8 in and beyond Windows-1252, and a byte that is no UTF-8 at all.
+  for (const char* name : {"Bild\xC5\x91.bmp", "\xE6\x97\xA5\xE6\x9C\xAC.bmp", "Bild\xE4.bmp"}) {
+    SCOPED_TRACE(name);
+    Bitmap b;
+    b.SetSize(4, 4);
+    b.SaveToFile(Name(name));
+    b.GetCanvas().SetPixel(1, 1, MakeColor(9, 8, 7));
+    b.SaveToFile(Name(name));
+    EXPECT_EQ(::access(Name(name).c_str(), R_OK), 0);
 
-  Bitmap loaded;
-  loaded.LoadFromFile(Name("Bild\xE4.bmp"));
-  EXPECT_EQ(loaded.GetCanvas().Pixel(1, 1), MakeColor(9, 8, 7));
+    Bitmap loaded;
+    loaded.LoadFromFile(Name(name));
+    EXPECT_EQ(loaded.GetCanvas().Pixel(1, 1), MakeColor(9, 8, 7));
+  }
+  // Qt's own listing cannot spell the name that is no UTF-8: the system's.
+  const auto listed = std::filesystem::directory_iterator(Name(""));
+  EXPECT_EQ(std::distance(begin(listed), end(listed)), 3);
+  // Shown in a message as UTF-8, the byte that is none as \xE4.
+  try {
+    Bitmap().LoadFromFile(Name("fehlt\xE4\xC5\x91.bmp"));
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("fehlt\\xE4\xC5\x91.bmp\""), std::string::npos)
+        << e.what();
+  }
 }
 
 TEST_F(BitmapFiles, KeepingSaveNeverReplacesWhatHasTheName) {
-  QFile old(QString::fromStdString(Cp1252ToUtf8(Name("alt.bmp"))));
+  QFile old(dir.path() + "/alt.bmp");
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("Unterricht vom Montag");
   old.close();
@@ -194,7 +210,7 @@ TEST_F(BitmapFiles, UnwritableTargetThrowsAndLeavesNoFile) {
 }
 
 TEST_F(BitmapFiles, LoadFailuresThrowAndKeepTheBitmap) {
-  QFile text(QString::fromStdString(Cp1252ToUtf8(Name("text.bmp"))));
+  QFile text(dir.path() + "/text.bmp");
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
   text.write("Dies ist kein Bild.\n");
   text.close();

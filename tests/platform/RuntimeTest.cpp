@@ -15,23 +15,23 @@ TEST(Runtime, SystemErrorsHaveGermanReasons) {
   ASSERT_EQ(Language(), "de");
   struct Case {
     int err;
-    const char* reason;  // Windows-1252
+    const char* reason;  // UTF-8
   };
   const Case cases[] = {
       {ENOENT, "Datei oder Verzeichnis nicht gefunden"},
       {EACCES, "Keine Berechtigung"},
       {EPERM, "Keine Berechtigung"},
-      {ENOSPC, "Kein Platz mehr auf dem Datentr\xE4ger"},
-      {EDQUOT, "Der Speicherplatz des Benutzers ist ersch\xF6pft"},
-      {EROFS, "Schreibgesch\xFCtztes Dateisystem"},
+      {ENOSPC, "Kein Platz mehr auf dem Datentr\xC3\xA4ger"},
+      {EDQUOT, "Der Speicherplatz des Benutzers ist ersch\xC3\xB6pft"},
+      {EROFS, "Schreibgesch\xC3\xBCtztes Dateisystem"},
       {ENAMETOOLONG, "Dateiname zu lang"},
       {ENOTDIR, "Ein Teil des Pfades ist kein Verzeichnis"},
       {EISDIR, "Ist ein Verzeichnis"},
       {EEXIST, "Die Datei gibt es schon"},
-      {EIO, "Ein- oder Ausgabefehler des Ger\xE4ts"},
-      {EINVAL, "Ung\xFCltiges Argument"},
+      {EIO, "Ein- oder Ausgabefehler des Ger\xC3\xA4ts"},
+      {EINVAL, "Ung\xC3\xBCltiges Argument"},
       {EMFILE, "Zu viele offene Dateien"},
-      {ELOOP, "Zu viele symbolische Verkn\xFCpfungen im Pfad"},
+      {ELOOP, "Zu viele symbolische Verkn\xC3\xBCpfungen im Pfad"},
       {EBADF, "Systemfehler 9"},
       {ETXTBSY, "Systemfehler 26"},
       {0, "Systemfehler 0"},

@@ -1,5 +1,7 @@
-// Windows-1252 <-> UTF-8 conversion.
+// Windows-1252 <-> UTF-8 conversion, and raw bytes made safe to show.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/Text.h"
 
@@ -86,6 +88,45 @@ TEST(Text, TextOfEitherEncodingBecomesWindows1252) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(TextToCp1252(c.in), c.out);
   }
+}
+
+TEST(Text, PrintableUtf8KeepsTextAndEscapesControlsAndStrayBytes) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string bytes, shown;
+  } cases[] = {
+      {"0.0549 Mond", "0.0549 Mond"},
+      {"\xC5\x91 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80",
+       "\xC5\x91 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80"},
+      {"a\0b"s, "a\\x00b"},                              // a NUL would end the message
+      {"\x1B[2J\x07\t\x7F", "\\x1B[2J\\x07\\x09\\x7F"},  // terminal controls
+      {"\xC2\x9B"
+       "1m",
+       "\\xC2\\x9B"
+       "1m"},  // C1 control sequence introducer
+      {"\xE4"
+       "b",
+       "\\xE4"
+       "b"},                                      // Windows-1252, no UTF-8
+      {"\xE2\x82", "\\xE2\\x82"},                 // cut short at the end
+      {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80",  // overlong, surrogate, above U+10FFFF
+       "\\xC0\\xAF \\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(PrintableUtf8(c.bytes), c.shown);
+  }
+}
+
+TEST(Text, PrintableUtf8CutsAfterMaxCharactersWithAnEllipsis) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  EXPECT_EQ(PrintableUtf8(std::string(10'000'000, '7'), 40), std::string(40, '7') + ellipsis);
+  EXPECT_EQ(PrintableUtf8(std::string(40, 'x'), 40), std::string(40, 'x'));  // nothing cut
+  // Characters are counted, not bytes; an escaped byte is one of them.
+  std::string umlauts;
+  for (int i = 0; i < 41; ++i) umlauts += "\xC3\xA4";
+  EXPECT_EQ(PrintableUtf8(umlauts, 40), umlauts.substr(0, 80) + ellipsis);
+  EXPECT_EQ(PrintableUtf8("\x01\x02\x03", 2), "\\x01\\x02" + ellipsis);
 }
 
 }  // namespace

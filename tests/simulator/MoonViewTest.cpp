@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,7 @@
 #include "simulator/Control.h"
 #include "simulator/MoonView.h"
 #include "simulator/Options.h"
+#include "simulator/Overlay.h"
 #include "simulator/Program.h"
 #include "simulator/Simulation.h"
 
@@ -216,6 +218,42 @@ TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
   Key(Qt::Key_E, 'e');  // running: steps without keys
   EXPECT_TRUE(QTest::qWaitFor([&] { return HoursSince(start) > 7; }, 5000));
   ExpectText(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 30 min, vorw\xE4rts, Lauf");
+}
+
+TEST_F(MoonViewTest, ChartsOfTheMonthLieOverTheViewUntilTheNextKeyAndStepNothing) {
+  ASSERT_TRUE(Start({"--moon", "2026-12-22T18:00"}));
+  Settle();
+  const QImage before = Kern.DrawCanvas->Image()->copy();
+  const ephem::Instant at = MoonView.At;
+  Key(Qt::Key_F2);
+  ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+  QTest::qWait(100);
+  const QImage& shown = *Kern.DrawCanvas->Image();
+  const int width = std::min(1600, sim::Sim.MaxX + 1 - 20),
+            height = std::min(700, sim::Sim.MaxY + 1 - 20);
+  const int left = (sim::Sim.MaxX + 1 - width) / 2, top = (sim::Sim.MaxY + 1 - height) / 2;
+  EXPECT_EQ(shown.pixel(left, top), qRgb(255, 255, 255));
+  EXPECT_EQ(shown.pixel(left - 1, top - 1), before.pixel(left - 1, top - 1));
+  // The time axis runs half a month either side of the instant: the marker
+  // of now stands in the middle of the time chart's plot area, and the
+  // model's curves lie beside the real ones.
+  const int plotLeft = left + 64, plotRight = left + width / 2 - 1 - 64;
+  int marker = 0, model = 0;
+  for (int y = top; y < top + height; ++y) {
+    marker += shown.pixel((plotLeft + plotRight) / 2, y) == qRgb(0, 150, 0);
+    for (int x = plotLeft; x < plotRight; ++x) model += shown.pixel(x, y) == qRgb(130, 185, 245);
+  }
+  EXPECT_GT(marker, height / 2);
+  EXPECT_GT(model, 200);
+
+  Key(Qt::Key_X, 'x');  // takes the charts away and does nothing else
+  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+  Settle();
+  EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+  EXPECT_EQ(MoonView.At, at);
+  Key(Qt::Key_X, 'x');
+  Settle();
+  EXPECT_NEAR(HoursSince(at), 1, 1e-6);
 }
 
 // With a map the disc is the Moon's face, its night side a quarter as

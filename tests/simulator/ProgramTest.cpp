@@ -98,8 +98,9 @@ class ProgramTest : public testing::Test {
   }
 
   // Starts the program entry as the executable /opt/libration/libration.
-  void Start(const std::vector<std::string>& args = {}) {
-    args_ = {"/opt/libration/libration"};
+  void Start(const std::vector<std::string>& args = {},
+             const std::string& executable = "/opt/libration/libration") {
+    args_ = {executable};
     args_.insert(args_.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : args_) argv.push_back(a.data());
@@ -310,6 +311,28 @@ TEST_F(ProgramTest, SnapshotsNeverReplaceEarlierPictures) {
   fs::create_directory("libration4.bmp");
   snapshot("libration5.bmp");
   EXPECT_TRUE(fs::is_empty("libration4.bmp"));
+}
+
+TEST_F(ProgramTest, NamesInAnyScriptForParameterFilesAndSnapshots) {
+  // The program named in Japanese, run in a folder "Bilder ő" with
+  // parameter files beyond Windows-1252 and one whose name is no UTF-8.
+  const std::string program = "\xE6\x97\xA5\xE6\x9C\xAC", folder = "Bilder \xC5\x91";
+  fs::create_directory(folder);
+  fs::current_path(folder);
+  std::ofstream(program + ".txt", std::ios::binary) << TitleFile;
+  int number = 0;
+  for (const std::string parameters : {"\xC5\x91.txt", "\xE4.txt"}) {
+    SCOPED_TRACE(parameters);
+    std::ofstream(parameters, std::ios::binary) << "e\n";
+    Start({parameters}, "/opt/libration/" + program);
+    ASSERT_TRUE(WaitStarted());
+    EXPECT_TRUE(answerer_.prompts.empty());  // the file was read
+    EXPECT_FALSE(Sim.MoonMode);
+    Key(Qt::Key_S, 's');
+    const fs::path snapshot = dir_ / folder / (program + std::to_string(++number) + ".bmp");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(snapshot); }, 5000)) << snapshot;
+    EXPECT_FALSE(QImage(QString::fromStdString(snapshot.string())).isNull());
+  }
 }
 
 TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {

@@ -187,6 +187,59 @@ TEST_F(TableTest, NearlyParabolicOrbitStaysFiniteAndReturnsToPeriapsis) {
   }
 }
 
+TEST_F(TableTest, ParameterFilesNamedInAnyScript) {
+  const std::string expected = Start("--table " + File("mond.txt", MoonFile)).out;
+  ASSERT_FALSE(expected.empty());
+  struct Case {
+    const char* name;   // the bytes of the name
+    const char* shown;  // as a message shows it
+  } const cases[] = {
+      {"\xC5\x91.txt", "\xC5\x91.txt"},
+      {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "\xE6\x97\xA5\xE6\x9C\xAC.txt"},
+      {"\xE4.txt", "\\xE4.txt"},  // no UTF-8: escaped, not dropped
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const Result run = Start("--table '" + File(c.name, MoonFile) + "'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+    const Result missing = Start("--table '" + (dir_ / "fehlt-").string() + c.name + "'");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("fehlt-" + std::string(c.shown) + "\" kann nicht ge"),
+              std::string::npos)
+        << missing.err;
+  }
+}
+
+TEST_F(TableTest, ChartsWrittenUnderNamesInAnyScript) {
+  fs::create_directories(dir_ / "Bilder \xC5\x91");
+  const std::string parameters = File("\xE6\x97\xA5\xE6\x9C\xAC.txt", MoonFile);
+  for (const char* name :
+       {"Bilder \xC5\x91/\xE6\x97\xA5\xE6\x9C\xAC.svg", "Bilder \xC5\x91/\xE4.png"}) {
+    SCOPED_TRACE(name);
+    const fs::path chart = dir_ / name;
+    const Result run = Start("--chart '" + chart.string() + "' '" + parameters + "'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_GT(fs::file_size(chart), 0u);
+  }
+  const Result unwritable =
+      Start("--chart '" + (dir_ / "fehlt\xE4/x.svg").string() + "' '" + parameters + "'");
+  EXPECT_EQ(unwritable.status, 2);
+  EXPECT_NE(unwritable.err.find("fehlt\\xE4/x.svg\" kann nicht geschrieben werden"),
+            std::string::npos)
+      << unwritable.err;
+}
+
+TEST_F(TableTest, FramesRecordedIntoAFolderOfAnyName) {
+  const fs::path folder = dir_ / "Bilder \xC5\x91" / "\xE4";  // created with its parent
+  const Result run = Start("--record '" + folder.string() + "' --run --frames 3 --pace 1 '" +
+                               File("\xC5\x91.txt", MoonFile) + "'",
+                           "QT_QPA_PLATFORM=offscreen");
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* frame : {"frame000001.png", "frame000002.png", "frame000003.png"})
+    EXPECT_GT(fs::file_size(folder / frame), 0u) << frame;
+}
+
 TEST_F(TableTest, BackwardsRunsHaveNegativeMeanAnomalies) {
   const Result run = Start("--table " + File("mond.txt", MoonFile) + " --backwards --frames 5");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -225,6 +278,46 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
+}
+
+TEST_F(TableTest, BadTextIsQuotedShortAndHarmless) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  struct Case {
+    const char* name;
+    std::string contents, message;
+  } const cases[] = {
+      {"a ten megabyte line", "m\n" + std::string(10'000'000, '7') + "x\n6.8\n256.3\nj\n",
+       "Zeile 2: \"" + std::string(40, '7') + ellipsis + "\" ist keine"},
+      {"terminal escapes", "m\n0.05\n\x1B]0;Titel\x07\x1B[2J6.8\n256.3\nj\n",
+       "Zeile 3: \"\\x1B]0;Titel\\x07\\x1B[2J6.8\" ist keine"},
+      {"bytes that are no UTF-8",
+       "m\n0.05\n6.8\n\xFF\xFE"
+       "256\nj\n",
+       "Zeile 4: \"\\xFF\\xFE"
+       "256\" ist keine"},
+      {"a NUL byte", std::string("m\n0.05\0\n6.8\n256.3\nj\n", 20), "keine Textdatei"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result run = Start("--table " + File("p.txt", c.contents));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 300);
+    EXPECT_LT(run.err.size(), 300u);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    EXPECT_EQ(run.err.find('\x1B'), std::string::npos);
+  }
+#ifdef __linux__
+  for (const char* device : {"/dev/zero", "/dev/null"}) {  // no files of lines
+    SCOPED_TRACE(device);
+    const Result run = Start(std::string("--table ") + device);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("kann nicht ge\xC3\xB6"
+                           "ffnet werden: keine Textdatei"),
+              std::string::npos)
+        << run.err;
+  }
+#endif
 }
 
 TEST_F(TableTest, HelpAndVersion) {
