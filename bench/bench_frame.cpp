@@ -1,7 +1,7 @@
 // The simulator's frames on a 1920 x 1080 display window (offscreen), each
 // beside its floor, one full-canvas fill, in the same run: a stepping frame
-// of 4 sub-steps without its wait (target at most 0.25 fills), a full redraw
-// (at most 3) and the disc with a 1000-point loop (at most 2).
+// of 4 sub-steps without its wait (target at most 0.10 fills), a full redraw
+// (at most 2.5) and the disc with a 1000-point loop (at most 1.5).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   }
   benchtools::RatioReporter reporter(
       "BM_FullCanvasFill", "one full-canvas fill",
-      {{"BM_SteppingFrame", 0.25}, {"BM_FullRedraw", 3}, {"BM_DrawDisc", 2}});
+      {{"BM_SteppingFrame", 0.10}, {"BM_FullRedraw", 2.5}, {"BM_DrawDisc", 1.5}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

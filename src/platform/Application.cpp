@@ -2,7 +2,10 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -121,6 +124,12 @@ void Beep() {
 
 int BeepsSounded() {
   return beeps;
+}
+
+void RunEventLoopFor(double ms) {
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(std::ceil(ms)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 }  // namespace platform

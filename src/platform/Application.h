@@ -18,7 +18,8 @@ void ReportWarning(
 // An error that ends the program: standard error, the message box while
 // the display window exists, then Halt(status).
 [[noreturn]] void HaltWithError(const std::string& message, int status);
-void Beep();         // the system's bell: an answer is refused
-int BeepsSounded();  // bells so far in this process
+void Beep();                      // the system's bell: an answer is refused
+int BeepsSounded();               // bells so far in this process
+void RunEventLoopFor(double ms);  // benchmarks: the event loop for about ms, then back
 
 }  // namespace platform

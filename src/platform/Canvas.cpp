@@ -15,12 +15,16 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QStaticText>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 #include <optional>
@@ -294,6 +298,22 @@ struct Canvas::Impl {
   mutable std::unordered_map<std::string, LaidOut> laidOut;
   static constexpr std::size_t kLaidOutLimit = 1024;
 
+  // In a fixed-pitch font with whole-pixel advances a text is its
+  // characters side by side: texts that change every frame (the read-outs)
+  // are put together from the glyphs of their bytes, without shaping.
+  // Per byte: its glyph and advance, once looked up; a byte without a glyph
+  // of its own (fallback font, control or format character) is shaped.
+  struct Cell {
+    enum class Kind : std::uint8_t { Unknown, Glyph, Shaped } kind = Kind::Unknown;
+    quint32 glyph = 0;
+    int advance = 0;
+  };
+  mutable bool cellsPossible = false;  // the font is fixed-pitch
+  mutable QRawFont rawFont;
+  mutable std::array<Cell, 256> cells;
+  std::vector<quint32> glyphs;       // reused by TextOut
+  std::vector<QPointF> glyphPlaces;  // reused by TextOut
+
   DirtyRect dirty;
   // The changed area in tiles of TileSize square pixels, row by row; sized
   // to the image on first use.
@@ -342,9 +362,42 @@ struct Canvas::Impl {
       QPaintDevice* device = vector ? vector : image->isNull() ? nullptr : image;
       metrics.emplace(font, device);
       laidOut.clear();
+      cells.fill(Cell{});
+      cellsPossible = QFontInfo(font).fixedPitch();
+      rawFont = cellsPossible ? QRawFont::fromFont(font) : QRawFont();
+      cellsPossible = cellsPossible && rawFont.isValid();
       fontStale = false;
     }
     return *metrics;
+  }
+
+  const Cell& CellOf(unsigned char byte) const {
+    Cell& c = cells[byte];
+    if (c.kind != Cell::Kind::Unknown) return c;
+    c.kind = Cell::Kind::Shaped;
+    const QString s = ToQString(std::string(1, char(byte)));
+    if (s.size() != 1 || !s[0].isPrint() || s[0].isSpace() != (s[0] == u' ')) return c;
+    const QList<quint32> index = rawFont.glyphIndexesForString(s);
+    if (index.size() != 1 || index[0] == 0) return c;
+    const QList<QPointF> advance = rawFont.advancesForGlyphIndexes(index);
+    const qreal x = advance.value(0).x();
+    if (advance.size() != 1 || x != std::round(x) || x != metrics->horizontalAdvance(s)) return c;
+    c = {Cell::Kind::Glyph, index[0], int(x)};
+    return c;
+  }
+
+  // The width of text put together from its cells, or -1 where one byte
+  // needs shaping.
+  int CellsWidth(const std::string& text) const {
+    Metrics();
+    if (!cellsPossible) return -1;
+    int width = 0;
+    for (const char ch : text) {
+      const Cell& c = CellOf(static_cast<unsigned char>(ch));
+      if (c.kind != Cell::Kind::Glyph) return -1;
+      width += c.advance;
+    }
+    return width;
   }
 
   LaidOut& Layout(const std::string& text) const {
@@ -544,7 +597,8 @@ void Canvas::SetFontBold(bool bold) {
 }
 
 int Canvas::TextWidth(const std::string& text) const {
-  return impl_->Layout(text).advance;
+  const int cells = impl_->CellsWidth(text);
+  return cells >= 0 ? cells : impl_->Layout(text).advance;
 }
 
 int Canvas::TextHeight(const std::string&) const {
@@ -554,14 +608,17 @@ int Canvas::TextHeight(const std::string&) const {
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
-  Impl::LaidOut& laid = impl_->Layout(text);
+  // Over a vector device a text stays one text element.
+  const int cellsWidth = impl_->vector ? -1 : impl_->CellsWidth(text);
+  Impl::LaidOut* const laid = cellsWidth >= 0 ? nullptr : &impl_->Layout(text);
+  const int advance = laid ? laid->advance : cellsWidth;
   const QFontMetrics& fm = impl_->Metrics();
   const long long baseline = (long long)y + fm.ascent();
-  const QRect cell = impl_->Clip(x, y, (long long)x + laid.advance, baseline + fm.descent());
+  const QRect cell = impl_->Clip(x, y, (long long)x + advance, baseline + fm.descent());
   // Glyphs may reach beyond the cell (bearings, bold strokes, accents): a
   // character's width and half a line around it is room enough.
   const long long marginX = fm.maxWidth(), marginY = fm.height() / 2 + 1;
-  const QRect glyphs = impl_->Clip(x - marginX, y - marginY, x + laid.advance + marginX,
+  const QRect glyphs = impl_->Clip(x - marginX, y - marginY, x + advance + marginX,
                                    baseline + fm.descent() + marginY);
   if (cell.isEmpty() && glyphs.isEmpty()) return;
   QPainter& p = impl_->Painter();
@@ -569,17 +626,32 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     p.fillRect(cell, QColor(ToRgb(impl_->brushColor)));
   impl_->SetPainterFont();
   p.setPen(QColor(ToRgb(impl_->fontColor)));
-  if (impl_->vector) {
-    p.drawText(QPoint(x, int(baseline)), ToQString(text));  // one text element
-  } else if (laid.text) {
-    p.drawStaticText(QPoint(x, y), *laid.text);  // placed by its top, the ascent above the baseline
-  } else if (++laid.uses < 2) {
+  if (!laid) {
+    impl_->glyphs.clear();
+    impl_->glyphPlaces.clear();
+    qreal at = x;
+    for (const char ch : text) {
+      const Impl::Cell& c = impl_->cells[static_cast<unsigned char>(ch)];
+      impl_->glyphs.push_back(c.glyph);
+      impl_->glyphPlaces.emplace_back(at, qreal(baseline));
+      at += c.advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(impl_->rawFont);
+    run.setRawData(impl_->glyphs.data(), impl_->glyphPlaces.data(), int(impl_->glyphs.size()));
+    p.drawGlyphRun(QPointF(0, 0), run);
+  } else if (impl_->vector) {
+    p.drawText(QPoint(x, int(baseline)), ToQString(text));
+  } else if (laid->text) {
+    p.drawStaticText(QPoint(x, y),
+                     *laid->text);  // placed by its top, the ascent above the baseline
+  } else if (++laid->uses < 2) {
     p.drawText(QPoint(x, int(baseline)), ToQString(text));
   } else {
-    laid.text.emplace(ToQString(text));
-    laid.text->setTextFormat(Qt::PlainText);
-    laid.text->prepare(QTransform(), impl_->font);
-    p.drawStaticText(QPoint(x, y), *laid.text);
+    laid->text.emplace(ToQString(text));
+    laid->text->setTextFormat(Qt::PlainText);
+    laid->text->prepare(QTransform(), impl_->font);
+    p.drawStaticText(QPoint(x, y), *laid->text);
   }
   impl_->Touch(glyphs);
 }

@@ -4,6 +4,7 @@
 #include "simulator/Views.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "graphics/KernGraf.h"
@@ -97,8 +98,12 @@ void DrawBody(std::int32_t colour) {
   std::int32_t top = by - Sim.CentralRadius - 1;
   if (top < 0) top = 0;
   const std::int32_t left = bx - Sim.CentralRadius - 1;
-  if (!erase) SaveArea(left, top, bx + Sim.CentralRadius, by + Sim.CentralRadius);
-  DrawNorthViewBody(bx, by);
+  // The saved area holds the north-view body with its sticks (twice the
+  // body's radius, the central body's): erasing only puts the area back.
+  if (!erase) {
+    SaveArea(left, top, bx + Sim.CentralRadius, by + Sim.CentralRadius);
+    DrawNorthViewBody(bx, by);
+  }
   DrawEdgeViewBody(bx, Sim.EdgeViewY, colour);
   if (erase) RestoreArea(left, top);
 }
@@ -132,12 +137,17 @@ void DrawEdgeViewBody(std::int32_t x, std::int32_t y, std::int32_t colour) {
     }
     DrawStick(x, y, stick, !northAway, stickColour);
   };
-  // Drawing the central body in every pass repairs what an erasing disc cut out.
+  // Drawing the central body in every pass repairs what an erasing disc cut
+  // out. The erased disc and sticks reach twice the body's radius from its
+  // centre, where the body was last drawn: clear of the central body, they
+  // leave nothing to repair.
+  const bool repair =
+      !erase || std::abs(x - Sim.CentralScreenX) <= Sim.CentralRadius + 2 * Sim.BodyRadius + 1;
   if (Sim.TrueAnomaly >= 0) {  // behind the central body for this viewer
     bodyWithSticks();
-    DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
+    if (repair) DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
   } else {
-    DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
+    if (repair) DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
     bodyWithSticks();
   }
 }

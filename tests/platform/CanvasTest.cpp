@@ -549,6 +549,48 @@ TEST(CanvasText, ATextDrawnAgainGivesTheSamePixels) {
   }
 }
 
+// Texts in a fixed-pitch font are put together from the glyphs of their
+// characters; they must look exactly as the same text laid out whole, which
+// the canvas does over a vector device (here an image as well).
+TEST(CanvasText, TextsPutTogetherLookAsLaidOutWhole) {
+  const struct {
+    const char* font;
+    int size;
+    bool bold;
+  } fonts[] = {{"Courier", 10, false},
+               {"Courier", 12, false},
+               {"Courier", 16, true},
+               {"MS Sans Serif", 8, false}};
+  const std::string texts[] = {"  -123.4\xB0", "360.0\xB0",      " Wg_|\xE4\xD6\xDF\x80 {x}",
+                               "Tab\there",    "soft\xADhyphen", "mixed \x81 byte"};
+  for (const auto& f : fonts) {
+    SCOPED_TRACE(f.font);
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(text);
+      Surface raster(300, 40);
+      QImage reference(300, 40, QImage::Format_RGB32);
+      reference.fill(Qt::white);
+      reference.setDotsPerMeterX(3780);
+      reference.setDotsPerMeterY(3780);
+      Canvas whole(&reference, 300, 40);
+      int widths[2];
+      int k = 0;
+      for (Canvas* c : {&raster.canvas, &whole}) {
+        c->SetFontName(f.font);
+        c->SetFontSize(f.size);
+        c->SetFontBold(f.bold);
+        c->SetFontColor(kFont);
+        c->SetBrushColor(kBrush);
+        c->TextOut(7, 5, text);
+        widths[k++] = c->TextWidth(text);
+      }
+      EXPECT_EQ(widths[0], widths[1]);
+      EXPECT_FALSE(PixelsOf(raster.canvas, kFont).empty());
+      EXPECT_TRUE(raster.image == reference);
+    }
+  }
+}
+
 // ---------------------------------------------------------------- blocks
 
 TEST(CanvasCopy, CopiesOneToOneClippedToBothImages) {

@@ -34,6 +34,7 @@
 #include "simulator/Options.h"
 #include "simulator/Overlay.h"
 #include "simulator/Program.h"
+#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
@@ -467,6 +468,24 @@ TEST_F(ProgramTest, UnreadableMoonMapShowsTheErrorBoxAndEndsWithStatusTwo) {
               "Fehlerfenster: Die Mondkarte [^\n]*fehlt.png[^\n]*nicht gefunden");
   EXPECT_EXIT(startWith("."), testing::ExitedWithCode(2),
               "Fehlerfenster: Die Mondkarte [^\n]*Verzeichnis");
+}
+
+// A paced frame waits for its instant: it counts as shown (and is recorded,
+// and ends a run of so many frames) only once it is drawn.
+TEST_F(ProgramTest, APacedFrameCountsAsShownOnceDrawn) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--run", "--pace", "30", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  const std::int64_t offset = sim::Script.FramesShown - Frames();
+  bool waited = false;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        waited = waited || sim::Frame.Pending;
+        EXPECT_EQ(sim::Script.FramesShown - Frames(), offset);
+        return Frames() >= 5;
+      },
+      5000));
+  EXPECT_TRUE(waited);
 }
 
 // ---- Answering during long frames -------------------------------------------------

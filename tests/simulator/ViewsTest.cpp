@@ -253,6 +253,31 @@ TEST_F(ViewsTest, CentralBodyCoversTheBodyBehindIt) {
   }
 }
 
+// A frame erases the body where it was and draws it a little further on:
+// wherever that happens, behind the central body, in front of it or clear of
+// it, the edge view ends as a fresh drawing of the new place shows it.
+TEST_F(ViewsTest, ErasingAndDrawingAgainLeaveTheEdgeViewAsAFreshDrawing) {
+  const int y = Sim.EdgeViewY, cx = Sim.CentralScreenX;
+  const int top = y - 2 * Sim.BodyRadius - 2, height = 4 * Sim.BodyRadius + 5;
+  const int reach = Sim.CentralRadius + 2 * Sim.BodyRadius + 8;
+  for (const Real v : {0.5L, -0.5L}) {
+    Sim.TrueAnomaly = v;
+    for (int x = cx - reach; x <= cx + reach; x += 3) {
+      SCOPED_TRACE(testing::Message() << "v " << static_cast<double>(v) << " x " << x);
+      for (const int move : {-3, 3}) {
+        FillBlack();
+        sim::DrawEdgeViewBody(x, y, Sim.NightColor);
+        sim::DrawEdgeViewBody(x, y, Kern.Black);
+        sim::DrawEdgeViewBody(x + move, y, Sim.NightColor);
+        const std::vector<Color> framed = Grab(0, top, Sim.MaxX + 1, height);
+        FillBlack();
+        sim::DrawEdgeViewBody(x + move, y, Sim.NightColor);
+        ASSERT_EQ(framed, Grab(0, top, Sim.MaxX + 1, height)) << "moved by " << move;
+      }
+    }
+  }
+}
+
 // ---- The area under the body --------------------------------------------------------
 
 TEST_F(ViewsTest, ErasingRestoresTheTrailUnderTheBody) {
