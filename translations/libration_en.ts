@@ -284,8 +284,8 @@
         <translation>Loop of the disc centre: B against L</translation>
     </message>
     <message>
-        <source>Modell: die Parameter des Mondes (parameter/mond.txt), jeder Umlauf vom wirklichen Perigäum bis zum nächsten</source>
-        <translation>Model: the Moon&apos;s parameters (parameter/mond.txt), each orbit from one real perigee to the next</translation>
+        <source>Modell: Parameter des Mondes (parameter/mond.txt), je ein Umlauf von Perigäum zu Perigäum</source>
+        <translation>Model: the Moon&apos;s parameters (parameter/mond.txt), one orbit from perigee to perigee</translation>
     </message>
     <message>
         <source>gleicher Maßstab auf beiden Achsen</source>
