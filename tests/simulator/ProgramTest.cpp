@@ -549,11 +549,11 @@ TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
   EXPECT_EQ(answerer_.prompts[0],
             " Simulate the motion of the Moon or of the Earth (m: Moon, anything else: Earth) ? ");
   EXPECT_EQ(answerer_.proposals[0], "m");
-  // Names, units and keys that both languages write alike.
-  const std::set<std::string> alike = {"Libration", "libration", "Kepler",  "Esc", "PgUp", "PgDown",
-                                       "OK",        "ex",        "Version", "an",  "in",   "CSV",
-                                       "ISO",       "UTC",       "min",     "PNG", "SVG",  "BMP",
-                                       "ms",        "MS",        "ffmpeg"};
+  // Names, units, formats, keys and programs that both languages write alike.
+  const std::set<std::string> alike = {
+      "Libration", "libration", "Kepler", "Esc", "PgUp", "PgDown", "OK",         "ex",
+      "Version",   "an",        "in",     "CSV", "ISO",  "UTC",    "min",        "ms",
+      "MS",        "PNG",       "SVG",    "BMP", "JPEG", "ffmpeg", "stellarium", "data"};
   std::set<std::string> left;
   for (const std::string& word : words)
     if (german.contains(word) && !alike.contains(word)) left.insert(word);
