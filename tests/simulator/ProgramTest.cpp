@@ -1041,3 +1041,31 @@ TEST_F(ProgramTest, ScriptedRunStartsRunningAtTheGivenPaceAndStepsAfterEveryStar
   EXPECT_EQ(Sim.FrameDelay, 3);
   EXPECT_EQ(Sim.StepsPerFrame, 16);
 }
+
+TEST_F(ProgramTest, KeyTableFitsEveryWindowWhole) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  for (const QSize size : {QSize(640, 480), QSize(1000, 750)}) {
+    SCOPED_TRACE(size.width());
+    Start({"--window=" + std::to_string(size.width()) + "x" + std::to_string(size.height()),
+           "mond.txt"});
+    ASSERT_TRUE(WaitStarted());
+    const QImage before = Kern.DrawCanvas->Image()->copy();
+    const int fontSize = Kern.DrawCanvas->FontSize(), charHeight = Kern.CharHeight;
+    Key(Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+    const QImage& shown = *Kern.DrawCanvas->Image();
+    const overlay::Changes c =
+        overlay::Compare(before, shown, Colour(Kern.Black), Colour(Kern.White));
+    // Framed inside the screen, and the text clear of the frame on both sides.
+    EXPECT_GT(c.left, 0);
+    EXPECT_LT(c.right, Sim.MaxX);
+    for (int y = c.top + 1; y < c.bottom; ++y)
+      for (const int x : {c.left + 1, c.left + 2, c.right - 2, c.right - 1})
+        ASSERT_EQ(Px(x, y), Colour(Kern.Black)) << x << ", " << y;
+    EXPECT_EQ(Kern.DrawCanvas->FontSize(), fontSize);  // the screen's font back for the run
+    EXPECT_EQ(Kern.CharHeight, charHeight);
+    Key(Qt::Key_X, 'x');
+    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+    EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+  }
+}
