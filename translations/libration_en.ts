@@ -672,6 +672,8 @@
       --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP
       --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...
                        Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4
+      --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:
+                       die moon.png aus stellarium-data, falls installiert
     nur mit einer Parameterdatei:
       --run            läuft gleich, statt auf eine Taste je Bild zu warten
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
@@ -712,6 +714,8 @@
       --png            pictures of the s key as PNG (libration1.png, ...) instead of BMP
       --record FOLDER  writes every frame shown as FOLDER/frame000001.png, ...
                        film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png film.mp4
+      --moon-map FILE  a map of the Moon (PNG, JPEG) for its disc; by default
+                       the moon.png of stellarium-data, if installed
     only with a parameter file:
       --run            runs at once instead of waiting for a key per frame
       --pace MS        wait per frame in ms (0 to 10000; the arrow keys change it)
