@@ -551,9 +551,9 @@ TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
   EXPECT_EQ(answerer_.proposals[0], "m");
   // Names, units, formats, keys and programs that both languages write alike.
   const std::set<std::string> alike = {
-      "Libration", "libration", "Kepler", "Esc", "PgUp", "PgDown", "OK",         "ex",
-      "Version",   "an",        "in",     "CSV", "ISO",  "UTC",    "min",        "ms",
-      "MS",        "PNG",       "SVG",    "BMP", "JPEG", "ffmpeg", "stellarium", "data"};
+      "Libration", "libration", "Kepler", "Esc",    "PgUp",       "PgDown", "OK", "ex", "Version",
+      "an",        "in",        "CSV",    "ISO",    "UTC",        "min",    "ms", "MS", "PNG",
+      "SVG",       "BMP",       "JPEG",   "ffmpeg", "stellarium", "data",   "de", "en", "LANG"};
   std::set<std::string> left;
   for (const std::string& word : words)
     if (german.contains(word) && !alike.contains(word)) left.insert(word);
