@@ -284,8 +284,8 @@
         <translation>Loop of the disc centre: B against L</translation>
     </message>
     <message>
-        <source>Modell: die Parameter des Mondes (parameter/mond.txt), jeder Umlauf vom wirklichen Perigäum bis zum nächsten</source>
-        <translation>Model: the Moon&apos;s parameters (parameter/mond.txt), each orbit from one real perigee to the next</translation>
+        <source>Modell: Parameter des Mondes (parameter/mond.txt), je ein Umlauf von Perigäum zu Perigäum</source>
+        <translation>Model: the Moon&apos;s parameters (parameter/mond.txt), one orbit from perigee to perigee</translation>
     </message>
     <message>
         <source>gleicher Maßstab auf beiden Achsen</source>
@@ -660,6 +660,8 @@
       --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP
       --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...
                        Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4
+      --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:
+                       die moon.png aus stellarium-data, falls installiert
     nur mit einer Parameterdatei:
       --run            läuft gleich, statt auf eine Taste je Bild zu warten
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
@@ -700,6 +702,8 @@
       --png            pictures of the s key as PNG (libration1.png, ...) instead of BMP
       --record FOLDER  writes every frame shown as FOLDER/frame000001.png, ...
                        film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png film.mp4
+      --moon-map FILE  a map of the Moon (PNG, JPEG) for its disc; by default
+                       the moon.png of stellarium-data, if installed
     only with a parameter file:
       --run            runs at once instead of waiting for a key per frame
       --pace MS        wait per frame in ms (0 to 10000; the arrow keys change it)

@@ -347,11 +347,21 @@ void DrawVerticalMarker(platform::Canvas& canvas, const Plot& plot, Real x, plat
   Line(canvas, px, plot.Top + 1, px, plot.Bottom - 1, color);
 }
 
-void DrawLegend(platform::Canvas& canvas, const Plot& plot, const std::vector<Curve>& curves,
-                const std::string& note) {
-  SetFont(canvas, kLabelPoints, false);
+void DrawLegend(platform::Canvas& canvas, const Plot& plot, std::int32_t boxRight,
+                const std::vector<Curve>& curves, const std::string& note) {
   canvas.SetFontColor(kInk);
   canvas.SetBrushStyle(platform::BrushStyle::Clear);
+  const std::int32_t room = boxRight - kTitleGap - plot.Left;
+  const auto rowWidth = [&] {
+    std::int32_t w = 0;
+    for (const Curve& c : curves)
+      if (!c.Label.empty())
+        w += kLegendSample + kLegendGap / 3 + canvas.TextWidth(c.Label) + kLegendGap;
+    return w - kLegendGap;
+  };
+  int points = kLabelPoints;
+  SetFont(canvas, points, false);
+  while (points > kSmallestPoints && rowWidth() > room) SetFont(canvas, --points, false);
   std::int32_t x = plot.Left;
   const std::int32_t y = plot.Bottom + kLegendBelow;
   for (const Curve& c : curves) {
@@ -363,7 +373,9 @@ void DrawLegend(platform::Canvas& canvas, const Plot& plot, const std::vector<Cu
     Text(canvas, x, y, 0, 0, c.Label);
     x += canvas.TextWidth(c.Label) + kLegendGap;
   }
-  if (!note.empty()) Text(canvas, plot.Left, plot.Bottom + kNoteBelow, 0, 0, note);
+  if (note.empty()) return;
+  FitFont(canvas, kLabelPoints, false, note, room);
+  Text(canvas, plot.Left, plot.Bottom + kNoteBelow, 0, 0, note);
 }
 
 // ---- Saving and restoring the canvas --------------------------------------

@@ -92,8 +92,10 @@ void DrawCurve(platform::Canvas& canvas, const Plot& plot, const Curve& curve); 
 void DrawMark(platform::Canvas& canvas, const Plot& plot, const Mark& mark);     // dot and label
 void DrawVerticalMarker(platform::Canvas& canvas, const Plot& plot, Real x,
                         platform::Color color);  // a line across the plot area at x
-void DrawLegend(platform::Canvas& canvas, const Plot& plot, const std::vector<Curve>& curves,
-                const std::string& note);  // a row below the axis titles, the note below it
+// A row below the axis titles, the note below it; both set smaller where
+// they would reach past boxRight.
+void DrawLegend(platform::Canvas& canvas, const Plot& plot, std::int32_t boxRight,
+                const std::vector<Curve>& curves, const std::string& note);
 
 // ---- Saving and restoring the canvas --------------------------------------
 

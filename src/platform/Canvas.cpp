@@ -55,6 +55,8 @@ QString ToQString(const std::string& cp1252) {
   return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
+TextObserver textObserver = nullptr;
+
 void FixResolution(QImage& image) {
   if (image.isNull()) return;
   image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
@@ -606,8 +608,13 @@ int Canvas::TextHeight(const std::string&) const {
   return fm.ascent() + fm.descent();
 }
 
+void ObserveTexts(TextObserver observer) {
+  textObserver = observer;
+}
+
 void Canvas::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
+  if (textObserver != nullptr) textObserver(text);
   // Over a vector device a text stays one text element.
   const int cellsWidth = impl_->vector ? -1 : impl_->CellsWidth(text);
   Impl::LaidOut* const laid = cellsWidth >= 0 ? nullptr : &impl_->Layout(text);

@@ -61,6 +61,11 @@ struct DirtyRect {
   bool Empty() const { return right <= left || bottom <= top; }
 };
 
+// Called with every text a canvas draws, before it is drawn; none by
+// default. Lets a test read what the user is shown, in words.
+using TextObserver = void (*)(const std::string& text);
+void ObserveTexts(TextObserver observer);  // nullptr: none
+
 class Canvas {
  public:
   explicit Canvas(QImage* image);  // draws into image, which must outlive the canvas

@@ -1,11 +1,13 @@
-// Frame recording: PNG through QImageWriter, written whole on one worker
-// thread under a name of the folder's bytes.
+// Frame recording: PNG through QImageWriter on worker threads, each file
+// written whole under a name of the folder's bytes.
 #include "platform/FrameRecorder.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
+#include <QList>
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -13,6 +15,8 @@
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
@@ -23,22 +27,25 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t QueueCapacity = 4;  // frames copied but not yet written
-
+// Frames are encoded side by side on a few workers and written in their
+// order, so a failure leaves exactly the frames before it.
 struct Job {
+  long number = 0;
   QImage image;
   std::string fileName;
 };
 
 struct RecorderState {
   std::string folder;
-  long nextNumber = 1;
+  long nextNumber = 1;       // of the next frame recorded
+  long nextWritten = 1;      // of the next frame whose turn it is to be written
+  std::size_t capacity = 0;  // frames copied but not yet written, at most
+  std::size_t inFlight = 0;  // frames copied but not yet written
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<Job> queue;
-  bool busy = false;    // the worker is writing a frame taken from the queue
   std::string failure;  // the first frame that was not written; afterwards none is
-  std::thread worker;
+  std::vector<std::thread> workers;
 };
 
 // Lives to the end of the process: Halt ends it without running destructors.
@@ -50,19 +57,54 @@ std::string FrameName(long number) {
   return name;
 }
 
-// Encodes and saves one frame whole, never over an existing file; "" or the
-// reason it was not written.
-std::string WriteFrame(const Job& job) {
-  const std::string& fileName = job.fileName;
-  QByteArray data;
+// The frame with a palette where it has at most 256 colours, as the
+// program's pictures mostly do: PNG encodes that several times faster, and
+// exactly. A frame of more colours stays as it is.
+QImage Compact(const QImage& image) {
+  constexpr int MaxColours = 256;
+  QImage indexed(image.size(), QImage::Format_Indexed8);
+  QList<QRgb> colours;
+  std::unordered_map<QRgb, uchar> index;
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* out = indexed.scanLine(y);
+    QRgb last = 0;  // never a pixel: every RGB32 pixel is opaque
+    uchar lastIndex = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = in[x] | 0xFF000000u;
+      if (c != last) {
+        auto it = index.find(c);
+        if (it == index.end()) {
+          if (colours.size() == MaxColours) return image;
+          it = index.emplace(c, static_cast<uchar>(colours.size())).first;
+          colours.push_back(c);
+        }
+        last = c;
+        lastIndex = it->second;
+      }
+      out[x] = lastIndex;
+    }
+  }
+  indexed.setColorTable(colours);
+  return indexed;
+}
+
+// The frame as PNG data; false when it cannot be encoded.
+bool Encode(const Job& job, QByteArray& data) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(job.image))
+  return writer.write(Compact(job.image));
+}
+
+// Saves one encoded frame whole, never over an existing file; "" or the
+// reason it was not written.
+std::string Write(const Job& job, bool encoded, const QByteArray& data) {
+  if (!encoded)
     return Arg(Tr("Recording", "Das Bild \"%1\" lässt sich nicht als PNG kodieren."),
-               {FileNameText(fileName)});
+               {FileNameText(job.fileName)});
   try {
-    WriteFileWhole(fileName, std::string_view(data.constData(), std::size_t(data.size())),
+    WriteFileWhole(job.fileName, std::string_view(data.constData(), std::size_t(data.size())),
                    Existing::Keep);
   } catch (const Error& e) {
     return e.what();
@@ -76,15 +118,20 @@ void Work() {
     recorder->changed.wait(lock, [] { return !recorder->queue.empty(); });
     Job job = std::move(recorder->queue.front());
     recorder->queue.pop_front();
-    recorder->busy = true;
+    const bool skip = !recorder->failure.empty();  // no frame behind a missing one
     lock.unlock();
-    const std::string failure = WriteFrame(job);
+    QByteArray data;
+    const bool encoded = skip || Encode(job, data);
     lock.lock();
-    recorder->busy = false;
-    if (!failure.empty() && recorder->failure.empty()) {
-      recorder->failure = failure;
-      recorder->queue.clear();  // no later frame is written behind a missing one
+    recorder->changed.wait(lock, [&] { return recorder->nextWritten == job.number; });
+    if (recorder->failure.empty()) {
+      lock.unlock();
+      std::string failure = Write(job, encoded, data);
+      lock.lock();
+      if (!failure.empty()) recorder->failure = std::move(failure);
     }
+    ++recorder->nextWritten;
+    --recorder->inFlight;
     recorder->changed.notify_all();
   }
 }
@@ -109,11 +156,15 @@ void StartRecording(const std::string& folder) {
                            "wird nicht überschrieben."));
   if (recorder == nullptr) {
     recorder = new RecorderState;
-    recorder->worker = std::thread(Work);
+    // The main thread draws; the other cores encode, up to four of them.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned workers = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+    recorder->capacity = workers + 2;
+    for (unsigned i = 0; i < workers; ++i) recorder->workers.emplace_back(Work);
   }
   std::lock_guard lock(recorder->mutex);
   recorder->folder = folder;
-  recorder->nextNumber = 1;
+  recorder->nextNumber = recorder->nextWritten = 1;
 }
 
 bool Recording() {
@@ -121,15 +172,17 @@ bool Recording() {
 }
 
 void RecordFrame(const Canvas& canvas) {
-  Job job{canvas.Image()->copy(), {}};
+  Job job{0, canvas.Image()->copy(), {}};
   std::unique_lock lock(recorder->mutex);
-  job.fileName = recorder->folder + "/" + FrameName(recorder->nextNumber++);
   recorder->changed.wait(
-      lock, [] { return recorder->queue.size() < QueueCapacity || !recorder->failure.empty(); });
+      lock, [] { return recorder->inFlight < recorder->capacity || !recorder->failure.empty(); });
   if (!recorder->failure.empty()) {
     lock.unlock();
     Halt(1);  // which reports the failure
   }
+  job.number = recorder->nextNumber++;
+  job.fileName = recorder->folder + "/" + FrameName(job.number);
+  ++recorder->inFlight;
   recorder->queue.push_back(std::move(job));
   recorder->changed.notify_all();
 }
@@ -137,7 +190,7 @@ void RecordFrame(const Canvas& canvas) {
 std::string FinishRecording() {
   if (recorder == nullptr) return {};
   std::unique_lock lock(recorder->mutex);
-  recorder->changed.wait(lock, [] { return recorder->queue.empty() && !recorder->busy; });
+  recorder->changed.wait(lock, [] { return recorder->inFlight == 0; });
   return recorder->failure;
 }
 

@@ -240,10 +240,13 @@ class DisplayForm : public QWidget {
   void mousePressEvent(QMouseEvent* e) override { MouseButtonEvent(e); }
   void mouseMoveEvent(QMouseEvent* e) override { MouseMoved(e); }
 
-  // A window's canvas follows its client size; the full-screen canvas keeps the screen's.
+  // A window's canvas follows its client size, but never below the smallest
+  // layout, which a window system may not enforce (the window then shows
+  // the canvas's top left); the full-screen canvas keeps the screen's.
   void resizeEvent(QResizeEvent*) override {
-    if (!windowedSize || size() == image.size() || size().isEmpty()) return;
-    QImage resized = ScreenImage(size());
+    const QSize canvasSize = size().expandedTo(minimumSize());
+    if (!windowedSize || canvasSize == image.size() || size().isEmpty()) return;
+    QImage resized = ScreenImage(canvasSize);
     resized.fill(Qt::white);
     QPainter(&resized).drawImage(0, 0, image);
     canvas->ReplaceImage(std::move(resized));
@@ -353,11 +356,13 @@ void ActivateDisplay() {
   form->activateWindow();
 }
 
+// A window's canvas size: its client size, or more where the window is
+// smaller than the smallest layout.
 int ClientWidth() {
-  return form->width();
+  return windowedSize ? form->image.width() : form->width();
 }
 int ClientHeight() {
-  return form->height();
+  return windowedSize ? form->image.height() : form->height();
 }
 
 Point ClientOrigin() {

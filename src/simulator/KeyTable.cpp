@@ -16,7 +16,8 @@ namespace sim {
 
 namespace {
 
-constexpr std::int32_t Padding = 2;  // character cells around the text inside the frame
+constexpr std::int32_t Padding = 2;      // character cells around the text inside the frame
+constexpr std::int32_t MinFontSize = 6;  // points; smaller is no longer legible
 
 struct KeyRow {
   const char* Key;
@@ -65,23 +66,42 @@ void DrawKeyTable() {
     effects.push_back(row.Effect != nullptr ? platform::TrScreen("KeyTable", row.Effect)
                                             : SnapshotEffect());
   }
-  std::int32_t keyWidth = 0, effectWidth = 0;
-  for (const std::string& key : keys) keyWidth = std::max(keyWidth, k.DrawCanvas->TextWidth(key));
-  for (const std::string& effect : effects)
-    effectWidth = std::max(effectWidth, k.DrawCanvas->TextWidth(effect));
+  std::int32_t keyWidth = 0, textWidth = 0;
+  const auto measure = [&] {
+    std::int32_t effectWidth = 0;
+    keyWidth = 0;
+    for (const std::string& key : keys) keyWidth = std::max(keyWidth, k.DrawCanvas->TextWidth(key));
+    for (const std::string& effect : effects)
+      effectWidth = std::max(effectWidth, k.DrawCanvas->TextWidth(effect));
+    textWidth = std::max({keyWidth + 2 * k.CharWidth + effectWidth, k.DrawCanvas->TextWidth(title),
+                          k.DrawCanvas->TextWidth(closing)});
+  };
+  // A narrow screen (a small window, a projector) takes the table with less
+  // room around it, then in a smaller size of the font, so that none of it
+  // is cut off.
+  const std::int32_t screenWidth = graf::ScreenMaxX() + 1;
+  const std::int32_t fontSize = k.DrawCanvas->FontSize();
+  std::int32_t size = fontSize, padding = Padding;
+  for (measure(); textWidth + 2 * padding * k.CharWidth > screenWidth; measure()) {
+    if (padding > 1 && textWidth + 2 * (padding - 1) * k.CharWidth <= screenWidth) {
+      --padding;
+      break;
+    }
+    if (size <= MinFontSize) break;
+    graf::SetFontSize(--size);
+  }
+  const std::int32_t width = textWidth + 2 * padding * k.CharWidth;
+
   const std::int32_t cw = k.CharWidth, ch = k.CharHeight;
-  const std::int32_t textWidth =
-      std::max({keyWidth + 2 * cw + effectWidth, k.DrawCanvas->TextWidth(title),
-                k.DrawCanvas->TextWidth(closing)});
   const std::int32_t lines = static_cast<std::int32_t>(keys.size()) + 4;  // title, gaps, closing
-  const std::int32_t width = textWidth + 2 * Padding * cw, height = (lines + 2 * Padding) * ch;
+  const std::int32_t height = (lines + 2 * padding) * ch;
   const std::int32_t left = std::max((graf::ScreenMaxX() + 1 - width) / 2, 0);
   const std::int32_t top = std::max((graf::ScreenMaxY() + 1 - height) / 2, 0);
 
   graf::SetFill(255, k.Black, k.White);
   graf::FillBar(left, top, width, height);
-  const std::int32_t x = left + Padding * cw;
-  std::int32_t y = top + (Padding + 1) * ch;  // DrawText takes the bottom of the line
+  const std::int32_t x = left + padding * cw;
+  std::int32_t y = top + (padding + 1) * ch;  // DrawText takes the bottom of the line
   graf::DrawText(x, y, title, k.White);
   y += 2 * ch;
   for (std::size_t i = 0; i < keys.size(); ++i, y += ch) {
@@ -89,6 +109,7 @@ void DrawKeyTable() {
     graf::DrawText(x + keyWidth + 2 * cw, y, effects[i], k.White);
   }
   graf::DrawText(x, y + ch, closing, k.White);
+  if (size != fontSize) graf::SetFontSize(fontSize);
 }
 
 }  // namespace sim

@@ -80,7 +80,7 @@ void DrawTimeChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top
   for (const chart::Curve& c : charts.TimeCurves) chart::DrawCurve(canvas, plot, c);
   if (charts.MarkerDay) chart::DrawVerticalMarker(canvas, plot, *charts.MarkerDay, CurrentColor);
   for (const chart::Mark& m : charts.TimeMarks) chart::DrawMark(canvas, plot, m);
-  chart::DrawLegend(canvas, plot, charts.TimeCurves, charts.TimeNote);
+  chart::DrawLegend(canvas, plot, right, charts.TimeCurves, charts.TimeNote);
 }
 
 void DrawLoopChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top,
@@ -107,7 +107,7 @@ void DrawLoopChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top
   chart::DrawFrame(canvas, plot, left, top, right, bottom, charts.LoopTitle);
   for (const chart::Curve& c : charts.LoopCurves) chart::DrawCurve(canvas, plot, c);
   for (const chart::Mark& m : charts.LoopMarks) chart::DrawMark(canvas, plot, m);
-  chart::DrawLegend(canvas, plot, charts.LoopCurves, charts.LoopNote);
+  chart::DrawLegend(canvas, plot, right, charts.LoopCurves, charts.LoopNote);
 }
 
 }  // namespace

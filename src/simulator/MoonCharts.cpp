@@ -105,8 +105,8 @@ LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::In
   c.TimeCurves = {modelL, modelB, realL, realB};
   c.LoopCurves = {modelLoop, realLoop};
   c.TimeNote = TrScreen("MoonCharts",
-                        "Modell: die Parameter des Mondes (parameter/mond.txt), jeder Umlauf "
-                        "vom wirklichen Perigäum bis zum nächsten");
+                        "Modell: Parameter des Mondes (parameter/mond.txt), je ein Umlauf von "
+                        "Perigäum zu Perigäum");
   c.LoopNote = TrScreen("MoonCharts", "gleicher Maßstab auf beiden Achsen");
 
   // The real apses within the span: each perigee, and the farthest sample

@@ -21,6 +21,7 @@
 #include "simulator/Options.h"
 #include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
+#include "simulator/TitleFile.h"
 
 namespace sim {
 
@@ -109,8 +110,19 @@ void AskLoop() {
   Startup.LoopAnswer = swap(answer, yes, 'j');
 }
 
+// The German mode question names "m" and "e", and any other answer keeps
+// the previous run's set; the English one says "m: Moon, anything else:
+// Earth", as the parameter file reads its first line.
+char ModeSetAnswer(char answer) {
+  if (platform::Language() == "de" || answer == 'm' || answer == 'M') return answer;
+  return 'e';
+}
+
+// The title file of the run's language as the search finds it; when there
+// is none, the name the working directory lacks, for the message.
 std::string TitleFileName() {
-  return graf::Kern.ProgramName + ".txt";
+  const std::string found = FindTitleFile(graf::Kern.ProgramName, platform::ExecutablePath());
+  return found.empty() ? graf::Kern.ProgramName + ".txt" : found;
 }
 
 // False when the title file cannot be read.
@@ -230,7 +242,7 @@ void PrepareRun() {
     ReadParameterFile();
   } else {
     graf::AskChar(platform::TrScreen("Startup", ModePrompt), Startup.ModeAnswer);
-    DefaultSet(Startup.ModeAnswer, Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
+    DefaultSet(ModeSetAnswer(Startup.ModeAnswer), Sim.MoonMode, Sim.EccentricityText, Sim.TiltText,
                Sim.PoleAnomalyText);
   }
 }

@@ -40,6 +40,8 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP\n"
     "      --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...\n"
     "                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4\n"
+    "      --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:\n"
+    "                       die moon.png aus stellarium-data, falls installiert\n"
     "    nur mit einer Parameterdatei:\n"
     "      --run            läuft gleich, statt auf eine Taste je Bild zu warten\n"
     "      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)\n"

@@ -164,7 +164,8 @@ TEST_F(ChartCanvas, LegendListsLabelledCurvesAndTheStateIsPutBack) {
   {
     const ScopedCanvasState saved(c);
     DrawFrame(c, plot_, 0, 0, 400, 300, "Titel");
-    DrawLegend(c, plot_, {Curve{{}, {}, kRed, "rot", 0}, Curve{{}, {}, kBlue, "", 0}}, "Notiz");
+    DrawLegend(c, plot_, 400, {Curve{{}, {}, kRed, "rot", 0}, Curve{{}, {}, kBlue, "", 0}},
+               "Notiz");
   }
   const int legendTop = plot_.Bottom + 40;
   EXPECT_GT(Count(kRed, 0, legendTop, 400, 300), 2 * 20) << "the sample line of the red curve";

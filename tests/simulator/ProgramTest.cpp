@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "graphics/DialogDriver.h"
@@ -29,6 +32,7 @@
 #include "graphics/Rounding.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
+#include "platform/Translate.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Options.h"
@@ -37,6 +41,7 @@
 #include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
+#include "simulator/Table.h"
 #include "simulator/Views.h"
 
 namespace {
@@ -55,6 +60,13 @@ class Answerer {
     driver_.Then([this, text](QDialog& dialog) {
       prompts.push_back(
           platform::Utf8ToCp1252(dialog.findChild<QLabel*>("Label1")->text().toStdString()));
+      shown.push_back(dialog.windowTitle().toStdString());
+      for (const QLabel* label : dialog.findChildren<QLabel*>())
+        shown.push_back(label->text().toStdString());
+      for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        shown.push_back(button->text().toStdString());
+        shown.push_back(button->toolTip().toStdString());
+      }
       proposals.push_back(platform::Utf8ToCp1252(graftest::EditOf(dialog).text().toStdString()));
       if (text) {
         if (text->empty()) graftest::PressKey(dialog, Qt::Key_Delete);
@@ -65,6 +77,7 @@ class Answerer {
   }
   void Then(graftest::DialogScript script) { driver_.Then(std::move(script)); }
   std::vector<std::string> prompts, proposals;
+  std::vector<std::string> shown;  // UTF-8: every text of each dialog, its title and buttons
 
  private:
   graftest::DialogDriver driver_;
@@ -94,6 +107,7 @@ class ProgramTest : public testing::Test {
 
   void TearDown() override {
     Kern.StepProc = graf::IdleProc;
+    platform::SetLanguage("de");
     fs::current_path(home_);
     fs::remove_all(dir_);
   }
@@ -106,7 +120,7 @@ class ProgramTest : public testing::Test {
     std::vector<char*> argv;
     for (auto& a : args_) argv.push_back(a.data());
     platform::SetCommandLine(int(argv.size()), argv.data());
-    sim::Options = sim::ParseOptions(int(argv.size()), argv.data());
+    ASSERT_EQ(sim::RunCommandLineTool(int(argv.size()), argv.data()), -1);  // language, options
     graf::StartKernel(args_[0]);
     graf::StartFenster(args_[0]);
     sim::EnterProgram();
@@ -136,6 +150,7 @@ class ProgramTest : public testing::Test {
       QTest::keyClick(Window(), key);
   }
   int Frames() const { return Sim.LoopCount - 1; }
+  std::vector<std::string> TextsOfARun(const std::vector<std::string>& args);
 
   // Waits until the frame count reaches n, then a little longer to see that
   // no further frame follows.
@@ -369,13 +384,23 @@ TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   ExpectFrames(1);
 }
 
-TEST_F(ProgramTest, UnexpectedModeAnswerKeepsTheProgramStartTexts) {
+// German keeps the program-start texts for an answer that is neither "m" nor
+// "e"; English says "anything else: Earth" and proposes the Earth's set.
+TEST_F(ProgramTest, UnexpectedModeAnswer) {
   StartAnswering({"x", std::nullopt, std::nullopt, std::nullopt, "n"});
   Start();
   ASSERT_TRUE(WaitStarted());
   EXPECT_EQ(answerer_.proposals, (std::vector<std::string>{"m", "0.5", "45", "0", "j"}));
   EXPECT_FALSE(Sim.MoonMode);
   EXPECT_FALSE(Sim.DrawLoop);
+
+  answerer_.proposals.clear();
+  StartAnswering({"x", std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+  Start({"--lang", "en"});
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_EQ(answerer_.proposals, (std::vector<std::string>{"m", "0.0167", "23.5", "350", "y"}));
+  EXPECT_FALSE(Sim.MoonMode);
+  EXPECT_TRUE(Sim.DrawLoop);
 }
 
 TEST_F(ProgramTest, EccentricityOutsideItsRangeIsAskedAgain) {
@@ -432,6 +457,107 @@ TEST_F(ProgramTest, BadParameterFileShowsTheErrorBoxAndEndsWithStatusTwo) {
               "Fehlerfenster: [^\n]*komma.txt[^\n]*Zeile 2[^\n]*0,0549");
   EXPECT_EXIT(startWith("fehlt.txt"), testing::ExitedWithCode(2),
               "Fehlerfenster: [^\n]*fehlt.txt[^\n]*nicht gefunden");
+}
+
+// ---- The run's language -----------------------------------------------------------
+
+std::vector<std::string> drawnTexts;  // Windows-1252
+void CollectDrawnText(const std::string& text) {
+  drawnTexts.push_back(text);
+}
+
+// What a user sees of one run: the program's real title screen, the
+// questions, stepping frames, the key table, the disc view and --help. UTF-8.
+std::vector<std::string> ProgramTest::TextsOfARun(const std::vector<std::string>& args) {
+  for (const char* title : {"libration.txt", "libration.en.txt"})
+    fs::copy_file(fs::path(LIBRATION_SOURCE_DIR) / title, title,
+                  fs::copy_options::overwrite_existing);
+  drawnTexts.clear();
+  platform::ObserveTexts(CollectDrawnText);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 5; ++i) answerer_.Answer(std::nullopt);
+  Start(args);
+  EXPECT_TRUE(WaitStarted());
+  Key(Qt::Key_X, 'x');
+  ExpectFrames(1);
+  texts.push_back(Window()->title().toStdString());
+  Key(Qt::Key_F1);
+  EXPECT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+  Key(Qt::Key_X, 'x');
+  EXPECT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+  Key(Qt::Key_Z, 'z');
+  EXPECT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
+  Key(Qt::Key_X, 'x');
+  EXPECT_TRUE(QTest::qWaitFor([] { return !Control.DiscShown; }, 5000));
+  platform::ObserveTexts(nullptr);
+  for (const std::string& text : drawnTexts) texts.push_back(platform::Cp1252ToUtf8(text));
+  texts.insert(texts.end(), answerer_.shown.begin(), answerer_.shown.end());
+  answerer_.shown.clear();
+
+  std::vector<std::string> help = args;
+  help.insert(help.begin(), "libration");
+  help.push_back("--help");
+  std::vector<char*> argv;
+  for (auto& a : help) argv.push_back(a.data());
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(sim::RunCommandLineTool(int(argv.size()), argv.data()), 0);
+  texts.push_back(testing::internal::GetCapturedStdout());
+  return texts;
+}
+
+// The words of UTF-8 texts: runs of letters, Umlauts included, at least two
+// long; the names of options and files (--table, -i, frame%06d.png) are no words.
+std::set<std::string> Words(const std::vector<std::string>& texts) {
+  const QRegularExpression names("(?<!\\w)--?[\\w-]+|[\\w%/]+\\.\\w+\\b"), gaps("[^\\p{L}]+");
+  std::set<std::string> words;
+  for (const std::string& text : texts)
+    for (const QString& word :
+         QString::fromStdString(text).replace(names, " ").split(gaps, Qt::SkipEmptyParts))
+      if (word.size() >= 2) words.insert(word.toStdString());
+  return words;
+}
+
+TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
+  const std::vector<std::string> texts = TextsOfARun({});
+  std::vector<std::string> prompts;
+  for (const std::string& prompt : answerer_.prompts)
+    prompts.push_back(platform::Cp1252ToUtf8(prompt));
+  EXPECT_EQ(prompts, (std::vector<std::string>{
+                         " Soll die Bewegung des Mondes (m) oder der Erde (e) simuliert werden ? ",
+                         " Exzentrizität (0<=ex<1!) = ",
+                         " Neigung der Rotationsachse gegen die Bahnebene in Grad = ",
+                         " wahre Anomalie, bei der der Nordpol von der Erde fortzeigt, in Grad: ",
+                         " Soll die \"Zeitgleichungsschleife\" gezeichnet werden (j/n) ? "}));
+  const auto shown = [&](const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  for (const char* text :
+       {"Eingabe", "OK", "Abbruch", "Mond und Erde auf ihren Kepler-Ellipsen",
+        "(Version: 17. Februar 2015)",
+        "Taste drücken (\"-\",\"+\": rückwärts/vorwärts, \"^\",\"v\": schneller/langsamer, "
+        "\"z\": Mond zeichnen,",
+        " Blick von Norden", " Blick von der Kante", "Die Tasten",
+        "beliebige Taste drücken (\"s\": Bild speichern) ! "})
+    EXPECT_TRUE(shown(text)) << text;
+  const std::set<std::string> german = Words(texts);
+  ASSERT_TRUE(german.contains("Scheibenmitte")) << testing::PrintToString(german);
+  ASSERT_TRUE(german.contains("Aufruf"));  // --help
+
+  answerer_.prompts.clear();
+  const std::set<std::string> words = Words(TextsOfARun({"--lang", "en"}));
+  ASSERT_TRUE(words.contains("eccentricity")) << testing::PrintToString(words);
+  EXPECT_EQ(answerer_.prompts[0],
+            " Simulate the motion of the Moon or of the Earth (m: Moon, anything else: Earth) ? ");
+  EXPECT_EQ(answerer_.proposals[0], "m");
+  // Names, units, formats, keys and programs that both languages write alike.
+  const std::set<std::string> alike = {
+      "Libration", "libration", "Kepler", "Esc", "PgUp", "PgDown", "OK",         "ex",
+      "Version",   "an",        "in",     "CSV", "ISO",  "UTC",    "min",        "ms",
+      "MS",        "PNG",       "SVG",    "BMP", "JPEG", "ffmpeg", "stellarium", "data"};
+  std::set<std::string> left;
+  for (const std::string& word : words)
+    if (german.contains(word) && !alike.contains(word)) left.insert(word);
+  EXPECT_TRUE(left.empty()) << testing::PrintToString(left);
 }
 
 // The Moon's map named on the command line: a Moon run's disc view shows
@@ -914,4 +1040,32 @@ TEST_F(ProgramTest, ScriptedRunStartsRunningAtTheGivenPaceAndStepsAfterEveryStar
   EXPECT_FALSE(Control.WaitForKey);
   EXPECT_EQ(Sim.FrameDelay, 3);
   EXPECT_EQ(Sim.StepsPerFrame, 16);
+}
+
+TEST_F(ProgramTest, KeyTableFitsEveryWindowWhole) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  for (const QSize size : {QSize(640, 480), QSize(1000, 750)}) {
+    SCOPED_TRACE(size.width());
+    Start({"--window=" + std::to_string(size.width()) + "x" + std::to_string(size.height()),
+           "mond.txt"});
+    ASSERT_TRUE(WaitStarted());
+    const QImage before = Kern.DrawCanvas->Image()->copy();
+    const int fontSize = Kern.DrawCanvas->FontSize(), charHeight = Kern.CharHeight;
+    Key(Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+    const QImage& shown = *Kern.DrawCanvas->Image();
+    const overlay::Changes c =
+        overlay::Compare(before, shown, Colour(Kern.Black), Colour(Kern.White));
+    // Framed inside the screen, and the text clear of the frame on both sides.
+    EXPECT_GT(c.left, 0);
+    EXPECT_LT(c.right, Sim.MaxX);
+    for (int y = c.top + 1; y < c.bottom; ++y)
+      for (const int x : {c.left + 1, c.left + 2, c.right - 2, c.right - 1})
+        ASSERT_EQ(Px(x, y), Colour(Kern.Black)) << x << ", " << y;
+    EXPECT_EQ(Kern.DrawCanvas->FontSize(), fontSize);  // the screen's font back for the run
+    EXPECT_EQ(Kern.CharHeight, charHeight);
+    Key(Qt::Key_X, 'x');
+    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+    EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+  }
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "RunExecutable.h"
@@ -277,6 +278,53 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+// The sample parameter files of either language describe the run of their
+// mode's default set, the one a file of just the mode letter gives.
+TEST_F(TableTest, SampleFilesOfBothLanguagesGiveTheirModesDefaultRun) {
+  const fs::path samples = fs::path(LIBRATION_SOURCE_DIR) / "parameter";
+  for (const auto& [mode, german, english] :
+       {std::tuple{"m", "mond.txt", "moon.txt"}, std::tuple{"e", "erde.txt", "earth.txt"}}) {
+    const Result expected = Start("--table " + File("mode.txt", std::string(mode) + "\n"));
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    for (const char* sample : {german, english}) {
+      const Result run = Start("--table " + (samples / sample).string());
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out, expected.out) << sample;
+    }
+  }
+}
+
+// --lang chooses; without it LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first
+// that is set; German otherwise.
+TEST_F(TableTest, MessagesInTheLanguageOfTheRun) {
+  const std::string missing = "--table " + (dir_ / "fehlt.txt").string();
+  const struct {
+    std::string environment, args, message;
+    int status;
+  } cases[] = {
+      {"", missing,
+       "kann nicht ge\xC3\xB6"
+       "ffnet werden",
+       2},
+      {"LANG=en_GB.UTF-8", missing, "cannot be opened", 2},
+      {"LANG=en_GB.UTF-8 LC_ALL=de_DE.UTF-8", missing, "kann nicht ge", 2},
+      {"LANG=de_DE.UTF-8 LC_MESSAGES=en_US.UTF-8", missing, "cannot be opened", 2},
+      {"LANGUAGE=en LC_ALL=de_DE.UTF-8", missing, "cannot be opened", 2},
+      {"LANG=en_GB.UTF-8", "--lang de " + missing, "kann nicht ge", 2},
+      {"", "--lang=en " + missing, "cannot be opened", 2},
+      {"", "--lang fr", "Die Sprache \"fr\" gibt es nicht (de oder en).", 2},
+      {"LANG=en_GB.UTF-8", "--lang fr", "There is no language \"fr\" (de or en).", 2},
+      {"LANG=en_GB.UTF-8", "--help", "Usage:", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.environment + " " + c.args);
+    const Result run = Start(c.args, c.environment);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.message), std::string::npos)
+        << run.out << run.err;
   }
 }
 

@@ -1,0 +1,177 @@
+// The installed program: "cmake --install" into a temporary prefix, the
+// installed executable started from another working directory, the desktop
+// entry and man pages checked by Debian's tools, and the Debian package.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out;  // standard output and standard error
+};
+
+// command through the shell, both streams into out.
+Result Shell(const std::string& command) {
+  Result r;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return r;
+  char buffer[65536];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string Quoted(const fs::path& p) {
+  return "'" + p.string() + "'";
+}
+
+class InstallTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = fs::temp_directory_path() / ("libration-install-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "elsewhere");
+    prefix_ = root_ / "prefix";
+    installed_ = Shell(std::string(CMAKE_COMMAND) + " --install " + Quoted(BUILD_DIR) +
+                       " --prefix " + Quoted(prefix_));
+  }
+  static void TearDownTestSuite() { fs::remove_all(root_); }
+
+  void SetUp() override { ASSERT_EQ(installed_.status, 0) << installed_.out; }
+
+  // The installed executable from the folder "elsewhere", which has no title file.
+  static std::string Program(const std::string& args, const std::string& environment = "") {
+    return "cd " + Quoted(root_ / "elsewhere") + " && " + environment + " " +
+           Quoted(prefix_ / "bin/libration") + " " + args;
+  }
+
+  // Starts the installed program on the offscreen platform and returns the
+  // names of the files it opens in share/libration before its first
+  // question waits, then ends it.
+  static std::set<std::string> OpenedAtStart(const std::vector<std::string>& args) {
+    const fs::path data = prefix_ / "share/libration";
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(::inotify_add_watch(watch, data.c_str(), IN_OPEN), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::chdir((root_ / "elsewhere").c_str()) != 0) ::_exit(127);
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      const std::string exe = (prefix_ / "bin/libration").string();
+      std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(exe.c_str(), argv.data());
+      ::_exit(127);
+    }
+    std::set<std::string> opened;
+    // The title file is read before the first question, which then waits.
+    pollfd p{watch, POLLIN, 0};
+    for (int quiet = 0; quiet < 2 && ::waitpid(child, nullptr, WNOHANG) == 0;) {
+      if (::poll(&p, 1, opened.empty() ? 30000 : 1000) <= 0) {
+        ++quiet;
+        continue;
+      }
+      alignas(inotify_event) char buffer[4096];
+      for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* e = buffer; e < buffer + n;) {
+          const auto* event = reinterpret_cast<const inotify_event*>(e);
+          if (event->len > 0) opened.insert(event->name);
+          e += sizeof(inotify_event) + event->len;
+        }
+    }
+    EXPECT_EQ(::waitpid(child, nullptr, WNOHANG), 0) << "the program ended by itself";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(watch);
+    return opened;
+  }
+
+  static inline fs::path root_, prefix_;
+  static inline Result installed_;
+};
+
+TEST_F(InstallTest, PutsEveryFileInItsPlace) {
+  for (const char* file :
+       {"bin/libration", "share/libration/libration.txt", "share/libration/libration.en.txt",
+        "share/libration/mond.txt", "share/libration/erde.txt", "share/libration/moon.txt",
+        "share/libration/earth.txt", "share/applications/libration.desktop",
+        "share/icons/hicolor/scalable/apps/libration.svg", "share/man/man1/libration.1.gz",
+        "share/man/en/man1/libration.1.gz"})
+    EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
+}
+
+TEST_F(InstallTest, TheTableRunsFromAnotherFolder) {
+  const Result table =
+      Shell(Program("--table " + Quoted(prefix_ / "share/libration/moon.txt") + " --frames 3"));
+  EXPECT_EQ(table.status, 0) << table.out;
+  EXPECT_EQ(table.out.rfind("frame,orbit_time,", 0), 0u) << table.out;
+  EXPECT_NE(table.out.find("\n3,0.012"), std::string::npos) << table.out;
+
+  const Result english = Shell(Program("--table missing.txt", "LANG=en_US.UTF-8"));
+  EXPECT_EQ(english.status, 2);
+  EXPECT_NE(english.out.find("cannot be opened"), std::string::npos) << english.out;
+}
+
+TEST_F(InstallTest, ANormalStartFindsTheTitleFileOfItsLanguage) {
+  EXPECT_EQ(OpenedAtStart({"--lang", "de"}), std::set<std::string>{"libration.txt"});
+  EXPECT_EQ(OpenedAtStart({"--lang", "en"}), std::set<std::string>{"libration.en.txt"});
+}
+
+TEST_F(InstallTest, DesktopEntryAndManPagesPassDebiansTools) {
+  const Result desktop =
+      Shell("desktop-file-validate " + Quoted(prefix_ / "share/applications/libration.desktop"));
+  EXPECT_EQ(desktop.status, 0) << desktop.out;
+  EXPECT_EQ(desktop.out.find("error"), std::string::npos) << desktop.out;
+  for (const char* page : {"share/man/man1/libration.1.gz", "share/man/en/man1/libration.1.gz"}) {
+    const Result man =
+        Shell("MANWIDTH=80 man --warnings -l " + Quoted(prefix_ / page) + " 2>&1 >/dev/null");
+    EXPECT_EQ(man.status, 0) << page;
+    EXPECT_EQ(man.out, "") << page;
+  }
+}
+
+TEST_F(InstallTest, TheDebianPackageDependsOnTheLibrariesItLinks) {
+  const fs::path packages = root_ / "packages";
+  const Result cpack = Shell(std::string(CPACK_COMMAND) + " -G DEB -B " + Quoted(packages) +
+                             " --config " + Quoted(fs::path(BUILD_DIR) / "CPackConfig.cmake"));
+  ASSERT_EQ(cpack.status, 0) << cpack.out;
+  fs::path deb;
+  for (const auto& entry : fs::directory_iterator(packages))
+    if (entry.path().extension() == ".deb") deb = entry.path();
+  ASSERT_FALSE(deb.empty()) << cpack.out;
+  const Result info = Shell("dpkg-deb --info " + Quoted(deb));
+  ASSERT_EQ(info.status, 0) << info.out;
+  const std::size_t depends = info.out.find(" Depends: ");
+  ASSERT_NE(depends, std::string::npos) << info.out;
+  const std::string line = info.out.substr(depends, info.out.find('\n', depends) - depends);
+  for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6"})
+    EXPECT_NE(line.find(library), std::string::npos) << library << " missing in" << line;
+  // ERFA, where the program links it.
+  if (Shell("readelf -d " + Quoted(prefix_ / "bin/libration") + " | grep -q liberfa").status == 0) {
+    EXPECT_NE(line.find("liberfa"), std::string::npos) << line;
+  }
+  const Result contents = Shell("dpkg-deb --contents " + Quoted(deb));
+  for (const char* file :
+       {"./usr/bin/libration", "./usr/share/libration/libration.en.txt",
+        "./usr/share/applications/libration.desktop", "./usr/share/man/en/man1/libration.1.gz"})
+    EXPECT_NE(contents.out.find(file), std::string::npos) << file;
+}
+
+}  // namespace
