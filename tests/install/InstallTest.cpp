@@ -112,8 +112,8 @@ TEST_F(InstallTest, PutsEveryFileInItsPlace) {
        {"bin/libration", "share/libration/libration.txt", "share/libration/libration.en.txt",
         "share/libration/mond.txt", "share/libration/erde.txt", "share/libration/moon.txt",
         "share/libration/earth.txt", "share/applications/libration.desktop",
-        "share/icons/hicolor/scalable/apps/libration.svg", "share/man/man1/libration.1",
-        "share/man/en/man1/libration.1"})
+        "share/icons/hicolor/scalable/apps/libration.svg", "share/man/man1/libration.1.gz",
+        "share/man/en/man1/libration.1.gz"})
     EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
 }
 
@@ -139,7 +139,7 @@ TEST_F(InstallTest, DesktopEntryAndManPagesPassDebiansTools) {
       Shell("desktop-file-validate " + Quoted(prefix_ / "share/applications/libration.desktop"));
   EXPECT_EQ(desktop.status, 0) << desktop.out;
   EXPECT_EQ(desktop.out.find("error"), std::string::npos) << desktop.out;
-  for (const char* page : {"share/man/man1/libration.1", "share/man/en/man1/libration.1"}) {
+  for (const char* page : {"share/man/man1/libration.1.gz", "share/man/en/man1/libration.1.gz"}) {
     const Result man =
         Shell("MANWIDTH=80 man --warnings -l " + Quoted(prefix_ / page) + " 2>&1 >/dev/null");
     EXPECT_EQ(man.status, 0) << page;
@@ -170,7 +170,7 @@ TEST_F(InstallTest, TheDebianPackageDependsOnTheLibrariesItLinks) {
   const Result contents = Shell("dpkg-deb --contents " + Quoted(deb));
   for (const char* file :
        {"./usr/bin/libration", "./usr/share/libration/libration.en.txt",
-        "./usr/share/applications/libration.desktop", "./usr/share/man/en/man1/libration.1"})
+        "./usr/share/applications/libration.desktop", "./usr/share/man/en/man1/libration.1.gz"})
     EXPECT_NE(contents.out.find(file), std::string::npos) << file;
 }
 
