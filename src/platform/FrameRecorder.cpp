@@ -48,6 +48,9 @@ struct RecorderState {
   std::vector<std::thread> workers;
 };
 
+// Qt's PNG quality that gives deflate level 1.
+constexpr int FastQuality = 80;
+
 // Lives to the end of the process: Halt ends it without running destructors.
 RecorderState* recorder = nullptr;
 
@@ -94,6 +97,9 @@ bool Encode(const Job& job, QByteArray& data) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
+  // The fastest deflate level: about twice as fast as the default, and a
+  // frame of the program's few colours stays some 20 KB.
+  writer.setQuality(FastQuality);
   return writer.write(Compact(job.image));
 }
 
