@@ -11,8 +11,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -87,6 +91,25 @@ class MouseSurface;
 
 // The client size asked for a windowed display; none: full screen.
 std::optional<QSize> windowedSize;
+
+// The screen image in memory of its own, in huge pages where the system
+// gives them: a frame touches rows far apart, each on a page of its own in
+// small pages, and the misses of their address lookups cost more than the
+// drawing.
+QImage ScreenImage(QSize size) {
+  constexpr std::size_t kHugePage = std::size_t(2) << 20;
+  const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+  const std::size_t bytes =
+      (std::size_t(bytesPerLine) * size.height() + kHugePage - 1) / kHugePage * kHugePage;
+  void* memory = bytes > 0 ? std::aligned_alloc(kHugePage, bytes) : nullptr;
+  if (memory == nullptr) return QImage(size, QImage::Format_RGB32);
+#if defined(__linux__)
+  madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+  return QImage(
+      static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+      [](void* m) { std::free(m); }, memory);
+}
 
 class DisplayForm : public QWidget {
  public:
@@ -180,8 +203,15 @@ class DisplayForm : public QWidget {
     Guarded([&] {
       if (handlers.onPaint) handlers.onPaint();
     });
+    // In bands of a few rows: Qt spreads a taller copy over worker threads,
+    // and waking them for every update costs more than the copy.
+    constexpr int kBandRows = 64;
     QPainter p(this);
-    for (const QRect& r : e->region()) p.drawImage(r, image, r);
+    for (const QRect& r : e->region())
+      for (int y = r.top(); y <= r.bottom(); y += kBandRows) {
+        const QRect band(r.left(), y, r.width(), std::min(kBandRows, r.bottom() + 1 - y));
+        p.drawImage(band, image, band);
+      }
   }
 
   void keyPressEvent(QKeyEvent* e) override {
@@ -216,7 +246,7 @@ class DisplayForm : public QWidget {
   void resizeEvent(QResizeEvent*) override {
     const QSize canvasSize = size().expandedTo(minimumSize());
     if (!windowedSize || canvasSize == image.size() || size().isEmpty()) return;
-    QImage resized(canvasSize, QImage::Format_RGB32);
+    QImage resized = ScreenImage(canvasSize);
     resized.fill(Qt::white);
     QPainter(&resized).drawImage(0, 0, image);
     canvas->ReplaceImage(std::move(resized));
@@ -258,7 +288,7 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
     : QWidget(nullptr, windowedSize ? Qt::Window : Qt::Window | Qt::FramelessWindowHint),
       handlers(h) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  image = QImage(windowedSize.value_or(screen.size()), QImage::Format_RGB32);
+  image = ScreenImage(windowedSize.value_or(screen.size()));
   image.fill(Qt::white);
   canvas = std::make_unique<Canvas>(&image);
   setAttribute(Qt::WA_OpaquePaintEvent);
