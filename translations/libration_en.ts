@@ -706,6 +706,9 @@
       --chart.
   libration --help      zeigt diesen Text
   libration --version   zeigt die Version
+Jeder Aufruf nimmt --lang de|en, die Sprache der Texte; ohne die Option wählt
+ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&quot; beginnt,
+Englisch, sonst gilt Deutsch.
 </source>
         <translation>Usage:
   libration [OPTIONS] [PARAMETERFILE]
@@ -749,6 +752,9 @@
       --chart does.
   libration --help      shows this text
   libration --version   shows the version
+Every form takes --lang de|en, the language of the texts; without the option a
+value of LANGUAGE, LC_ALL, LC_MESSAGES or LANG that begins with &quot;en&quot; chooses
+English, otherwise German.
 </translation>
     </message>
 </context>

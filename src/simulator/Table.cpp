@@ -73,7 +73,10 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie\n"
     "      --chart.\n"
     "  libration --help      zeigt diesen Text\n"
-    "  libration --version   zeigt die Version\n");
+    "  libration --version   zeigt die Version\n"
+    "Jeder Aufruf nimmt --lang de|en, die Sprache der Texte; ohne die Option wählt\n"
+    "ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit \"en\" beginnt,\n"
+    "Englisch, sonst gilt Deutsch.\n");
 
 // 17 significant digits (trailing zeros dropped), enough to read back as the
 // same double; "." whatever the locale.
