@@ -147,6 +147,18 @@
         <translation>Ctrl+C</translation>
     </message>
     <message>
+        <source>ein Schritt weiter (zu Beginn eine Stunde je Taste)</source>
+        <translation>one step on (at first an hour per key)</translation>
+    </message>
+    <message>
+        <source>L und B über den anomalistischen Monat um den Zeitpunkt, mit dem Modell daneben</source>
+        <translation>L and B over the anomalistic month around the instant, with the model beside them</translation>
+    </message>
+    <message>
+        <source>Esc / Strg+C</source>
+        <translation>Esc / Ctrl+C</translation>
+    </message>
+    <message>
         <source>das Programm beenden</source>
         <translation>end the program</translation>
     </message>
@@ -662,6 +674,7 @@
                        Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4
       --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:
                        die moon.png aus stellarium-data, falls installiert
+      --lang de|en     Sprache der Texte; Vorgabe: nach der Umgebung (LANG)
     nur mit einer Parameterdatei:
       --run            läuft gleich, statt auf eine Taste je Bild zu warten
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
@@ -693,6 +706,9 @@
       --chart.
   libration --help      zeigt diesen Text
   libration --version   zeigt die Version
+Jeder Aufruf nimmt --lang de|en, die Sprache der Texte; ohne die Option wählt
+ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&quot; beginnt,
+Englisch, sonst gilt Deutsch.
 </source>
         <translation>Usage:
   libration [OPTIONS] [PARAMETERFILE]
@@ -704,6 +720,7 @@
                        film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png film.mp4
       --moon-map FILE  a map of the Moon (PNG, JPEG) for its disc; by default
                        the moon.png of stellarium-data, if installed
+      --lang de|en     the language of the texts; by default from the environment (LANG)
     only with a parameter file:
       --run            runs at once instead of waiting for a key per frame
       --pace MS        wait per frame in ms (0 to 10000; the arrow keys change it)
@@ -735,6 +752,9 @@
       --chart does.
   libration --help      shows this text
   libration --version   shows the version
+Every form takes --lang de|en, the language of the texts; without the option a
+value of LANGUAGE, LC_ALL, LC_MESSAGES or LANG that begins with &quot;en&quot; chooses
+English, otherwise German.
 </translation>
     </message>
 </context>

@@ -234,25 +234,42 @@ std::vector<MoonSample> MonthSeries(Instant t, int count) {
 }
 
 Instant PerigeeInMonth(Instant t) {
-  // The distance alone, from eraMoon98: sampled every two hours, then the
-  // smallest sample's neighbourhood narrowed by golden sections.
+  // The distance alone, from eraMoon98, sampled every two hours. A perigee is
+  // a sample that no sample within Window of it undercuts: perigees lie more
+  // than twice that apart, and from a perigee the distance rises on either
+  // side for longer. The samples reach far enough round t for every sample
+  // a little over half a month from t to be checked so; the perigee nearest
+  // t is then narrowed by golden sections between its neighbours.
   const auto distance = [](Instant at) {
     const TtDate tt = ToTt(at);
     double pv[2][3];
     eraMoon98(tt.Tt1, tt.Tt2, pv);
     return eraPm(pv[0]);
   };
-  constexpr double Spacing = 1 / 12.0, Minute = 1 / 1440.0;
-  const Instant first = AddDays(t, -AnomalisticMonth / 2);
-  const int samples = static_cast<int>(AnomalisticMonth / Spacing);
-  int best = 0;
-  double bestDistance = distance(first);
-  for (int n = 1; n <= samples; ++n) {
-    const double d = distance(AddDays(first, n * Spacing));
-    if (d < bestDistance) bestDistance = d, best = n;
+  constexpr double Spacing = 1 / 12.0, Minute = 1 / 1440.0, Window = 8, Beyond = 2;
+  const int reach = static_cast<int>(std::ceil((AnomalisticMonth / 2 + Beyond + Window) / Spacing));
+  const int window = static_cast<int>(Window / Spacing);
+  const Instant first = AddDays(t, -reach * Spacing);
+  std::vector<double> d(static_cast<std::size_t>(2 * reach + 1));
+  for (int n = 0; n <= 2 * reach; ++n)
+    d[static_cast<std::size_t>(n)] = distance(AddDays(first, n * Spacing));
+  const auto isPerigee = [&](int n) {
+    for (int k = n - window; k <= n + window; ++k)
+      if (d[static_cast<std::size_t>(k)] < d[static_cast<std::size_t>(n)]) return false;
+    return true;
+  };
+  int best = reach;
+  for (int off = 0; off <= reach - window; ++off) {
+    if (isPerigee(reach - off)) {
+      best = reach - off;
+      break;
+    }
+    if (isPerigee(reach + off)) {
+      best = reach + off;
+      break;
+    }
   }
-  double low = std::fmax(0.0, (best - 1) * Spacing);
-  double high = std::fmin(AnomalisticMonth, (best + 1) * Spacing);
+  double low = (best - 1) * Spacing, high = (best + 1) * Spacing;
   constexpr double Golden = 0.6180339887498949;
   while (high - low > Minute / 2) {
     const double a = high - Golden * (high - low), b = low + Golden * (high - low);

@@ -1,7 +1,7 @@
 // The real Moon seen from the Earth's centre: its apparent place, its
 // optical and physical libration, the position angle of its axis, its
 // apparent size and its phase at an instant; series of these over an
-// anomalistic month and the perigee in such a month.
+// anomalistic month and the perigee nearest an instant.
 //
 // Units at this edge: degrees, kilometres, days. Longitudes of libration in
 // (-180, 180], position angles in [0, 360), measured from the north point
@@ -52,7 +52,8 @@ MoonState ComputeMoonTt(TtDate tt);  // at an instant of TT
 // with an odd count the middle sample is t itself.
 std::vector<MoonSample> MonthSeries(Instant t, int count);
 
-// The instant of the smallest distance within t +- AnomalisticMonth / 2 (to a minute).
+// The perigee nearest t (to a minute): the instant of a smallest distance
+// within the month around it, never the edge of a span.
 Instant PerigeeInMonth(Instant t);
 
 }  // namespace ephem

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ struct KeyRow {
   const char* Effect;
 };
 
-// As the README's table has them.
-const KeyRow Rows[] = {
+// The simulation's keys, as the README's table has them.
+const KeyRow SimulationRows[] = {
     {LIBRATION_TR_NOOP("KeyTable", "jede andere Taste"),
      LIBRATION_TR_NOOP("KeyTable", "ein Bild weiter (zu Beginn ein Bild je Taste)")},
     {"e", LIBRATION_TR_NOOP("KeyTable", "Wechsel zwischen Einzelschritten und Lauf")},
@@ -46,6 +47,26 @@ const KeyRow Rows[] = {
      LIBRATION_TR_NOOP("KeyTable", "das Programm beenden")},
 };
 
+// The real Moon's view steps the instant and ends on Esc.
+const KeyRow MoonRows[] = {
+    {LIBRATION_TR_NOOP("KeyTable", "jede andere Taste"),
+     LIBRATION_TR_NOOP("KeyTable", "ein Schritt weiter (zu Beginn eine Stunde je Taste)")},
+    {"e", LIBRATION_TR_NOOP("KeyTable", "Wechsel zwischen Einzelschritten und Lauf")},
+    {"p", LIBRATION_TR_NOOP("KeyTable", "Pause bis zur nächsten Taste")},
+    {"- / +", LIBRATION_TR_NOOP("KeyTable", "Richtung umkehren / vorwärts")},
+    {LIBRATION_TR_NOOP("KeyTable", "Pfeil hoch / runter"),
+     LIBRATION_TR_NOOP("KeyTable", "schneller / langsamer")},
+    {LIBRATION_TR_NOOP("KeyTable", "Bild auf / Bild ab"),
+     LIBRATION_TR_NOOP("KeyTable", "größere / kleinere Schritte")},
+    {"s", nullptr},
+    {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
+    {"F2", LIBRATION_TR_NOOP("KeyTable",
+                             "L und B über den anomalistischen Monat um den Zeitpunkt, mit dem "
+                             "Modell daneben")},
+    {LIBRATION_TR_NOOP("KeyTable", "Esc / Strg+C"),
+     LIBRATION_TR_NOOP("KeyTable", "das Programm beenden")},
+};
+
 std::string SnapshotEffect() {
   const std::string extension = SnapshotExtension();
   const std::string name = platform::FileNameScreen(Startup.BaseName);
@@ -53,15 +74,13 @@ std::string SnapshotEffect() {
          name + "2" + extension + ", \x85";
 }
 
-}  // namespace
-
-void DrawKeyTable() {
+void DrawRows(std::span<const KeyRow> rows) {
   const graf::KernState& k = graf::Kern;
   const std::string title = platform::TrScreen("KeyTable", "Die Tasten");
   const std::string closing =
       platform::TrScreen("KeyTable", "Die nächste Taste schließt diese Übersicht.");
   std::vector<std::string> keys, effects;
-  for (const KeyRow& row : Rows) {
+  for (const KeyRow& row : rows) {
     keys.push_back(platform::TrScreen("KeyTable", row.Key));
     effects.push_back(row.Effect != nullptr ? platform::TrScreen("KeyTable", row.Effect)
                                             : SnapshotEffect());
@@ -110,6 +129,16 @@ void DrawKeyTable() {
   }
   graf::DrawText(x, y + ch, closing, k.White);
   if (size != fontSize) graf::SetFontSize(fontSize);
+}
+
+}  // namespace
+
+void DrawKeyTable() {
+  DrawRows(SimulationRows);
+}
+
+void DrawMoonKeyTable() {
+  DrawRows(MoonRows);
 }
 
 }  // namespace sim

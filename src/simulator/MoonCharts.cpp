@@ -17,8 +17,6 @@ namespace {
 constexpr double SamplesPerDay = 24;  // hourly, fewer over long spans
 constexpr int MaxSamples = 4801;
 constexpr double ShortestMonth = 20;  // [days]: consecutive perigees lie further apart
-constexpr double EdgeDays = 0.25;     // a smallest distance this near a month's edge is no perigee
-constexpr int MaxRecentrings = 4;
 
 constexpr platform::Color RealLongitudeColor = platform::MakeColor(0, 90, 210);
 constexpr platform::Color RealLatitudeColor = platform::MakeColor(210, 30, 30);
@@ -28,27 +26,14 @@ constexpr platform::Color RealLoopColor = platform::MakeColor(120, 0, 170);
 constexpr platform::Color ModelLoopColor = platform::MakeColor(230, 140, 0);
 constexpr platform::Color ApsisColor = platform::MakeColor(0, 0, 0);
 
-// A perigee near guess. The smallest distance of the month around guess
-// lies at the month's edge when the perigee lies beyond it (months differ
-// in length and perigees in depth); the search then centres there.
-ephem::Instant PerigeeNear(ephem::Instant guess) {
-  ephem::Instant p = ephem::PerigeeInMonth(guess);
-  for (int i = 0; i < MaxRecentrings; ++i) {
-    if (std::fabs(ephem::DaysBetween(guess, p)) < ephem::AnomalisticMonth / 2 - EdgeDays) break;
-    guess = p;
-    p = ephem::PerigeeInMonth(guess);
-  }
-  return p;
-}
-
 // The perigees from the last one before from to the first one after to.
 std::vector<ephem::Instant> PerigeesAround(ephem::Instant from, ephem::Instant to) {
   const double month = ephem::AnomalisticMonth;
-  ephem::Instant p = PerigeeNear(from);
-  while (p > from) p = PerigeeNear(ephem::AddDays(p, -month));
+  ephem::Instant p = ephem::PerigeeInMonth(from);
+  while (p > from) p = ephem::PerigeeInMonth(ephem::AddDays(p, -month));
   std::vector<ephem::Instant> perigees{p};
   while (perigees.back() < to) {
-    const ephem::Instant next = PerigeeNear(ephem::AddDays(perigees.back(), month));
+    const ephem::Instant next = ephem::PerigeeInMonth(ephem::AddDays(perigees.back(), month));
     if (ephem::DaysBetween(perigees.back(), next) < ShortestMonth)
       throw std::logic_error("perigee search did not advance");
     perigees.push_back(next);

@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 #include "simulator/ChartOverlay.h"
 #include "simulator/Control.h"
+#include "simulator/KeyTable.h"
 #include "simulator/MoonMap.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Options.h"
@@ -39,6 +40,7 @@ namespace {
 
 // The graphics library's key codes of the commands.
 enum : std::int32_t {
+  KeyF1 = 1,
   KeyF2 = 2,
   KeyUp = 15,
   KeyDown = 16,
@@ -393,8 +395,8 @@ void StepMoonView() {
   if (graf::KeyWaiting()) {
     const bool stepping = Control.WaitForKey;
     const std::int32_t key = graf::NextKey();
-    if (key == KeyF2) {  // the charts over the view; no step
-      ShowOverlay(DrawMoonChartOverlay);
+    if (key == KeyF1 || key == KeyF2) {  // the key table or the charts over the view; no step
+      ShowOverlay(key == KeyF1 ? DrawMoonKeyTable : DrawMoonChartOverlay);
       return;
     }
     Execute(key);

@@ -42,6 +42,7 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4\n"
     "      --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:\n"
     "                       die moon.png aus stellarium-data, falls installiert\n"
+    "      --lang de|en     Sprache der Texte; Vorgabe: nach der Umgebung (LANG)\n"
     "    nur mit einer Parameterdatei:\n"
     "      --run            läuft gleich, statt auf eine Taste je Bild zu warten\n"
     "      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)\n"
@@ -72,7 +73,10 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie\n"
     "      --chart.\n"
     "  libration --help      zeigt diesen Text\n"
-    "  libration --version   zeigt die Version\n");
+    "  libration --version   zeigt die Version\n"
+    "Jeder Aufruf nimmt --lang de|en, die Sprache der Texte; ohne die Option wählt\n"
+    "ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit \"en\" beginnt,\n"
+    "Englisch, sonst gilt Deutsch.\n");
 
 // 17 significant digits (trailing zeros dropped), enough to read back as the
 // same double; "." whatever the locale.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "ephem/Moon.h"
 
@@ -119,15 +120,51 @@ TEST(MonthSeries, SpansTheAnomalisticMonthAroundTheInstant) {
   EXPECT_EQ(series[2].Moon.Longitude, ephem::ComputeMoon(t).Longitude);
 }
 
-TEST(PerigeeInMonth, IsTheSmallestDistanceOfTheMonth) {
-  const ephem::Instant t = *ephem::ParseInstant("2026-12-22T18:00");
-  const ephem::Instant perigee = ephem::PerigeeInMonth(t);
-  EXPECT_LE(std::fabs(ephem::DaysBetween(t, perigee)), ephem::AnomalisticMonth / 2);
-  const double d = ephem::ComputeMoon(perigee).DistanceKm;
-  for (const auto& s : ephem::MonthSeries(t, 221)) EXPECT_LE(d, s.Moon.DistanceKm + 1e-6);
-  for (const double minutes : {-2.0, 2.0})
-    EXPECT_GT(ephem::ComputeMoon(ephem::AddDays(perigee, minutes / 1440)).DistanceKm, d);
-  EXPECT_LT(d, 370400) << "perigees lie between 356 400 and 370 400 km";
+// Every instant of half a year, two days apart, finds the perigee an hourly
+// scan of the ephemeris' own distance shows nearest it: also where that
+// perigee lies beyond the month centred on the instant.
+TEST(PerigeeInMonth, IsTheNearestPerigeeOfAnHourlyScan) {
+  const ephem::Instant from = *ephem::ParseInstant("2026-01-01");
+  constexpr int Hours = 200 * 24, Neighbourhood = 8 * 24;
+  std::vector<double> d(Hours + 1);
+  for (int h = 0; h <= Hours; ++h)
+    d[h] = ephem::ComputeMoon(ephem::AddDays(from, h / 24.0)).DistanceKm;
+  std::vector<ephem::Instant> scanned;
+  for (int h = Neighbourhood; h <= Hours - Neighbourhood; ++h) {
+    bool least = true;
+    for (int k = h - Neighbourhood; k <= h + Neighbourhood && least; ++k) least = d[k] >= d[h];
+    if (least) scanned.push_back(ephem::AddDays(from, h / 24.0));
+  }
+  ASSERT_GE(scanned.size(), 6u);
+  for (double day = 24; day <= 176; day += 2) {  // nearest perigees inside the checked scan
+    const ephem::Instant t = ephem::AddDays(from, day);
+    const ephem::Instant p = ephem::PerigeeInMonth(t);
+    ephem::Instant nearest = scanned.front();
+    for (const ephem::Instant s : scanned)
+      if (std::fabs(ephem::DaysBetween(t, s)) < std::fabs(ephem::DaysBetween(t, nearest)))
+        nearest = s;
+    EXPECT_LE(std::fabs(ephem::DaysBetween(nearest, p)) * 24, 0.5) << ephem::FormatInstant(t);
+    const double least = ephem::ComputeMoon(p).DistanceKm;
+    for (const double minutes : {-2.0, 2.0})
+      EXPECT_GT(ephem::ComputeMoon(ephem::AddDays(p, minutes / 1440)).DistanceKm, least);
+  }
+}
+
+// Published perigees (centre to centre), found from a week before and after.
+TEST(PerigeeInMonth, MatchesPublishedPerigees) {
+  constexpr double MinutesTolerance = 3;  // published to the minute
+  const struct {
+    const char* at;
+    double km;
+  } cases[] = {{"2016-11-14T11:23", 356509}, {"2034-11-25T22:07", 356445}};
+  for (const auto& c : cases) {
+    const ephem::Instant published = *ephem::ParseInstant(c.at);
+    for (const double days : {-7.0, 7.0}) {
+      const ephem::Instant p = ephem::PerigeeInMonth(ephem::AddDays(published, days));
+      EXPECT_NEAR(ephem::DaysBetween(published, p) * 1440, 0, MinutesTolerance) << c.at;
+      EXPECT_NEAR(ephem::ComputeMoon(p).DistanceKm, c.km, DistanceTolerance) << c.at;
+    }
+  }
 }
 
 }  // namespace

@@ -161,12 +161,8 @@ TEST_F(InstallTest, TheDebianPackageDependsOnTheLibrariesItLinks) {
   const std::size_t depends = info.out.find(" Depends: ");
   ASSERT_NE(depends, std::string::npos) << info.out;
   const std::string line = info.out.substr(depends, info.out.find('\n', depends) - depends);
-  for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6"})
+  for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "liberfa"})
     EXPECT_NE(line.find(library), std::string::npos) << library << " missing in" << line;
-  // ERFA, where the program links it.
-  if (Shell("readelf -d " + Quoted(prefix_ / "bin/libration") + " | grep -q liberfa").status == 0) {
-    EXPECT_NE(line.find("liberfa"), std::string::npos) << line;
-  }
   const Result contents = Shell("dpkg-deb --contents " + Quoted(deb));
   for (const char* file :
        {"./usr/bin/libration", "./usr/share/libration/libration.en.txt",

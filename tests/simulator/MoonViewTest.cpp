@@ -20,6 +20,7 @@
 #include "platform/Runtime.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
+#include "simulator/KeyTable.h"
 #include "simulator/MoonView.h"
 #include "simulator/Options.h"
 #include "simulator/Overlay.h"
@@ -251,6 +252,45 @@ TEST_F(MoonViewTest, ChartsOfTheMonthLieOverTheViewUntilTheNextKeyAndStepNothing
   Settle();
   EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
   EXPECT_EQ(MoonView.At, at);
+  Key(Qt::Key_X, 'x');
+  Settle();
+  EXPECT_NEAR(HoursSince(at), 1, 1e-6);
+}
+
+// F1 lays the view's own keys over it, not the simulation's; the next key
+// puts the picture back and steps nothing.
+TEST_F(MoonViewTest, KeyTableLiesOverTheViewUntilTheNextKeyAndStepsNothing) {
+  ASSERT_TRUE(Start({"--moon", "2026-12-22T18:00"}));
+  Settle();
+  const QImage before = Kern.DrawCanvas->Image()->copy();
+  const ephem::Instant at = MoonView.At;
+  Key(Qt::Key_F1);
+  ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+  QTest::qWait(100);
+  const QImage& shown = *Kern.DrawCanvas->Image();
+  int left = shown.width(), right = -1, top = shown.height(), bottom = -1;
+  bool blackAndWhite = true;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == before.pixel(x, y)) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+      const platform::Color c = Px(x, y);
+      blackAndWhite = blackAndWhite && (c == Colour(Kern.Black) || c == Colour(Kern.White));
+    }
+  ASSERT_GE(right, 0);
+  EXPECT_TRUE(blackAndWhite);
+  EXPECT_LE(std::abs(left + right - sim::Sim.MaxX), 2);  // in the middle
+  EXPECT_LE(std::abs(top + bottom - sim::Sim.MaxY), 2);
+  const QImage table = shown.copy();
+
+  Key(Qt::Key_X, 'x');  // takes the table away and does nothing else
+  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+  Settle();
+  EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+  EXPECT_EQ(MoonView.At, at);
+  sim::DrawKeyTable();
+  EXPECT_FALSE(*Kern.DrawCanvas->Image() == table) << "the simulation's table";
   Key(Qt::Key_X, 'x');
   Settle();
   EXPECT_NEAR(HoursSince(at), 1, 1e-6);

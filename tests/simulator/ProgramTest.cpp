@@ -506,9 +506,12 @@ std::vector<std::string> ProgramTest::TextsOfARun(const std::vector<std::string>
 }
 
 // The words of UTF-8 texts: runs of letters, Umlauts included, at least two
-// long; the names of options and files (--table, -i, frame%06d.png) are no words.
+// long; the names of options, their values, files and variables (--lang
+// de|en, -i, frame%06d.png, LC_ALL) are no words.
 std::set<std::string> Words(const std::vector<std::string>& texts) {
-  const QRegularExpression names("(?<!\\w)--?[\\w-]+|[\\w%/]+\\.\\w+\\b"), gaps("[^\\p{L}]+");
+  const QRegularExpression names(
+      "(?<!\\w)--?[\\w-]+( de\\|en)?|[\\w%/]+\\.\\w+\\b|\\bLANG(UAGE)?\\b|\\bLC_\\w+|\"en\""),
+      gaps("[^\\p{L}]+");
   std::set<std::string> words;
   for (const std::string& text : texts)
     for (const QString& word :
@@ -551,9 +554,9 @@ TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
   EXPECT_EQ(answerer_.proposals[0], "m");
   // Names, units, formats, keys and programs that both languages write alike.
   const std::set<std::string> alike = {
-      "Libration", "libration", "Kepler", "Esc", "PgUp", "PgDown", "OK",         "ex",
-      "Version",   "an",        "in",     "CSV", "ISO",  "UTC",    "min",        "ms",
-      "MS",        "PNG",       "SVG",    "BMP", "JPEG", "ffmpeg", "stellarium", "data"};
+      "Libration", "libration", "Kepler", "Esc",    "PgUp",       "PgDown", "OK", "ex", "Version",
+      "an",        "in",        "CSV",    "ISO",    "UTC",        "min",    "ms", "MS", "PNG",
+      "SVG",       "BMP",       "JPEG",   "ffmpeg", "stellarium", "data",   "de", "en", "LANG"};
   std::set<std::string> left;
   for (const std::string& word : words)
     if (german.contains(word) && !alike.contains(word)) left.insert(word);

@@ -368,11 +368,19 @@ TEST_F(TableTest, BadTextIsQuotedShortAndHarmless) {
 #endif
 }
 
+// The help names every option the command line takes, in both languages.
 TEST_F(TableTest, HelpAndVersion) {
   const Result help = Start("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"--table", "--frames", "--steps", "--backwards", "--version"})
+  const Result english = Start("--lang en --help");
+  EXPECT_EQ(english.status, 0);
+  EXPECT_NE(english.out, help.out);
+  for (const char* option : {"--window", "--png", "--record", "--moon-map", "--lang", "--run",
+                             "--pace", "--steps", "--frames", "--table", "--backwards", "--chart",
+                             "--moon ", "--moon-table", "--moon-chart", "--help", "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_NE(english.out.find(option), std::string::npos) << option;
+  }
   const Result shortHelp = Start("-h");
   EXPECT_EQ(shortHelp.status, 0);
   EXPECT_EQ(shortHelp.out, help.out);
