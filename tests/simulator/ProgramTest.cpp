@@ -18,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -112,9 +113,10 @@ class ProgramTest : public testing::Test {
     fs::remove_all(dir_);
   }
 
-  // Starts the program entry as the executable /opt/libration/libration.
+  // Starts the program entry as the executable /opt/libration/libration;
+  // a model run counts its starts.
   void Start(const std::vector<std::string>& args = {},
-             const std::string& executable = "/opt/libration/libration") {
+             const std::string& executable = "/opt/libration/libration", bool modelRun = true) {
     args_ = {executable};
     args_.insert(args_.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -125,7 +127,7 @@ class ProgramTest : public testing::Test {
     graf::StartFenster(args_[0]);
     sim::EnterProgram();
     completedStarts = 0;
-    Kern.StartProc = CountingStart;
+    if (modelRun) Kern.StartProc = CountingStart;
   }
 
   // Waits until the Esc just pressed has led to the second run.
@@ -151,6 +153,17 @@ class ProgramTest : public testing::Test {
   }
   int Frames() const { return Sim.LoopCount - 1; }
   std::vector<std::string> TextsOfARun(const std::vector<std::string>& args);
+  std::vector<std::string> TextsOfAMoonRun(const std::vector<std::string>& args);
+  // The pictures of the keys (F1 the key table, F2 the charts), each taken
+  // away by the next key.
+  void ShowOverlays(std::initializer_list<Qt::Key> keys) {
+    for (const Qt::Key key : keys) {
+      Key(key);
+      EXPECT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000)) << key;
+      Key(Qt::Key_X, 'x');
+      EXPECT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000)) << key;
+    }
+  }
 
   // Waits until the frame count reaches n, then a little longer to see that
   // no further frame follows.
@@ -467,7 +480,8 @@ void CollectDrawnText(const std::string& text) {
 }
 
 // What a user sees of one run: the program's real title screen, the
-// questions, stepping frames, the key table, the disc view and --help. UTF-8.
+// questions, stepping frames, the key table, the charts, the disc view and
+// --help. UTF-8.
 std::vector<std::string> ProgramTest::TextsOfARun(const std::vector<std::string>& args) {
   for (const char* title : {"libration.txt", "libration.en.txt"})
     fs::copy_file(fs::path(LIBRATION_SOURCE_DIR) / title, title,
@@ -481,10 +495,7 @@ std::vector<std::string> ProgramTest::TextsOfARun(const std::vector<std::string>
   Key(Qt::Key_X, 'x');
   ExpectFrames(1);
   texts.push_back(Window()->title().toStdString());
-  Key(Qt::Key_F1);
-  EXPECT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
-  Key(Qt::Key_X, 'x');
-  EXPECT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+  ShowOverlays({Qt::Key_F1, Qt::Key_F2});
   Key(Qt::Key_Z, 'z');
   EXPECT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
   Key(Qt::Key_X, 'x');
@@ -505,6 +516,22 @@ std::vector<std::string> ProgramTest::TextsOfARun(const std::vector<std::string>
   return texts;
 }
 
+// The real Moon's view at an instant, with its charts. UTF-8.
+std::vector<std::string> ProgramTest::TextsOfAMoonRun(const std::vector<std::string>& args) {
+  drawnTexts.clear();
+  platform::ObserveTexts(CollectDrawnText);
+  std::vector<std::string> moon = args;
+  moon.insert(moon.end(), {"--moon", "2026-12-22T18:00"});
+  Start(moon, "/opt/libration/libration", false);
+  EXPECT_TRUE(QTest::qWaitFor([] { return Fenster.Started; }, 10000));
+  QTest::qWait(100);
+  ShowOverlays({Qt::Key_F2});
+  platform::ObserveTexts(nullptr);
+  std::vector<std::string> texts{Window()->title().toStdString()};
+  for (const std::string& text : drawnTexts) texts.push_back(platform::Cp1252ToUtf8(text));
+  return texts;
+}
+
 // The words of UTF-8 texts: runs of letters, Umlauts included, at least two
 // long; the names of options, their values, files and variables (--lang
 // de|en, -i, frame%06d.png, LC_ALL) are no words.
@@ -518,6 +545,23 @@ std::set<std::string> Words(const std::vector<std::string>& texts) {
          QString::fromStdString(text).replace(names, " ").split(gaps, Qt::SkipEmptyParts))
       if (word.size() >= 2) words.insert(word.toStdString());
   return words;
+}
+
+// The words of an English run that the German run shows as well, but for
+// names, units, formats, keys, programs and the Moon's places that both
+// languages write alike.
+std::set<std::string> GermanWordsIn(const std::set<std::string>& english,
+                                    const std::set<std::string>& german) {
+  const std::set<std::string> alike = {
+      "Libration", "libration", "Kepler",     "Esc",  "PgUp", "PgDown",  "OK",
+      "ex",        "Version",   "an",         "in",   "CSV",  "ISO",     "UTC",
+      "min",       "ms",        "MS",         "km",   "PNG",  "SVG",     "BMP",
+      "JPEG",      "ffmpeg",    "stellarium", "data", "Mare", "Crisium", "Copernicus",
+      "Grimaldi",  "Plato",     "Tycho"};
+  std::set<std::string> left;
+  for (const std::string& word : english)
+    if (german.contains(word) && !alike.contains(word)) left.insert(word);
+  return left;
 }
 
 TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
@@ -552,15 +596,15 @@ TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
   EXPECT_EQ(answerer_.prompts[0],
             " Simulate the motion of the Moon or of the Earth (m: Moon, anything else: Earth) ? ");
   EXPECT_EQ(answerer_.proposals[0], "m");
-  // Names, units, formats, keys and programs that both languages write alike.
-  const std::set<std::string> alike = {
-      "Libration", "libration", "Kepler", "Esc",    "PgUp",       "PgDown", "OK", "ex", "Version",
-      "an",        "in",        "CSV",    "ISO",    "UTC",        "min",    "ms", "MS", "PNG",
-      "SVG",       "BMP",       "JPEG",   "ffmpeg", "stellarium", "data",   "de", "en", "LANG"};
-  std::set<std::string> left;
-  for (const std::string& word : words)
-    if (german.contains(word) && !alike.contains(word)) left.insert(word);
-  EXPECT_TRUE(left.empty()) << testing::PrintToString(left);
+  EXPECT_EQ(GermanWordsIn(words, german), std::set<std::string>{});
+}
+
+TEST_F(ProgramTest, TheRealMoonInEnglishWithoutAGermanWord) {
+  const std::set<std::string> german = Words(TextsOfAMoonRun({}));
+  ASSERT_TRUE(german.contains("Gesamtlibration")) << testing::PrintToString(german);
+  const std::set<std::string> words = Words(TextsOfAMoonRun({"--lang", "en"}));
+  ASSERT_TRUE(words.contains("libration")) << testing::PrintToString(words);
+  EXPECT_EQ(GermanWordsIn(words, german), std::set<std::string>{});
 }
 
 // The Moon's map named on the command line: a Moon run's disc view shows
