@@ -468,6 +468,10 @@
         <translation>--table needs the name of a parameter file.</translation>
     </message>
     <message>
+        <source>--backwards gilt nur mit --table.</source>
+        <translation>--backwards only goes with --table.</translation>
+    </message>
+    <message>
         <source>%1 braucht eine Parameterdatei.</source>
         <translation>%1 needs a parameter file.</translation>
     </message>

@@ -167,6 +167,9 @@ OptionsState ParseOptions(int argc, char** argv) {
   }
   if (o.Run == Tool::Table && o.ParameterFile.empty())
     throw UsageError(platform::Tr("Options", "--table braucht den Namen einer Parameterdatei."));
+  // Only the table runs backwards; elsewhere the option would be taken and do nothing.
+  if (o.Backwards && o.Run != Tool::Table)
+    throw UsageError(platform::Tr("Options", "--backwards gilt nur mit --table."));
   // A scripted run steps a known orbit: the questions would stop it.
   if (o.Run == Tool::Program && o.ParameterFile.empty()) {
     const char* scripted = o.StartRunning  ? "--run"

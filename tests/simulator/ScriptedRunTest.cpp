@@ -163,6 +163,8 @@ TEST_F(ScriptedRunTest, BadScriptOptionsEndWithStatusTwoBeforeAnyWindow) {
       {"--frames 50", "--frames braucht eine Parameterdatei."},
       {"--run --record " + Film(), "--run braucht eine Parameterdatei."},
       {"--record= " + Mond(), "--record braucht den Namen eines Ordners."},
+      {"--backwards --run " + Mond(), "--backwards gilt nur mit --table."},
+      {"--moon --backwards", "--backwards gilt nur mit --table."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
