@@ -165,21 +165,30 @@ void RasterEllipse(const EllipseBox& box, const QRect& clip, Inside inside, Outl
   auto plot = [&](long long x, long long y) {
     if (x >= x0 && x <= x1 && y >= y0 && y <= y1) outline(x, y);
   };
-  for (long long y = y0; y <= y1; ++y) {
-    const double dy = (y - cy) / b, half = a * std::sqrt(std::max(0.0, 1 - dy * dy));
+  // A row and its mirror row lie exactly as far from the centre (their
+  // offsets are whole and half numbers), so one root serves both; likewise
+  // for columns. Each row gets its inside before its outline.
+  const auto row = [&](long long y, double half) {
     const long long from = std::max(x0, FloorToLong(cx - half) + 1);
     const long long to = std::min(x1, CeilToLong(cx + half) - 1);
     if (from <= to) inside(y, from, to);
-  }
-  for (long long y = y0; y <= y1; ++y) {
-    const double dy = (y - cy) / b;
-    const auto x = FloorToLong(cx + a * std::sqrt(std::max(0.0, 1 - dy * dy)) + 0.5);
+    const long long x = FloorToLong(cx + half + 0.5);
     plot(x, y), plot(mirrorX - x, y);
+  };
+  for (long long y = y0; y <= y1; ++y) {
+    const long long mirror = mirrorY - y;
+    if (mirror < y && mirror >= y0) continue;  // done with its mirror row
+    const double dy = (y - cy) / b, half = a * std::sqrt(std::max(0.0, 1 - dy * dy));
+    row(y, half);
+    if (mirror > y && mirror <= y1) row(mirror, half);
   }
   for (long long x = x0; x <= x1; ++x) {
+    const long long mirror = mirrorX - x;
+    if (mirror < x && mirror >= x0) continue;
     const double dx = (x - cx) / a;
     const auto y = CeilToLong(cy - b * std::sqrt(std::max(0.0, 1 - dx * dx)) - 0.5);
     plot(x, y), plot(x, mirrorY - y);
+    if (mirror > x && mirror <= x1) plot(mirror, y), plot(mirror, mirrorY - y);
   }
 }
 

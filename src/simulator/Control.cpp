@@ -25,23 +25,6 @@ const char* const RunningHint = " \"p\": Pause, \"Esc\": Abbruch";
 
 namespace {
 
-// Key codes of the commands.
-enum : std::int32_t {
-  KeyF1 = 1,
-  KeyF2 = 2,
-  KeyUp = 15,
-  KeyDown = 16,
-  KeyPageUp = 19,
-  KeyPageDown = 20,
-  KeyEsc = 27,
-  KeyPlus = '+',
-  KeyMinus = '-',
-  KeyRunToggle = 'e',
-  KeyPause = 'p',
-  KeySnapshot = 's',
-  KeyDisc = 'z',
-};
-
 // Doubles value unless the result would not fit a 32-bit signed integer.
 void Double(std::int32_t& value) {
   if (value <= std::numeric_limits<std::int32_t>::max() / 2) value *= 2;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "graphics/KernGraf.h"
+
 namespace sim {
 
 struct ControlState {
@@ -19,6 +21,23 @@ struct ControlState {
 };
 
 extern ControlState Control;
+
+// The keys of the commands, the simulation's and the real Moon's view's.
+using graf::KeyDown;
+using graf::KeyEsc;
+using graf::KeyF1;
+using graf::KeyF2;
+using graf::KeyPageDown;
+using graf::KeyPageUp;
+using graf::KeyUp;
+enum : std::int32_t {
+  KeyPlus = '+',
+  KeyMinus = '-',
+  KeyRunToggle = 'e',
+  KeyPause = 'p',
+  KeySnapshot = 's',
+  KeyDisc = 'z',
+};
 
 void StepSimulation();
 void ScreenResized();  // the screen laid out and drawn anew for the window's new size

@@ -38,22 +38,6 @@ const MoonFeature MoonFeatures[5] = {
 
 namespace {
 
-// The graphics library's key codes of the commands.
-enum : std::int32_t {
-  KeyF1 = 1,
-  KeyF2 = 2,
-  KeyUp = 15,
-  KeyDown = 16,
-  KeyPageUp = 19,
-  KeyPageDown = 20,
-  KeyEsc = 27,
-  KeyPlus = '+',
-  KeyMinus = '-',
-  KeyRunToggle = 'e',
-  KeyPause = 'p',
-  KeySnapshot = 's',
-};
-
 const char* const Context = "MoonView";
 const char* const MoonHelpLine1 = LIBRATION_TR_NOOP(
     "MoonView",
