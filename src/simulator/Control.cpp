@@ -72,10 +72,10 @@ bool OverlayForKey(std::int32_t key) {
 void Execute(std::int32_t key) {
   switch (key) {
     case KeyUp:
-      Halve(Sim.FrameDelay);
+      Faster();
       break;
     case KeyDown:
-      Double(Sim.FrameDelay);
+      Slower();
       break;
     case KeyPageUp:
       Double(Sim.StepsPerFrame);
@@ -120,6 +120,14 @@ bool TakeEscape() {
 }
 
 }  // namespace
+
+void Faster() {
+  Halve(Sim.FrameDelay);
+}
+
+void Slower() {
+  Double(Sim.FrameDelay);
+}
 
 void PauseOn() {
   Control.Paused = true;

@@ -43,6 +43,9 @@ void StepSimulation();
 void ScreenResized();  // the screen laid out and drawn anew for the window's new size
 void PauseOn();
 void PauseOff();
+// The arrow keys: the wait per frame halved (down to 2 ms) or doubled (while it fits).
+void Faster();
+void Slower();
 
 // The hint the start, the pause and Esc leave in Kern.CommandHint.
 extern const char* const RunningHint;

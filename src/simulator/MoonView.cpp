@@ -211,10 +211,10 @@ void Execute(std::int32_t key) {
   MoonViewState& v = MoonView;
   switch (key) {
     case KeyUp:
-      if (Sim.FrameDelay > 2) Sim.FrameDelay /= 2;
+      Faster();
       break;
     case KeyDown:
-      if (Sim.FrameDelay <= 1 << 29) Sim.FrameDelay *= 2;
+      Slower();
       break;
     case KeyPageUp:
       v.StepHours = std::min(v.StepHours * 2, MaxStepHours);
