@@ -22,31 +22,31 @@ std::uint8_t SpecialKeyCode(int key, platform::ShiftState shift) {
   namespace vk = platform::vk;
   if (key >= vk::F1 && key <= vk::F12) {
     const platform::ShiftState mods = shift & (ShiftKey | CtrlKey | AltKey);
-    if (mods == 0) return static_cast<std::uint8_t>(1 + key - vk::F1);
-    if (mods == ShiftKey) return static_cast<std::uint8_t>(28 + key - vk::F1);
+    if (mods == 0) return static_cast<std::uint8_t>(KeyF1 + key - vk::F1);
+    if (mods == ShiftKey) return static_cast<std::uint8_t>(KeyShiftF1 + key - vk::F1);
     return 0;
   }
   switch (key) {
     case vk::Left:
-      return 13;
+      return KeyLeft;
     case vk::Right:
-      return 14;
+      return KeyRight;
     case vk::Up:
-      return 15;
+      return KeyUp;
     case vk::Down:
-      return 16;
+      return KeyDown;
     case vk::Home:
-      return 17;
+      return KeyHome;
     case vk::End:
-      return 18;
+      return KeyEnd;
     case vk::PageUp:
-      return 19;
+      return KeyPageUp;
     case vk::PageDown:
-      return 20;
+      return KeyPageDown;
     case vk::Insert:
-      return 21;
+      return KeyInsert;
     case vk::Delete:
-      return 22;
+      return KeyDelete;
     default:
       return 0;
   }

@@ -96,6 +96,13 @@ void SaveScreenRect(const std::string& fileName, std::int32_t x1, std::int32_t y
 
 // ---- Keys -----------------------------------------------------------------------
 
+// The codes of the special keys; F1 to F12 are 1 to 12, with Shift 28 to 39.
+// Every other key is its character (Esc 27).
+inline constexpr std::int32_t KeyF1 = 1, KeyF2 = 2, KeyLeft = 13, KeyRight = 14, KeyUp = 15,
+                              KeyDown = 16, KeyHome = 17, KeyEnd = 18, KeyPageUp = 19,
+                              KeyPageDown = 20, KeyInsert = 21, KeyDelete = 22, KeyEsc = 27,
+                              KeyShiftF1 = 28;
+
 std::int32_t NextKey();  // oldest key code (1 to 255), 0 when none waits
 bool KeyWaiting();
 

@@ -25,23 +25,6 @@ const char* const RunningHint = " \"p\": Pause, \"Esc\": Abbruch";
 
 namespace {
 
-// Key codes of the commands.
-enum : std::int32_t {
-  KeyF1 = 1,
-  KeyF2 = 2,
-  KeyUp = 15,
-  KeyDown = 16,
-  KeyPageUp = 19,
-  KeyPageDown = 20,
-  KeyEsc = 27,
-  KeyPlus = '+',
-  KeyMinus = '-',
-  KeyRunToggle = 'e',
-  KeyPause = 'p',
-  KeySnapshot = 's',
-  KeyDisc = 'z',
-};
-
 // Doubles value unless the result would not fit a 32-bit signed integer.
 void Double(std::int32_t& value) {
   if (value <= std::numeric_limits<std::int32_t>::max() / 2) value *= 2;
@@ -89,10 +72,10 @@ bool OverlayForKey(std::int32_t key) {
 void Execute(std::int32_t key) {
   switch (key) {
     case KeyUp:
-      Halve(Sim.FrameDelay);
+      Faster();
       break;
     case KeyDown:
-      Double(Sim.FrameDelay);
+      Slower();
       break;
     case KeyPageUp:
       Double(Sim.StepsPerFrame);
@@ -137,6 +120,14 @@ bool TakeEscape() {
 }
 
 }  // namespace
+
+void Faster() {
+  Halve(Sim.FrameDelay);
+}
+
+void Slower() {
+  Double(Sim.FrameDelay);
+}
 
 void PauseOn() {
   Control.Paused = true;

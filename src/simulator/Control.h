@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "graphics/KernGraf.h"
+
 namespace sim {
 
 struct ControlState {
@@ -20,10 +22,30 @@ struct ControlState {
 
 extern ControlState Control;
 
+// The keys of the commands, the simulation's and the real Moon's view's.
+using graf::KeyDown;
+using graf::KeyEsc;
+using graf::KeyF1;
+using graf::KeyF2;
+using graf::KeyPageDown;
+using graf::KeyPageUp;
+using graf::KeyUp;
+enum : std::int32_t {
+  KeyPlus = '+',
+  KeyMinus = '-',
+  KeyRunToggle = 'e',
+  KeyPause = 'p',
+  KeySnapshot = 's',
+  KeyDisc = 'z',
+};
+
 void StepSimulation();
 void ScreenResized();  // the screen laid out and drawn anew for the window's new size
 void PauseOn();
 void PauseOff();
+// The arrow keys: the wait per frame halved (down to 2 ms) or doubled (while it fits).
+void Faster();
+void Slower();
 
 // The hint the start, the pause and Esc leave in Kern.CommandHint.
 extern const char* const RunningHint;

@@ -25,10 +25,8 @@ struct KeyRow {
   const char* Effect;
 };
 
-// The simulation's keys, as the README's table has them.
-const KeyRow SimulationRows[] = {
-    {LIBRATION_TR_NOOP("KeyTable", "jede andere Taste"),
-     LIBRATION_TR_NOOP("KeyTable", "ein Bild weiter (zu Beginn ein Bild je Taste)")},
+// The keys that steer both the simulation and the real Moon's view.
+const KeyRow SteeringRows[] = {
     {"e", LIBRATION_TR_NOOP("KeyTable", "Wechsel zwischen Einzelschritten und Lauf")},
     {"p", LIBRATION_TR_NOOP("KeyTable", "Pause bis zur nächsten Taste")},
     {"- / +", LIBRATION_TR_NOOP("KeyTable", "Richtung umkehren / vorwärts")},
@@ -36,9 +34,17 @@ const KeyRow SimulationRows[] = {
      LIBRATION_TR_NOOP("KeyTable", "schneller / langsamer")},
     {LIBRATION_TR_NOOP("KeyTable", "Bild auf / Bild ab"),
      LIBRATION_TR_NOOP("KeyTable", "größere / kleinere Schritte")},
+};
+
+// The simulation's keys, as the README's table has them: the first row,
+// the steering rows, the rest.
+const KeyRow SimulationFirst = {
+    LIBRATION_TR_NOOP("KeyTable", "jede andere Taste"),
+    LIBRATION_TR_NOOP("KeyTable", "ein Bild weiter (zu Beginn ein Bild je Taste)")};
+const KeyRow SimulationRest[] = {
     {"z", LIBRATION_TR_NOOP("KeyTable",
                             "die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten")},
-    {"s", nullptr},  // names the files, see SnapshotRow
+    {"s", nullptr},  // names the files, see SnapshotEffect
     {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
     {"F2", LIBRATION_TR_NOOP(
                "KeyTable", "L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt")},
@@ -48,16 +54,10 @@ const KeyRow SimulationRows[] = {
 };
 
 // The real Moon's view steps the instant and ends on Esc.
-const KeyRow MoonRows[] = {
-    {LIBRATION_TR_NOOP("KeyTable", "jede andere Taste"),
-     LIBRATION_TR_NOOP("KeyTable", "ein Schritt weiter (zu Beginn eine Stunde je Taste)")},
-    {"e", LIBRATION_TR_NOOP("KeyTable", "Wechsel zwischen Einzelschritten und Lauf")},
-    {"p", LIBRATION_TR_NOOP("KeyTable", "Pause bis zur nächsten Taste")},
-    {"- / +", LIBRATION_TR_NOOP("KeyTable", "Richtung umkehren / vorwärts")},
-    {LIBRATION_TR_NOOP("KeyTable", "Pfeil hoch / runter"),
-     LIBRATION_TR_NOOP("KeyTable", "schneller / langsamer")},
-    {LIBRATION_TR_NOOP("KeyTable", "Bild auf / Bild ab"),
-     LIBRATION_TR_NOOP("KeyTable", "größere / kleinere Schritte")},
+const KeyRow MoonFirst = {
+    LIBRATION_TR_NOOP("KeyTable", "jede andere Taste"),
+    LIBRATION_TR_NOOP("KeyTable", "ein Schritt weiter (zu Beginn eine Stunde je Taste)")};
+const KeyRow MoonRest[] = {
     {"s", nullptr},
     {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
     {"F2", LIBRATION_TR_NOOP("KeyTable",
@@ -74,17 +74,20 @@ std::string SnapshotEffect() {
          name + "2" + extension + ", \x85";
 }
 
-void DrawRows(std::span<const KeyRow> rows) {
+void DrawRows(const KeyRow& first, std::span<const KeyRow> rest) {
   const graf::KernState& k = graf::Kern;
   const std::string title = platform::TrScreen("KeyTable", "Die Tasten");
   const std::string closing =
       platform::TrScreen("KeyTable", "Die nächste Taste schließt diese Übersicht.");
   std::vector<std::string> keys, effects;
-  for (const KeyRow& row : rows) {
+  const auto add = [&](const KeyRow& row) {
     keys.push_back(platform::TrScreen("KeyTable", row.Key));
     effects.push_back(row.Effect != nullptr ? platform::TrScreen("KeyTable", row.Effect)
                                             : SnapshotEffect());
-  }
+  };
+  add(first);
+  for (const KeyRow& row : SteeringRows) add(row);
+  for (const KeyRow& row : rest) add(row);
   std::int32_t keyWidth = 0, textWidth = 0;
   const auto measure = [&] {
     std::int32_t effectWidth = 0;
@@ -134,11 +137,11 @@ void DrawRows(std::span<const KeyRow> rows) {
 }  // namespace
 
 void DrawKeyTable() {
-  DrawRows(SimulationRows);
+  DrawRows(SimulationFirst, SimulationRest);
 }
 
 void DrawMoonKeyTable() {
-  DrawRows(MoonRows);
+  DrawRows(MoonFirst, MoonRest);
 }
 
 }  // namespace sim

@@ -38,22 +38,6 @@ const MoonFeature MoonFeatures[5] = {
 
 namespace {
 
-// The graphics library's key codes of the commands.
-enum : std::int32_t {
-  KeyF1 = 1,
-  KeyF2 = 2,
-  KeyUp = 15,
-  KeyDown = 16,
-  KeyPageUp = 19,
-  KeyPageDown = 20,
-  KeyEsc = 27,
-  KeyPlus = '+',
-  KeyMinus = '-',
-  KeyRunToggle = 'e',
-  KeyPause = 'p',
-  KeySnapshot = 's',
-};
-
 const char* const Context = "MoonView";
 const char* const MoonHelpLine1 = LIBRATION_TR_NOOP(
     "MoonView",
@@ -227,10 +211,10 @@ void Execute(std::int32_t key) {
   MoonViewState& v = MoonView;
   switch (key) {
     case KeyUp:
-      if (Sim.FrameDelay > 2) Sim.FrameDelay /= 2;
+      Faster();
       break;
     case KeyDown:
-      if (Sim.FrameDelay <= 1 << 29) Sim.FrameDelay *= 2;
+      Slower();
       break;
     case KeyPageUp:
       v.StepHours = std::min(v.StepHours * 2, MaxStepHours);

@@ -37,14 +37,12 @@ Real ValueAt(const chart::Curve& c, Real x) {
   return c.Y.back();
 }
 
-// The real perigees strictly inside (from, to): the smallest distances of
-// months around guesses five days apart, where they lie inside the month.
+// The real perigees strictly inside (from, to): those nearest guesses five
+// days apart.
 std::vector<Instant> Perigees(Instant from, Instant to) {
   std::vector<Instant> found;
   for (double d = -15; d < ephem::DaysBetween(from, to) + 15; d += 5) {
-    const Instant guess = ephem::AddDays(from, d);
-    const Instant p = ephem::PerigeeInMonth(guess);
-    if (std::fabs(ephem::DaysBetween(guess, p)) > ephem::AnomalisticMonth / 2 - 1) continue;
+    const Instant p = ephem::PerigeeInMonth(ephem::AddDays(from, d));
     if (from < p && p < to &&
         (found.empty() || ephem::DaysBetween(found.back(), p) > 1))  // each once
       found.push_back(p);
