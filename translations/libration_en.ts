@@ -678,7 +678,6 @@
                        Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4
       --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:
                        die moon.png aus stellarium-data, falls installiert
-      --lang de|en     Sprache der Texte; Vorgabe: nach der Umgebung (LANG)
     nur mit einer Parameterdatei:
       --run            läuft gleich, statt auf eine Taste je Bild zu warten
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
@@ -724,7 +723,6 @@ Englisch, sonst gilt Deutsch.
                        film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png film.mp4
       --moon-map FILE  a map of the Moon (PNG, JPEG) for its disc; by default
                        the moon.png of stellarium-data, if installed
-      --lang de|en     the language of the texts; by default from the environment (LANG)
     only with a parameter file:
       --run            runs at once instead of waiting for a key per frame
       --pace MS        wait per frame in ms (0 to 10000; the arrow keys change it)

@@ -42,7 +42,6 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4\n"
     "      --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:\n"
     "                       die moon.png aus stellarium-data, falls installiert\n"
-    "      --lang de|en     Sprache der Texte; Vorgabe: nach der Umgebung (LANG)\n"
     "    nur mit einer Parameterdatei:\n"
     "      --run            läuft gleich, statt auf eine Taste je Bild zu warten\n"
     "      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)\n"
