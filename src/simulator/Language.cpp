@@ -26,7 +26,10 @@ std::string ChooseLanguage(int argc, char** argv) {
       value = arg.substr(7);
     else
       continue;
-    if (value == "de" || value == "en") chosen = value;
+    if (value == "de")
+      chosen = "de";
+    else if (value == "en")
+      chosen = "en";
   }
   return chosen;
 }

@@ -51,7 +51,10 @@ void SetTool(OptionsState& o, Tool tool, std::string_view option) {
 
 std::string QuotedInput(std::string_view text) {
   constexpr std::size_t MostCharacters = 40;
-  return "\"" + platform::PrintableUtf8(text, MostCharacters) + "\"";
+  std::string quoted(1, '"');  // built up in place: "\"" + ... trips a false GCC 12 warning
+  quoted += platform::PrintableUtf8(text, MostCharacters);
+  quoted += '"';
+  return quoted;
 }
 
 std::int64_t ParseCount(const std::string& option, const std::string& text, std::int64_t low,

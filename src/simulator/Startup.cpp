@@ -55,7 +55,10 @@ std::string NumberPart(const std::string& line) {
 }
 
 std::string QuotedName(const std::string& fileName) {
-  return "\"" + platform::FileNameText(fileName) + "\"";
+  std::string quoted(1, '"');  // built up in place: "\"" + ... trips a false GCC 12 warning
+  quoted += platform::FileNameText(fileName);
+  quoted += '"';
+  return quoted;
 }
 
 Real ConvertLine(const std::string& fileName, int lineNumber, const std::string& text) {

@@ -38,7 +38,10 @@ Result Shell(const std::string& command) {
 }
 
 std::string Quoted(const fs::path& p) {
-  return "'" + p.string() + "'";
+  std::string quoted(1, '\'');  // built up in place: "'" + ... trips a false GCC 12 warning
+  quoted += p.string();
+  quoted += '\'';
+  return quoted;
 }
 
 class InstallTest : public testing::Test {
