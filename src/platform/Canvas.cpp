@@ -861,6 +861,10 @@ DirtyRect Canvas::TakeDirty() {
   return taken;
 }
 
+bool Canvas::HasChanges() const {
+  return !impl_->dirty.Empty();
+}
+
 std::vector<DirtyRect> Canvas::TakeDirtyAreas() {
   std::vector<DirtyRect> areas;
   if (impl_->dirty.Empty()) return areas;

@@ -120,7 +120,8 @@ class Canvas {
   // Raster canvases only.
   RawPixel* RowForWriting(int y, int left, int right);
 
-  DirtyRect TakeDirty();  // changed area since the last call
+  DirtyRect TakeDirty();    // changed area since the last call
+  bool HasChanges() const;  // anything changed since the last TakeDirty
   // The same as a few rectangles of whole tiles (clipped to the image), far
   // less than the box around a line or around things far apart.
   std::vector<DirtyRect> TakeDirtyAreas();

@@ -141,9 +141,10 @@ class DisplayForm : public QWidget {
     unpresented = QRegion();
   }
 
+  // The canvas gathers the changes of the frames in between itself: they are
+  // collected only when presented, not on every tick.
   void FlushAtRefresh() {
-    Collect();
-    if (unpresented.isEmpty() || presentTimer.isActive()) return;
+    if ((unpresented.isEmpty() && !canvas->HasChanges()) || presentTimer.isActive()) return;
     const double next = lastPresentMs + RefreshPeriodMs();
     const double now = MonotonicMs();
     if (now >= next)
