@@ -4,15 +4,12 @@
 // (at most 2.5) and the disc with a 1000-point loop (at most 1.5).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
+#include "BenchScreen.h"
 #include "RatioReporter.h"
-#include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
-#include "platform/Application.h"
 #include "simulator/Disc.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
@@ -21,7 +18,8 @@ namespace {
 
 using sim::Sim;
 
-constexpr int ScreenWidth = 1920, ScreenHeight = 1080;
+using benchtools::ScreenHeight;
+using benchtools::ScreenWidth;
 
 // A Moon run as the start-up leaves it, with its first full redraw done.
 void StartMoonRun() {
@@ -37,13 +35,7 @@ void StartMoonRun() {
 }
 
 void BM_FullCanvasFill(benchmark::State& state) {
-  const graf::KernState& k = graf::Kern;
-  bool light = false;
-  for (auto _ : state) {
-    const std::int32_t colour = (light = !light) ? k.White : k.Black;  // never a repeat
-    graf::SetFill(255, colour, colour);
-    graf::FillBar(0, 0, ScreenWidth, ScreenHeight);
-  }
+  benchtools::FillFullCanvas(state);
 }
 
 void BM_SteppingFrame(benchmark::State& state) {
@@ -77,19 +69,7 @@ BENCHMARK(BM_DrawDisc)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The display window on the offscreen platform, with a 1920 x 1080 screen.
-  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" LIBRATION_BENCH_SCREEN, 0);
-  platform::InitApplication(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  graf::StartKernel("/opt/bench/libration");
-  graf::StartFenster("/opt/bench/libration");
-  graf::CreateGrundfenster();
-  graf::InitGraphics(false, false, "Courier", 10, 0);
-  if (graf::ScreenMaxX() != ScreenWidth - 1 || graf::ScreenMaxY() != ScreenHeight - 1) {
-    std::fprintf(stderr, "bench_frame: the screen is %d x %d, not %d x %d\n",
-                 graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1, ScreenWidth, ScreenHeight);
-    return 1;
-  }
+  if (!benchtools::OpenBenchScreen(argc, argv, "bench_frame")) return 1;
   benchtools::RatioReporter reporter(
       "BM_FullCanvasFill", "one full-canvas fill",
       {{"BM_SteppingFrame", 0.10}, {"BM_FullRedraw", 2.5}, {"BM_DrawDisc", 1.5}});

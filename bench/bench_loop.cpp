@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchScreen.h"
 #include "RatioReporter.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
@@ -28,7 +29,8 @@ namespace {
 
 using sim::Sim;
 
-constexpr int ScreenWidth = 1920, ScreenHeight = 1080;
+using benchtools::ScreenHeight;
+using benchtools::ScreenWidth;
 constexpr const char* FastestPace = "2";  // ms, as far as the up arrow halves the wait
 constexpr double LoopMs = 4000;
 
@@ -39,13 +41,7 @@ double CpuSeconds() {
 }
 
 void BM_FullCanvasFill(benchmark::State& state) {
-  const graf::KernState& k = graf::Kern;
-  bool light = false;
-  for (auto _ : state) {
-    const std::int32_t colour = (light = !light) ? k.White : k.Black;  // never a repeat
-    graf::SetFill(255, colour, colour);
-    graf::FillBar(0, 0, ScreenWidth, ScreenHeight);
-  }
+  benchtools::FillFullCanvas(state);
   Sim.RedrawAll = true;  // the run's picture again
 }
 
@@ -73,7 +69,7 @@ BENCHMARK(BM_FrameLoop)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicros
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" LIBRATION_BENCH_SCREEN, 0);
+  benchtools::SetBenchScreen();
   benchmark::Initialize(&argc, argv);
   const std::filesystem::path parameters =
       std::filesystem::temp_directory_path() /

@@ -7,32 +7,16 @@
 #include <ostream>
 #include <streambuf>
 
+#include "CountingBuffer.h"
 #include "RatioReporter.h"
 #include "ephem/Time.h"
 #include "simulator/MoonTable.h"
 
 namespace {
 
+using benchtools::CountingBuffer;
+
 constexpr int Rows = 1000;
-
-// Counts what the table writes and keeps none of it.
-class CountingBuffer : public std::streambuf {
- public:
-  std::streamsize Written() const { return written_; }
-
- protected:
-  int_type overflow(int_type c) override {
-    ++written_;
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    written_ += n;
-    return n;
-  }
-
- private:
-  std::streamsize written_ = 0;
-};
 
 sim::OptionsState Hourly(const char* step, const char* to) {
   sim::OptionsState options;

@@ -6,34 +6,18 @@
 #include <ostream>
 #include <streambuf>
 
+#include "CountingBuffer.h"
 #include "RatioReporter.h"
 #include "simulator/Simulation.h"
 #include "simulator/Table.h"
 
 namespace {
 
+using benchtools::CountingBuffer;
+
 using sim::Sim;
 
 constexpr int SubSteps = 1000000;
-
-// Counts what the table writes and keeps none of it.
-class CountingBuffer : public std::streambuf {
- public:
-  std::streamsize Written() const { return written_; }
-
- protected:
-  int_type overflow(int_type c) override {
-    ++written_;
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    written_ += n;
-    return n;
-  }
-
- private:
-  std::streamsize written_ = 0;
-};
 
 // The Moon defaults, as a parameter file with only the line m gives them.
 void LoadMoonDefaults() {

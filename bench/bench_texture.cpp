@@ -5,18 +5,15 @@
 // that changes from pixel to pixel.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "BenchScreen.h"
 #include "RatioReporter.h"
-#include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/TexturedDisc.h"
-#include "platform/Application.h"
 
 namespace {
 
-constexpr int ScreenWidth = 1920, ScreenHeight = 1080;
+using benchtools::ScreenHeight;
+using benchtools::ScreenWidth;
 constexpr double Degree = 3.14159265358979323846 / 180;
 
 platform::Picture PatternMap() {
@@ -43,13 +40,7 @@ graf::TexturedDisc MoonDisc(bool lit) {
 }
 
 void BM_FullCanvasFill(benchmark::State& state) {
-  const graf::KernState& k = graf::Kern;
-  bool light = false;
-  for (auto _ : state) {
-    const std::int32_t colour = (light = !light) ? k.White : k.Black;  // never a repeat
-    graf::SetFill(255, colour, colour);
-    graf::FillBar(0, 0, ScreenWidth, ScreenHeight);
-  }
+  benchtools::FillFullCanvas(state);
 }
 
 void BM_TexturedDiscLit(benchmark::State& state) {
@@ -71,19 +62,8 @@ BENCHMARK(BM_TexturedDiscUnlit)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" LIBRATION_BENCH_SCREEN, 0);
-  platform::InitApplication(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  graf::StartKernel("/opt/bench/libration");
-  graf::StartFenster("/opt/bench/libration");
-  graf::CreateGrundfenster();
-  graf::InitGraphics(false, false, "Courier", 10, 0);
+  if (!benchtools::OpenBenchScreen(argc, argv, "bench_texture")) return 1;
   graf::InitPalette();
-  if (graf::ScreenMaxX() != ScreenWidth - 1 || graf::ScreenMaxY() != ScreenHeight - 1) {
-    std::fprintf(stderr, "bench_texture: the screen is %d x %d, not %d x %d\n",
-                 graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1, ScreenWidth, ScreenHeight);
-    return 1;
-  }
   benchtools::RatioReporter reporter("BM_FullCanvasFill", "one full-canvas fill",
                                      {{"BM_TexturedDiscLit", 8}, {"BM_TexturedDiscUnlit", 8}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
