@@ -3,6 +3,7 @@
 // the direction A being the pixel offset (cos A, -sin A).
 #include "graphics/Shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -47,6 +48,16 @@ void DrawEllipse(std::int32_t cx, std::int32_t cy, std::int32_t rx, std::int32_t
   ScopedPenColor savedPen(Canvas());
   Canvas().SetPenColor(Fenster.ColorTable[Kern.BorderColor]);  // whatever BorderStyle says
   Canvas().Ellipse(cx - rx, cy - ry, cx + rx, cy + ry);
+}
+
+void DrawEllipsePart(std::int32_t cx, std::int32_t cy, std::int32_t rx, std::int32_t ry,
+                     std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  ScopedPenColor savedPen(Canvas());
+  Canvas().SetPenColor(Fenster.ColorTable[Kern.BorderColor]);
+  const auto after = [](std::int32_t v) { return v == INT32_MAX ? v : v + 1; };
+  Canvas().EllipsePart(
+      cx - rx, cy - ry, cx + rx, cy + ry,
+      {std::min(x1, x2), std::min(y1, y2), after(std::max(x1, x2)), after(std::max(y1, y2))});
 }
 
 void DrawArc(std::int32_t cx, std::int32_t cy, std::int32_t r, double startAngle, double endAngle) {

@@ -12,6 +12,10 @@ namespace graf {
 
 void SetPenColor(std::int32_t color);
 void DrawEllipse(std::int32_t cx, std::int32_t cy, std::int32_t rx, std::int32_t ry);
+// Only the pixels of that ellipse from (x1, y1) to (x2, y2), both corners
+// included: a repair of the part something else drew over.
+void DrawEllipsePart(std::int32_t cx, std::int32_t cy, std::int32_t rx, std::int32_t ry,
+                     std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 void DrawArc(std::int32_t cx, std::int32_t cy, std::int32_t r, double startAngle, double endAngle);
 void DrawHalfEllipse(std::int32_t cx, std::int32_t cy, std::int32_t a, std::int32_t b,
                      std::int32_t brightness, std::int32_t color, bool outlined, bool filled,

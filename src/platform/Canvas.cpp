@@ -23,6 +23,7 @@
 #include <QStaticText>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -107,9 +108,13 @@ void DrawLineInto(const PixelRows& rows, int width, int height, Point a, Point b
   last = std::min(last, n - 1);
   if (first > last) return;
 
-  // 2 i m reaches 2^65 for the longest lines: 128 bits for the start only.
-  const __int128 numerator = (__int128)2 * first * m + n - 1;
-  long long off = (long long)(numerator / (2 * n)), rem = (long long)(numerator % (2 * n));
+  // 2 i m reaches 2^65 for the longest lines: 128 bits for a clipped start
+  // only; a line starting inside the image starts at offset 0 with n - 1.
+  long long off = 0, rem = n - 1;
+  if (first > 0) {
+    const __int128 numerator = (__int128)2 * first * m + n - 1;
+    off = (long long)(numerator / (2 * n)), rem = (long long)(numerator % (2 * n));
+  }
   for (long long i = first; i <= last; ++i) {
     const long long major = major0 + majorStep * i, minor = minor0 + minorStep * off;
     if (minor >= 0 && minor < minorSize) {
@@ -296,6 +301,11 @@ struct Canvas::Impl {
   mutable bool fontStale = true;  // font attributes changed since ResolvedFont()
   mutable QFont font;
   mutable std::optional<QFontMetrics> metrics;
+  // The font's measures the texts are placed by, asked of Qt once per font.
+  struct Measures {
+    int ascent, descent, height, maxWidth;
+  };
+  mutable Measures measures{};
   bool painterFontStale = true;
 
   // Texts measured in the current font, and laid out once they come a
@@ -319,6 +329,20 @@ struct Canvas::Impl {
     quint32 glyph = 0;
     int advance = 0;
   };
+  // The pixels a cell's glyph sets, as Qt draws it at a whole-pixel pen
+  // position: runs of columns per row, relative to the pen on the baseline.
+  // Drawing them is exact only for glyphs Qt sets in the pen's colour alone
+  // (no antialiasing); a glyph found otherwise keeps being drawn by Qt. The
+  // read-outs change every frame, and Qt's text machinery costs far more
+  // than their few hundred pixels.
+  struct GlyphRun {
+    int dy, fromX, toX;  // toX excluded
+  };
+  struct Mask {
+    enum class Kind : std::uint8_t { Unknown, Exact, ByQt } kind = Kind::Unknown;
+    std::vector<GlyphRun> runs;
+  };
+  mutable std::array<Mask, 256> masks;
   mutable bool cellsPossible = false;  // the font is fixed-pitch
   mutable QRawFont rawFont;
   mutable std::array<Cell, 256> cells;
@@ -372,14 +396,21 @@ struct Canvas::Impl {
       // A null image has no resolution of its own; Qt then uses the screen's.
       QPaintDevice* device = vector ? vector : image->isNull() ? nullptr : image;
       metrics.emplace(font, device);
+      measures = {metrics->ascent(), metrics->descent(), metrics->height(), metrics->maxWidth()};
       laidOut.clear();
       cells.fill(Cell{});
+      masks.fill(Mask{});
       cellsPossible = QFontInfo(font).fixedPitch();
       rawFont = cellsPossible ? QRawFont::fromFont(font) : QRawFont();
       cellsPossible = cellsPossible && rawFont.isValid();
       fontStale = false;
     }
     return *metrics;
+  }
+
+  const Measures& Measured() const {
+    Metrics();
+    return measures;
   }
 
   const Cell& CellOf(unsigned char byte) const {
@@ -395,6 +426,84 @@ struct Canvas::Impl {
     if (advance.size() != 1 || x != std::round(x) || x != metrics->horizontalAdvance(s)) return c;
     c = {Cell::Kind::Glyph, index[0], int(x)};
     return c;
+  }
+
+  // The glyph of a cell drawn by Qt twice, dark on light and light on dark,
+  // into an image of its own: exact when both set the same pixels, each in
+  // the pen's colour and nothing else.
+  const Mask& MaskOf(unsigned char byte) {
+    Mask& m = masks[byte];
+    if (m.kind != Mask::Kind::Unknown) return m;
+    m.kind = Mask::Kind::ByQt;
+    const Measures& fm = Measured();
+    const int margin = fm.maxWidth + fm.height;
+    const QPoint pen(margin, margin + fm.ascent);
+    const QSize size(2 * margin + cells[byte].advance, 2 * margin + fm.height);
+    const quint32 glyph = cells[byte].glyph;
+    const QPointF place(pen);
+    const auto render = [&](QRgb background, QRgb ink) {
+      QImage scratch(size, QImage::Format_RGB32);
+      FixResolution(scratch);
+      scratch.fill(background);
+      QPainter p(&scratch);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      p.setFont(font);
+      p.setPen(QColor(ink));
+      QGlyphRun run;
+      run.setRawFont(rawFont);
+      run.setRawData(&glyph, &place, 1);
+      p.drawGlyphRun(QPointF(0, 0), run);
+      return scratch;
+    };
+    constexpr QRgb kDark = 0xff000000, kLight = 0xffffffff;
+    const QImage dark = render(kLight, kDark), light = render(kDark, kLight);
+    std::vector<GlyphRun> runs;
+    for (int y = 0; y < size.height(); ++y) {
+      const QRgb* d = reinterpret_cast<const QRgb*>(dark.constScanLine(y));
+      const QRgb* l = reinterpret_cast<const QRgb*>(light.constScanLine(y));
+      for (int x = 0; x < size.width();) {
+        const bool set = d[x] == kDark;
+        if (set != (l[x] == kLight) || (!set && d[x] != kLight) || (!set && l[x] != kDark))
+          return m;  // a pixel in another colour: not a plain mask
+        if (!set) {
+          ++x;
+          continue;
+        }
+        const int from = x;
+        while (x < size.width() && d[x] == kDark && l[x] == kLight) ++x;
+        runs.push_back({y - pen.y(), from - pen.x(), x - pen.x()});
+      }
+    }
+    // A glyph touching the scratch image's border may reach beyond it.
+    for (const GlyphRun& r : runs)
+      if (r.dy + pen.y() == 0 || r.dy + pen.y() == size.height() - 1 || r.fromX + pen.x() == 0 ||
+          r.toX + pen.x() == size.width())
+        return m;
+    m.runs = std::move(runs);
+    m.kind = Mask::Kind::Exact;
+    return m;
+  }
+
+  // Draws a text put together from cells with their masks; false, with
+  // nothing drawn, where one cell's glyph needs Qt.
+  bool DrawCellsByMask(const std::string& text, int x, long long baseline) {
+    for (const char ch : text)
+      if (MaskOf(static_cast<unsigned char>(ch)).kind != Mask::Kind::Exact) return false;
+    const PixelRows rows = Rows();
+    const QRgb ink = ToRgb(fontColor);
+    const long long width = W(), height = H();
+    long long at = x;
+    for (const char ch : text) {
+      const unsigned char byte = static_cast<unsigned char>(ch);
+      for (const GlyphRun& r : masks[byte].runs) {
+        const long long y = baseline + r.dy;
+        const long long from = std::max(at + r.fromX, 0LL), to = std::min(at + r.toX, width);
+        if (y >= 0 && y < height && from < to) rows.Fill(y, from, to - 1, ink);
+      }
+      at += cells[byte].advance;
+    }
+    return true;
   }
 
   // The width of text put together from its cells, or -1 where one byte
@@ -613,8 +722,8 @@ int Canvas::TextWidth(const std::string& text) const {
 }
 
 int Canvas::TextHeight(const std::string&) const {
-  const QFontMetrics& fm = impl_->Metrics();
-  return fm.ascent() + fm.descent();
+  const Impl::Measures& fm = impl_->Measured();
+  return fm.ascent + fm.descent;
 }
 
 void ObserveTexts(TextObserver observer) {
@@ -628,18 +737,31 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   const int cellsWidth = impl_->vector ? -1 : impl_->CellsWidth(text);
   Impl::LaidOut* const laid = cellsWidth >= 0 ? nullptr : &impl_->Layout(text);
   const int advance = laid ? laid->advance : cellsWidth;
-  const QFontMetrics& fm = impl_->Metrics();
-  const long long baseline = (long long)y + fm.ascent();
-  const QRect cell = impl_->Clip(x, y, (long long)x + advance, baseline + fm.descent());
+  const Impl::Measures& fm = impl_->Measured();
+  const long long baseline = (long long)y + fm.ascent;
+  const QRect cell = impl_->Clip(x, y, (long long)x + advance, baseline + fm.descent);
   // Glyphs may reach beyond the cell (bearings, bold strokes, accents): a
   // character's width and half a line around it is room enough.
-  const long long marginX = fm.maxWidth(), marginY = fm.height() / 2 + 1;
-  const QRect glyphs = impl_->Clip(x - marginX, y - marginY, x + advance + marginX,
-                                   baseline + fm.descent() + marginY);
+  const long long marginX = fm.maxWidth, marginY = fm.height / 2 + 1;
+  const QRect glyphs =
+      impl_->Clip(x - marginX, y - marginY, x + advance + marginX, baseline + fm.descent + marginY);
   if (cell.isEmpty() && glyphs.isEmpty()) return;
+  const bool background = impl_->brushStyle == BrushStyle::Solid && !cell.isEmpty();
+  if (!laid && !impl_->vector) {
+    // The background first, as Qt's fill would be: it lies under the glyphs.
+    if (background) {
+      const PixelRows rows = impl_->Rows();
+      const QRgb c = ToRgb(impl_->brushColor);
+      for (int row = cell.top(); row <= cell.bottom(); ++row)
+        rows.Fill(row, cell.left(), cell.right(), c);
+    }
+    if (impl_->DrawCellsByMask(text, x, baseline)) {
+      impl_->Touch(glyphs);
+      return;
+    }
+  }
   QPainter& p = impl_->Painter();
-  if (impl_->brushStyle == BrushStyle::Solid && !cell.isEmpty())
-    p.fillRect(cell, QColor(ToRgb(impl_->brushColor)));
+  if (background && laid) p.fillRect(cell, QColor(ToRgb(impl_->brushColor)));
   impl_->SetPainterFont();
   p.setPen(QColor(ToRgb(impl_->fontColor)));
   if (!laid) {
@@ -730,14 +852,27 @@ void Canvas::Polygon(const Point* points, int count) {
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
+  EllipsePart(left, top, right, bottom, {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+}
+
+void Canvas::EllipsePart(int left, int top, int right, int bottom, const DirtyRect& part) {
   const bool pen = impl_->penStyle == PenStyle::Solid;
   const bool brush = impl_->brushStyle == BrushStyle::Solid;
   if (!pen && !brush) return;
   const EllipseBox box = EllipseBoxOf(left, top, right, bottom);
-  const QRect touched = impl_->Clip(box.left, box.top, box.right, box.bottom);
+  const QRect touched = impl_->Clip(
+      std::max<long long>(box.left, part.left), std::max<long long>(box.top, part.top),
+      std::min<long long>(box.right, part.right), std::min<long long>(box.bottom, part.bottom));
   if (touched.isEmpty()) return;
   if (impl_->vector) {
-    impl_->VectorPainter(true, true).drawEllipse(Impl::CentreBox(box));
+    QPainter& p = impl_->VectorPainter(true, true);
+    const bool whole = touched == impl_->Clip(box.left, box.top, box.right, box.bottom);
+    if (!whole) {
+      p.save();
+      p.setClipRect(touched);
+    }
+    p.drawEllipse(Impl::CentreBox(box));
+    if (!whole) p.restore();
     impl_->Touch(touched);
     return;
   }

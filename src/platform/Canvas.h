@@ -105,8 +105,11 @@ class Canvas {
   void Polyline(const Point* points, int count);            // pen; last point not set
   void Polygon(const Point* points, int count);             // brush (alternate rule), pen outline
   void Ellipse(int left, int top, int right, int bottom);   // brush inside, pen outline
-  void Arc(int left, int top, int right, int bottom,        // pen, counter-clockwise on the
-           int startX, int startY, int endX, int endY);     // screen from start ray to end ray
+  // The pixels of that ellipse that lie in part (right and bottom excluded),
+  // exactly as the whole ellipse sets them there; the rest stays.
+  void EllipsePart(int left, int top, int right, int bottom, const DirtyRect& part);
+  void Arc(int left, int top, int right, int bottom,     // pen, counter-clockwise on the
+           int startX, int startY, int endX, int endY);  // screen from start ray to end ray
 
   // Pixels and blocks
   Color Pixel(int x, int y) const;  // 0 outside the image

@@ -3,6 +3,7 @@
 // under the body, and the animation frame.
 #include "simulator/Views.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -94,18 +95,20 @@ void DrawBody(std::int32_t colour) {
   const bool erase = colour == graf::Kern.Black;
   const std::int32_t bx = graf::WorldToScreenX(Sim.BodyX);
   const std::int32_t by = graf::WorldToScreenY(Sim.BodyY);
-  // Only the top is clamped; a square beyond the left edge is clipped twice alike.
-  std::int32_t top = by - Sim.CentralRadius - 1;
-  if (top < 0) top = 0;
-  const std::int32_t left = bx - Sim.CentralRadius - 1;
-  // The saved area holds the north-view body with its sticks (twice the
-  // body's radius, the central body's): erasing only puts the area back.
+  // The saved area holds the north-view body with its sticks, and a pixel
+  // around: erasing only puts the area back. It is no larger than they are,
+  // since every frame copies it twice, each row far from the next in memory.
   if (!erase) {
-    SaveArea(left, top, bx + Sim.CentralRadius, by + Sim.CentralRadius);
+    const Stick s = NorthViewStick();
+    const std::int32_t r = Sim.BodyRadius;
+    const std::int32_t reachX = std::max({r, std::abs(s.x1), std::abs(s.x2)}) + 1;
+    const std::int32_t reachY = std::max({r, std::abs(s.y1), std::abs(s.y2)}) + 1;
+    // Only the top is clamped; an area beyond the left edge is clipped twice alike.
+    SaveArea(bx - reachX, std::max(by - reachY, 0), bx + reachX, by + reachY);
     DrawNorthViewBody(bx, by);
   }
   DrawEdgeViewBody(bx, Sim.EdgeViewY, colour);
-  if (erase) RestoreArea(left, top);
+  if (erase) RestoreArea();
 }
 
 void DrawNorthViewBody(std::int32_t x, std::int32_t y) {
@@ -137,12 +140,13 @@ void DrawEdgeViewBody(std::int32_t x, std::int32_t y, std::int32_t colour) {
     }
     DrawStick(x, y, stick, !northAway, stickColour);
   };
-  // Drawing the central body in every pass repairs what an erasing disc cut
-  // out. The erased disc and sticks reach twice the body's radius from its
-  // centre, where the body was last drawn: clear of the central body, they
-  // leave nothing to repair.
+  // Drawing the central body after or before the body repairs what an
+  // erasing disc cut out and lays the two over each other in the right
+  // order. The disc and sticks reach twice the body's radius from its
+  // centre: clear of the central body, they neither cut it nor cover it,
+  // and the central body, drawn with the screen, stays as it is.
   const bool repair =
-      !erase || std::abs(x - Sim.CentralScreenX) <= Sim.CentralRadius + 2 * Sim.BodyRadius + 1;
+      std::abs(x - Sim.CentralScreenX) <= Sim.CentralRadius + 2 * Sim.BodyRadius + 1;
   if (Sim.TrueAnomaly >= 0) {  // behind the central body for this viewer
     bodyWithSticks();
     if (repair) DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
@@ -183,10 +187,12 @@ void SaveArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2
   // Resized only when needed: a new size costs an allocation.
   if (bitmap.Width() != width || bitmap.Height() != height) bitmap.SetSize(width, height);
   bitmap.GetCanvas().CopyRect(0, 0, *graf::Kern.DrawCanvas, x1, y1, width, height);
+  Sim.AreaX = x1;
+  Sim.AreaY = y1;
 }
 
-void RestoreArea(std::int32_t x, std::int32_t y) {
-  platform::DrawBitmap(*graf::Kern.DrawCanvas, x, y, *Sim.AreaBitmap);
+void RestoreArea() {
+  platform::DrawBitmap(*graf::Kern.DrawCanvas, Sim.AreaX, Sim.AreaY, *Sim.AreaBitmap);
 }
 
 // ---- Animation frame ------------------------------------------------------------
@@ -203,6 +209,15 @@ constexpr double SleepSpanMs = 2;
 constexpr double PartMs = 50;
 constexpr std::int32_t CheckEvery = 64;
 
+// The erased radius line crossed the central body, which it covered before:
+// the central body is drawn again where the line lay, and only there.
+void RepairCentralBody() {
+  graf::SetFill(255, Sim.CentralColor, Sim.CentralColor);
+  graf::DrawEllipsePart(Sim.CentralScreenX, Sim.CentralScreenY, Sim.CentralRadius,
+                        Sim.CentralRadius, Sim.CentralScreenX, Sim.CentralScreenY, Frame.ErasedX,
+                        Frame.ErasedY);
+}
+
 // Sub-step i of n: the body is erased before the first and drawn after the last.
 void SubStep(std::int32_t i, std::int32_t n) {
   const graf::KernState& k = graf::Kern;
@@ -211,13 +226,14 @@ void SubStep(std::int32_t i, std::int32_t n) {
     DrawBody(k.Black);
     graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY,
                    k.Black);
+    Frame.ErasedX = Sim.BodyScreenX;
+    Frame.ErasedY = Sim.BodyScreenY;
   }
   AdvanceSubStep();
   graf::DrawLine(graf::WorldToScreenX(Sim.PrevBodyX), graf::WorldToScreenY(Sim.PrevBodyY),
                  Sim.BodyScreenX, Sim.BodyScreenY, Sim.TrailColor);
   if (i == n) {
-    // The erased radius line crossed the central body.
-    DrawCentralBody(Sim.CentralScreenX, Sim.CentralScreenY);
+    RepairCentralBody();
     DrawBody(Sim.NightColor);
     graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY,
                    k.White);
@@ -275,6 +291,7 @@ void CancelFrame() {
 void RedrawFrame() {
   DrawStaticScreen();
   DrawCentralBody(Sim.CentralScreenX, Sim.CentralScreenY);
+  DrawCentralBody(Sim.CentralScreenX, Sim.EdgeViewY);
   DrawBody(Sim.NightColor);
   UpdateDistance();
 }

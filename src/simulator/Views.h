@@ -55,8 +55,8 @@ void DrawBodyDisc(mathe::TVector direction, std::int32_t x, std::int32_t y, std:
 // ---- Area under the body in the north view ---------------------------------
 
 void SaveArea(std::int32_t x1, std::int32_t y1, std::int32_t x2,
-              std::int32_t y2);                    // both corners included, into AreaBitmap
-void RestoreArea(std::int32_t x, std::int32_t y);  // AreaBitmap with its top-left at (x, y)
+              std::int32_t y2);  // both corners included, into AreaBitmap
+void RestoreArea();              // AreaBitmap back where SaveArea took it
 
 // ---- Animation frame ------------------------------------------------------------
 
@@ -69,6 +69,7 @@ struct FrameProgress {
   double DueAt = 0;                       // planned instant of the frame [ms of graf::Pace]
   std::int32_t StepsDone = 0, Steps = 0;  // sub-steps run and to run
   bool Stepping = false;                  // the wait is over
+  std::int32_t ErasedX = 0, ErasedY = 0;  // outer end of the radius line erased [pixels]
 };
 
 extern FrameProgress Frame;

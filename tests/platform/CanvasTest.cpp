@@ -405,6 +405,28 @@ TEST(CanvasEllipse, WithoutBrushDrawsTheSameOutlineOnly) {
   }
 }
 
+// A part of an ellipse sets exactly the pixels the whole one sets there:
+// parts across the centre, at the edges, beyond the image and empty.
+TEST(CanvasEllipse, PartSetsThePixelsOfTheWholeWithinIt) {
+  const DirtyRect parts[] = {{30, 30, 46, 40},   {0, 0, 100, 31},    {44, 10, 45, 90},
+                             {-50, -50, 20, 70}, {60, 60, 200, 200}, {40, 40, 40, 60}};
+  for (auto [w, h] : EllipseSizes()) {
+    for (const DirtyRect& part : parts) {
+      SCOPED_TRACE(testing::Message() << w << " x " << h << " in " << part.left << "," << part.top
+                                      << "-" << part.right << "," << part.bottom);
+      Surface whole, cut;
+      whole.canvas.Ellipse(10, 10, 10 + w, 10 + h);
+      cut.canvas.EllipsePart(10, 10, 10 + w, 10 + h, part);
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+          const bool in = x >= part.left && x < part.right && y >= part.top && y < part.bottom;
+          ASSERT_EQ(cut.canvas.Pixel(x, y), in ? whole.canvas.Pixel(x, y) : kWhite)
+              << x << "," << y;
+        }
+    }
+  }
+}
+
 TEST(CanvasArc, FullArcIsTheEllipseOutline) {
   // Equal rays give the whole outline, also when the two points differ: the
   // top-left corner and the point three times as far from the centre. The
@@ -551,7 +573,8 @@ TEST(CanvasText, ATextDrawnAgainGivesTheSamePixels) {
 
 // Texts in a fixed-pitch font are put together from the glyphs of their
 // characters; they must look exactly as the same text laid out whole, which
-// the canvas does over a vector device (here an image as well).
+// the canvas does over a vector device (here an image as well), also where
+// they are cut off by the image's edges.
 TEST(CanvasText, TextsPutTogetherLookAsLaidOutWhole) {
   const struct {
     const char* font;
@@ -563,31 +586,34 @@ TEST(CanvasText, TextsPutTogetherLookAsLaidOutWhole) {
                {"MS Sans Serif", 8, false}};
   const std::string texts[] = {"  -123.4\xB0", "360.0\xB0",      " Wg_|\xE4\xD6\xDF\x80 {x}",
                                "Tab\there",    "soft\xADhyphen", "mixed \x81 byte"};
+  const QPoint places[] = {{7, 5}, {-9, -6}, {250, 26}};
   for (const auto& f : fonts) {
     SCOPED_TRACE(f.font);
-    for (const std::string& text : texts) {
-      SCOPED_TRACE(text);
-      Surface raster(300, 40);
-      QImage reference(300, 40, QImage::Format_RGB32);
-      reference.fill(Qt::white);
-      reference.setDotsPerMeterX(3780);
-      reference.setDotsPerMeterY(3780);
-      Canvas whole(&reference, 300, 40);
-      int widths[2];
-      int k = 0;
-      for (Canvas* c : {&raster.canvas, &whole}) {
-        c->SetFontName(f.font);
-        c->SetFontSize(f.size);
-        c->SetFontBold(f.bold);
-        c->SetFontColor(kFont);
-        c->SetBrushColor(kBrush);
-        c->TextOut(7, 5, text);
-        widths[k++] = c->TextWidth(text);
+    for (const std::string& text : texts)
+      for (const QPoint& at : places) {
+        SCOPED_TRACE(text);
+        SCOPED_TRACE(testing::Message() << "at " << at.x() << "," << at.y());
+        Surface raster(300, 40);
+        QImage reference(300, 40, QImage::Format_RGB32);
+        reference.fill(Qt::white);
+        reference.setDotsPerMeterX(3780);
+        reference.setDotsPerMeterY(3780);
+        Canvas whole(&reference, 300, 40);
+        int widths[2];
+        int k = 0;
+        for (Canvas* c : {&raster.canvas, &whole}) {
+          c->SetFontName(f.font);
+          c->SetFontSize(f.size);
+          c->SetFontBold(f.bold);
+          c->SetFontColor(kFont);
+          c->SetBrushColor(kBrush);
+          c->TextOut(at.x(), at.y(), text);
+          widths[k++] = c->TextWidth(text);
+        }
+        EXPECT_EQ(widths[0], widths[1]);
+        EXPECT_FALSE(PixelsOf(raster.canvas, kFont).empty());
+        EXPECT_TRUE(raster.image == reference);
       }
-      EXPECT_EQ(widths[0], widths[1]);
-      EXPECT_FALSE(PixelsOf(raster.canvas, kFont).empty());
-      EXPECT_TRUE(raster.image == reference);
-    }
   }
 }
 

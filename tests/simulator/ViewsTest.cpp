@@ -13,6 +13,7 @@
 #include "graphics/Pace.h"
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
+#include "platform/Bitmap.h"
 #include "platform/Translate.h"
 #include "simulator/Views.h"
 
@@ -255,7 +256,8 @@ TEST_F(ViewsTest, CentralBodyCoversTheBodyBehindIt) {
 
 // A frame erases the body where it was and draws it a little further on:
 // wherever that happens, behind the central body, in front of it or clear of
-// it, the edge view ends as a fresh drawing of the new place shows it.
+// it, the edge view ends as a fresh drawing of the new place shows it. The
+// screen's redraw puts the central body there first.
 TEST_F(ViewsTest, ErasingAndDrawingAgainLeaveTheEdgeViewAsAFreshDrawing) {
   const int y = Sim.EdgeViewY, cx = Sim.CentralScreenX;
   const int top = y - 2 * Sim.BodyRadius - 2, height = 4 * Sim.BodyRadius + 5;
@@ -266,15 +268,42 @@ TEST_F(ViewsTest, ErasingAndDrawingAgainLeaveTheEdgeViewAsAFreshDrawing) {
       SCOPED_TRACE(testing::Message() << "v " << static_cast<double>(v) << " x " << x);
       for (const int move : {-3, 3}) {
         FillBlack();
+        sim::DrawCentralBody(cx, y);
         sim::DrawEdgeViewBody(x, y, Sim.NightColor);
         sim::DrawEdgeViewBody(x, y, Kern.Black);
         sim::DrawEdgeViewBody(x + move, y, Sim.NightColor);
         const std::vector<Color> framed = Grab(0, top, Sim.MaxX + 1, height);
         FillBlack();
+        sim::DrawCentralBody(cx, y);
         sim::DrawEdgeViewBody(x + move, y, Sim.NightColor);
         ASSERT_EQ(framed, Grab(0, top, Sim.MaxX + 1, height)) << "moved by " << move;
       }
     }
+  }
+}
+
+// Every frame erases the radius line, which crossed the central body, and
+// draws it anew: around the central body the north view stays as a fresh
+// drawing of the central body with the line of this moment over it, at every
+// angle the line takes round the orbit.
+TEST_F(ViewsTest, FramesKeepTheCentralBodyWholeUnderTheRadiusLine) {
+  sim::AdvanceOrbit();  // the full redraw
+  const int cx = Sim.CentralScreenX, cy = Sim.CentralScreenY, reach = Sim.CentralRadius + 2;
+  for (int frame = 1; frame <= 260; ++frame) {
+    sim::StepFrame();
+    if (frame % 13 != 0) continue;
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    const auto framed = Grab(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1);
+    platform::Bitmap fresh;  // drawn aside: the run goes on from its own picture
+    fresh.SetSize(Sim.MaxX + 1, Sim.MaxY + 1);
+    platform::Canvas* const screen = Kern.DrawCanvas;
+    Kern.DrawCanvas = &fresh.GetCanvas();
+    FillBlack();
+    sim::DrawCentralBody(cx, cy);
+    graf::DrawLine(cx, cy, Sim.BodyScreenX, Sim.BodyScreenY, Kern.White);
+    const auto drawn = Grab(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1);
+    Kern.DrawCanvas = screen;
+    ASSERT_EQ(framed, drawn);
   }
 }
 
@@ -283,16 +312,22 @@ TEST_F(ViewsTest, ErasingAndDrawingAgainLeaveTheEdgeViewAsAFreshDrawing) {
 TEST_F(ViewsTest, ErasingRestoresTheTrailUnderTheBody) {
   struct Case {
     const char* what;
-    int screenY;    // body centre row in the north view
-    int top, rows;  // saved square: first row and height
+    int screenY;  // body centre row in the north view
+    int top;      // of the rows checked
+    Real ax, ay;  // AxisVector in the orbit plane [orbit frame], the sticks' full length
   };
   const Case cases[] = {
-      {"in the open", 300, 259, 82},
-      {"near the top: the square is clamped at row 0", 20, 0, 61},
+      {"in the open", 300, 250, 0, 0},
+      {"near the top: the area is clamped at row 0", 10, 0, 0, 0},
+      {"long sticks along x", 300, 250, 1, 0},
+      {"long sticks askew", 300, 250, -0.6L, 0.8L},
   };
+  const mathe::TVector axis = Sim.AxisVector;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FillBlack();
+    Sim.AxisVector = axis;
+    if (c.ax != 0 || c.ay != 0) mathe::MakeVector(Sim.AxisVector, c.ax, c.ay, 0);
     const int bx = 500;
     Sim.BodyX = (bx - graf::PenWorld.ViewLeft) / graf::PenWorld.ScaleX + graf::PenWorld.WorldLeft;
     Sim.BodyY =
@@ -307,8 +342,9 @@ TEST_F(ViewsTest, ErasingRestoresTheTrailUnderTheBody) {
     const int left = bx - 50, width = 101, top = c.top, height = c.screenY + 50 - c.top;
     const auto before = Grab(left, top, width, height);
     sim::DrawBody(Sim.NightColor);
-    EXPECT_EQ(Sim.AreaBitmap->Width(), 82);
-    EXPECT_EQ(Sim.AreaBitmap->Height(), c.rows);
+    if (c.top == 0) {
+      EXPECT_EQ(Sim.AreaY, 0);
+    }
     EXPECT_NE(Grab(left, top, width, height), before) << "the body was drawn";
     sim::DrawBody(Kern.Black);
     EXPECT_EQ(Grab(left, top, width, height), before);
