@@ -2,10 +2,12 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -14,9 +16,14 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -88,6 +95,27 @@ void Guarded(F&& f) {
 }
 
 class MouseSurface;
+
+// Copies n pixels with stores that go past the cache where the processor
+// has them; FinishCopiesPast orders them before anything after it.
+void CopyPixelsPast(QRgb* to, const QRgb* from, int n) {
+#if defined(__SSE2__)
+  int i = 0;
+  for (; i < n && reinterpret_cast<std::uintptr_t>(to + i) % 16 != 0; ++i) to[i] = from[i];
+  for (; i + 4 <= n; i += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(to + i),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+  for (; i < n; ++i) to[i] = from[i];
+#else
+  std::memcpy(to, from, std::size_t(n) * sizeof(QRgb));
+#endif
+}
+
+void FinishCopiesPast() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
 
 // The client size asked for a windowed display; none: full screen.
 std::optional<QSize> windowedSize;
@@ -208,11 +236,44 @@ class DisplayForm : public QWidget {
     // and waking them for every update costs more than the copy.
     constexpr int kBandRows = 64;
     QPainter p(this);
+    if (CopyIntoBackingStore(p, e->region())) return;
     for (const QRect& r : e->region())
       for (int y = r.top(); y <= r.bottom(); y += kBandRows) {
         const QRect band(r.left(), y, r.width(), std::min(kBandRows, r.bottom() + 1 - y));
         p.drawImage(band, image, band);
       }
+  }
+
+  // Where the painter paints into the window system's buffer, an image of
+  // our pixel layout at our scale, the changed rows are copied straight into
+  // it, past the cache: the window system reads them, we never do, and the
+  // rows, far apart in memory, would each cost a read of memory they
+  // overwrite. False for any other target (a grab, a scaled or shared
+  // buffer, another layout), which the painter serves.
+  bool CopyIntoBackingStore(QPainter& p, const QRegion& region) {
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = p.paintEngine() != nullptr ? p.paintEngine()->paintDevice() : nullptr;
+    if (store == nullptr || device == nullptr || device != store->paintDevice() ||
+        device->devType() != QInternal::Image || !p.deviceTransform().isIdentity())
+      return false;
+    QImage& target = *static_cast<QImage*>(device);
+    const QImage::Format f = target.format();
+    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+         f != QImage::Format_ARGB32_Premultiplied) ||
+        target.devicePixelRatio() != 1 || !target.isDetached())
+      return false;
+    const QRect bounds = image.rect() & target.rect();
+    uchar* const to = target.bits();
+    const uchar* const from = image.constBits();
+    for (const QRect& r : region) {
+      const QRect c = r & bounds;
+      for (int y = c.top(); y <= c.bottom(); ++y)
+        CopyPixelsPast(reinterpret_cast<QRgb*>(to + y * target.bytesPerLine()) + c.left(),
+                       reinterpret_cast<const QRgb*>(from + y * image.bytesPerLine()) + c.left(),
+                       c.width());
+    }
+    FinishCopiesPast();
+    return true;
   }
 
   void keyPressEvent(QKeyEvent* e) override {

@@ -1,6 +1,9 @@
 // The display window: key queue from real key events, Ctrl+C, title rule,
 // palette and standard colours, names derived from the executable.
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -137,6 +140,39 @@ TEST_F(FensterTest, TitleIsProgramNameAndStatusText) {
   graf::ClearScreen();
   graf::Grundfenster->OnTimer();
   EXPECT_EQ(platform::DisplayTitle(), "orbit");
+}
+
+// What is drawn reaches the window's buffer pixel for pixel once flushed,
+// up to the right and bottom edges; a grab of the window, painted apart from
+// that buffer, shows the same.
+TEST_F(FensterTest, FlushedPictureReachesTheWindowExactly) {
+  QWidget* const window = platform::DisplayWidget();
+  const QImage& canvas = *Screen().Image();
+  const auto shown = [&] {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QPaintDevice* const device = window->backingStore()->paintDevice();
+    EXPECT_EQ(device->devType(), QInternal::Image);
+    return static_cast<QImage*>(device)->copy().convertToFormat(QImage::Format_RGB32);
+  };
+  platform::FlushDisplay();
+  ASSERT_EQ(shown(), canvas);
+  const int w = canvas.width(), h = canvas.height();
+  Screen().SetBrushColor(MakeColor(10, 200, 30));
+  Screen().FillRect(w - 37, h - 5, w, h);
+  Screen().SetBrushColor(MakeColor(250, 1, 2));
+  Screen().Ellipse(101, 99, 180, 150);
+  Screen().SetPixel(0, 0, MakeColor(3, 4, 5));
+  Screen().SetPixel(w - 1, 17, MakeColor(6, 7, 8));
+  Screen().TextOut(301, 203, "Libration 12.5\xB0");
+  platform::FlushDisplay();
+  EXPECT_EQ(shown(), canvas);
+  EXPECT_EQ(window->grab().toImage().convertToFormat(QImage::Format_RGB32), canvas);
+  // An update of a few odd pixels, such as the window system may ask for.
+  for (int x = 0; x < 40; ++x) Screen().SetPixel(x, 6, MakeColor(x, 9, 9));
+  const QRect odd(3, 5, 11, 3);
+  window->update(odd);
+  EXPECT_EQ(shown().copy(odd), canvas.copy(odd));
 }
 
 TEST_F(FensterTest, TimerTicksCallTheStepProcedure) {
