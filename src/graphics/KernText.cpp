@@ -15,9 +15,50 @@ namespace graf {
 
 namespace {
 
+// The same as FixedPoint for a few decimals and a value below 2^62, in
+// integers: the read-outs are formatted every frame, and the library's
+// formatting of long doubles costs more than the rest of their drawing.
+// The fraction f = M / 2^s (M below 2^64) times 10^d is M 10^d / 2^s
+// exactly, which 128 bits hold; its remainder against 2^(s-1) decides the
+// rounding. False where it does not apply.
+bool SmallFixedPoint(Real value, int decimals, std::string& text) {
+  constexpr std::uint64_t kPowers[] = {1, 10, 100, 1000, 10000};
+  constexpr Real kLimit = 4611686018427387904.0L;  // 2^62
+  if (decimals < 1 || decimals > 4 || !(std::fabs(value) < kLimit)) return false;
+  const Real magnitude = std::fabs(value);
+  const Real whole = std::floor(magnitude);
+  const Real fraction = magnitude - whole;  // exact
+  auto units = static_cast<std::uint64_t>(whole);
+  std::uint64_t digits = 0;
+  if (fraction > 0) {
+    int exponent = 0;
+    const Real mantissa = std::frexp(fraction, &exponent);  // in [1/2, 1), exponent <= 0
+    const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 64));
+    const int shift = 64 - exponent;
+    if (shift < 128) {
+      const unsigned __int128 product = static_cast<unsigned __int128>(m) * kPowers[decimals];
+      digits = static_cast<std::uint64_t>(product >> shift);
+      const unsigned __int128 rest = product - (static_cast<unsigned __int128>(digits) << shift);
+      const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+      if (rest > half || (rest == half && digits % 2 == 1)) ++digits;
+    }  // else below 2^-64: far below half a unit of the last decimal
+    if (digits == kPowers[decimals]) digits = 0, ++units;
+  }
+  char buffer[48];
+  char* at = buffer;
+  if (std::signbit(value)) *at++ = '-';
+  at = std::to_chars(at, buffer + sizeof buffer, units).ptr;
+  *at++ = '.';
+  char* const last = at + decimals;
+  for (char* p = last; p-- > at; digits /= 10) *p = char('0' + digits % 10);
+  text.assign(buffer, last);
+  return true;
+}
+
 // Decimal text of value with the given number of decimals, rounded from the
 // exact binary value (ties to even), always with a point.
 std::string FixedPoint(Real value, int decimals) {
+  if (std::string text; SmallFixedPoint(value, decimals, text)) return text;
   char buffer[5000];  // the largest long double has 4933 digits before the point
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);

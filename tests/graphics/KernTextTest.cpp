@@ -1,7 +1,12 @@
 // Kernel text: anchoring and background of DrawText, the text cursor of
 // WriteText and WriteLine, and FormatReal's fields and rounding.
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <ios>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "GraphicsFixture.h"
 #include "PixelChecks.h"
@@ -168,6 +173,35 @@ TEST(FormatReal, FieldsAndRounding) {
   for (const auto& c : cases)
     EXPECT_EQ(graf::FormatReal(c.value, c.format), c.text)
         << double(c.value) << " " << double(c.format);
+}
+
+// The read-outs' decimals are worked out in integers; whatever the value,
+// the text is the library's rounding of the exact binary value.
+TEST(FormatReal, DecimalsAreTheLibrarysExactRounding) {
+  const auto library = [](Real value, int decimals) {
+    char buffer[5000];
+    const auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, r.ptr);
+  };
+  std::vector<Real> values = {0,       -0.0L,    0.25L,   0.75L,   -0.25L,    0.125L,
+                              0.375L,  0.0625L,  9.96L,   9.95L,   -9.95L,    0.05L,
+                              359.95L, -359.95L, 1e-30L,  -1e-30L, 0.999999L, 1e15L + 0.05L,
+                              2.5e18L, 4.6e18L,  4.7e18L, 1e300L,  -1e300L,   12345.6789L};
+  for (const Real tie : {0.25L, 0.75L, 0.125L, 0.375L, 0.0625L, 0.03125L, 7.5L / 16})
+    for (const Real whole : {0.0L, 1.0L, 2.0L, 359.0L, 1e9L})
+      for (const Real v : {whole + tie, -(whole + tie)})
+        values.insert(values.end(), {v, std::nextafter(v, 1e30L), std::nextafter(v, -1e30L)});
+  std::mt19937_64 random(20261222);
+  for (int i = 0; i < 20000; ++i) {
+    const Real scale = std::ldexp(1.0L, int(random() % 80) - 30);
+    const Real unit = Real(random()) / 18446744073709551616.0L;  // [0, 1) with 64 bits
+    values.push_back((random() % 2 ? 1 : -1) * unit * scale);
+  }
+  for (const Real v : values)
+    for (int decimals = 1; decimals <= 4; ++decimals)
+      ASSERT_EQ(graf::FormatReal(v, Real(decimals) / 10), library(v, decimals))
+          << std::hexfloat << v << " with " << decimals;
 }
 
 TEST(FormatReal, PointWhateverTheLocale) {
