@@ -487,7 +487,8 @@ struct Canvas::Impl {
 
   // Draws a text put together from cells with their masks; false, with
   // nothing drawn, where one cell's glyph needs Qt.
-  bool DrawCellsByMask(const std::string& text, int x, long long baseline) {
+  // drawn gets the pixels set, and no more.
+  bool DrawCellsByMask(const std::string& text, int x, long long baseline, QRect& drawn) {
     for (const char ch : text)
       if (MaskOf(static_cast<unsigned char>(ch)).kind != Mask::Kind::Exact) return false;
     const PixelRows rows = Rows();
@@ -499,7 +500,9 @@ struct Canvas::Impl {
       for (const GlyphRun& r : masks[byte].runs) {
         const long long y = baseline + r.dy;
         const long long from = std::max(at + r.fromX, 0LL), to = std::min(at + r.toX, width);
-        if (y >= 0 && y < height && from < to) rows.Fill(y, from, to - 1, ink);
+        if (y < 0 || y >= height || from >= to) continue;
+        rows.Fill(y, from, to - 1, ink);
+        drawn |= QRect(int(from), int(y), int(to - from), 1);
       }
       at += cells[byte].advance;
     }
@@ -755,8 +758,8 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
       for (int row = cell.top(); row <= cell.bottom(); ++row)
         rows.Fill(row, cell.left(), cell.right(), c);
     }
-    if (impl_->DrawCellsByMask(text, x, baseline)) {
-      impl_->Touch(glyphs);
+    if (QRect drawn; impl_->DrawCellsByMask(text, x, baseline, drawn)) {
+      impl_->Touch(background ? drawn | cell : drawn);
       return;
     }
   }
