@@ -204,6 +204,7 @@ namespace {
 // The last stretch of a wait is slept in one piece inside the tick; longer
 // waits go back to the event loop, so keys and closing are seen meanwhile.
 constexpr double SleepSpanMs = 2;
+constexpr double ShortestDelayMs = 2;  // of a delayed tick; shorter ones come every millisecond
 // Sub-steps run for at most this long before the event loop gets a turn;
 // the clock is read once every CheckEvery sub-steps.
 constexpr double PartMs = 50;
@@ -265,7 +266,9 @@ bool ContinueFrame() {
   if (!Frame.Pending) return true;
   if (!Frame.Stepping) {
     const double remaining = Frame.DueAt - graf::Pace.Now();
-    if (remaining > SleepSpanMs) {
+    // A wait too short for a delayed tick to come before its last stretch
+    // is slept at once: every tick in between costs a turn of the event loop.
+    if (remaining > SleepSpanMs + ShortestDelayMs) {
       platform::DelayNextTick(remaining - SleepSpanMs);  // no ticks to no purpose meanwhile
       return false;
     }
