@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -210,13 +211,23 @@ constexpr double ShortestDelayMs = 2;  // of a delayed tick; shorter ones come e
 constexpr double PartMs = 50;
 constexpr std::int32_t CheckEvery = 64;
 
-// The erased radius line crossed the central body, which it covered before:
-// the central body is drawn again where the line lay, and only there.
+// A line of the frame, from (x1, y1) to (x2, y2), in the box of the lines.
+void DrawFrameLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                   std::int32_t colour) {
+  graf::DrawLine(x1, y1, x2, y2, colour);
+  Frame.LinesLeft = std::min({Frame.LinesLeft, x1, x2});
+  Frame.LinesTop = std::min({Frame.LinesTop, y1, y2});
+  Frame.LinesRight = std::max({Frame.LinesRight, x1, x2});
+  Frame.LinesBottom = std::max({Frame.LinesBottom, y1, y2});
+}
+
+// The erased radius line crossed the central body, and the trail may have:
+// the central body is drawn again where those lines lay, and only there.
 void RepairCentralBody() {
   graf::SetFill(255, Sim.CentralColor, Sim.CentralColor);
   graf::DrawEllipsePart(Sim.CentralScreenX, Sim.CentralScreenY, Sim.CentralRadius,
-                        Sim.CentralRadius, Sim.CentralScreenX, Sim.CentralScreenY, Frame.ErasedX,
-                        Frame.ErasedY);
+                        Sim.CentralRadius, Frame.LinesLeft, Frame.LinesTop, Frame.LinesRight,
+                        Frame.LinesBottom);
 }
 
 // Sub-step i of n: the body is erased before the first and drawn after the last.
@@ -225,14 +236,14 @@ void SubStep(std::int32_t i, std::int32_t n) {
   if (i == 1) {
     // Erase before the body moves: DrawBody(Black) restores what DrawBody saved.
     DrawBody(k.Black);
-    graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY,
-                   k.Black);
-    Frame.ErasedX = Sim.BodyScreenX;
-    Frame.ErasedY = Sim.BodyScreenY;
+    Frame.LinesLeft = Frame.LinesTop = INT32_MAX;
+    Frame.LinesRight = Frame.LinesBottom = INT32_MIN;
+    DrawFrameLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY,
+                  k.Black);
   }
   AdvanceSubStep();
-  graf::DrawLine(graf::WorldToScreenX(Sim.PrevBodyX), graf::WorldToScreenY(Sim.PrevBodyY),
-                 Sim.BodyScreenX, Sim.BodyScreenY, Sim.TrailColor);
+  DrawFrameLine(graf::WorldToScreenX(Sim.PrevBodyX), graf::WorldToScreenY(Sim.PrevBodyY),
+                Sim.BodyScreenX, Sim.BodyScreenY, Sim.TrailColor);
   if (i == n) {
     RepairCentralBody();
     DrawBody(Sim.NightColor);

@@ -69,7 +69,9 @@ struct FrameProgress {
   double DueAt = 0;                       // planned instant of the frame [ms of graf::Pace]
   std::int32_t StepsDone = 0, Steps = 0;  // sub-steps run and to run
   bool Stepping = false;                  // the wait is over
-  std::int32_t ErasedX = 0, ErasedY = 0;  // outer end of the radius line erased [pixels]
+  // The box of the lines drawn over the central body's place since it was
+  // last whole: the radius line erased and the trail [pixels, both corners in].
+  std::int32_t LinesLeft = 0, LinesTop = 0, LinesRight = -1, LinesBottom = -1;
 };
 
 extern FrameProgress Frame;

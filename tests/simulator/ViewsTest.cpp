@@ -285,25 +285,46 @@ TEST_F(ViewsTest, ErasingAndDrawingAgainLeaveTheEdgeViewAsAFreshDrawing) {
 // Every frame erases the radius line, which crossed the central body, and
 // draws it anew: around the central body the north view stays as a fresh
 // drawing of the central body with the line of this moment over it, at every
-// angle the line takes round the orbit.
+// angle the line takes round the orbit. An orbit that passes over the
+// central body lays its trail and the body itself over it too: the central
+// body stays whole under the trail, and only the body's own area and the
+// line cover it.
 TEST_F(ViewsTest, FramesKeepTheCentralBodyWholeUnderTheRadiusLine) {
-  sim::AdvanceOrbit();  // the full redraw
-  const int cx = Sim.CentralScreenX, cy = Sim.CentralScreenY, reach = Sim.CentralRadius + 2;
-  for (int frame = 1; frame <= 260; ++frame) {
-    sim::StepFrame();
-    if (frame % 13 != 0) continue;
-    SCOPED_TRACE(testing::Message() << "frame " << frame);
-    const auto framed = Grab(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1);
-    platform::Bitmap fresh;  // drawn aside: the run goes on from its own picture
-    fresh.SetSize(Sim.MaxX + 1, Sim.MaxY + 1);
-    platform::Canvas* const screen = Kern.DrawCanvas;
-    Kern.DrawCanvas = &fresh.GetCanvas();
-    FillBlack();
-    sim::DrawCentralBody(cx, cy);
-    graf::DrawLine(cx, cy, Sim.BodyScreenX, Sim.BodyScreenY, Kern.White);
-    const auto drawn = Grab(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1);
-    Kern.DrawCanvas = screen;
-    ASSERT_EQ(framed, drawn);
+  for (const Real e : {0.0549L, 0.93L}) {
+    SCOPED_TRACE(testing::Message() << "e " << static_cast<double>(e));
+    StartRun(true, e, 6.8L, 256.3L);
+    sim::AdvanceOrbit();  // the full redraw
+    const int cx = Sim.CentralScreenX, cy = Sim.CentralScreenY, reach = Sim.CentralRadius + 2;
+    const bool crossing =
+        graf::RoundToInt((1 - e) * graf::PenWorld.ScaleX) < Sim.CentralRadius + Sim.BodyRadius;
+    ASSERT_EQ(crossing, e > 0.5L) << "the second orbit passes over the central body";
+    for (int frame = 1; frame <= 260; ++frame) {
+      sim::StepFrame();
+      if (frame % 13 != 0 && (!crossing || frame > 20)) continue;
+      SCOPED_TRACE(testing::Message() << "frame " << frame);
+      const auto framed = Grab(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1);
+      platform::Bitmap fresh;  // drawn aside: the run goes on from its own picture
+      fresh.SetSize(Sim.MaxX + 1, Sim.MaxY + 1);
+      platform::Canvas* const screen = Kern.DrawCanvas;
+      Kern.DrawCanvas = &fresh.GetCanvas();
+      FillBlack();
+      sim::DrawCentralBody(cx, cy);
+      graf::DrawLine(cx, cy, Sim.BodyScreenX, Sim.BodyScreenY, Kern.White);
+      const auto drawn = Grab(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1);
+      Kern.DrawCanvas = screen;
+      if (!crossing) {
+        ASSERT_EQ(framed, drawn);
+        continue;
+      }
+      for (int y = cy - reach, i = 0; y <= cy + reach; ++y)
+        for (int x = cx - reach; x <= cx + reach; ++x, ++i) {
+          const bool underBody = x >= Sim.AreaX && x < Sim.AreaX + Sim.AreaBitmap->Width() &&
+                                 y >= Sim.AreaY && y < Sim.AreaY + Sim.AreaBitmap->Height();
+          if (drawn[i] != C(Kern.Black) && !underBody) {
+            ASSERT_EQ(framed[i], drawn[i]) << x << "," << y;
+          }
+        }
+    }
   }
 }
 
