@@ -97,14 +97,15 @@ void TGrundfenster::OnCreate() {
   Kern.DrawCanvas->SetFontSize(10);
   Kern.CharHeight = Kern.DrawCanvas->TextHeight("T");
   Kern.CharWidth = Kern.DrawCanvas->TextWidth("T");
-  platform::SetDisplayTitle(platform::FileNameScreen(Kern.ProgramName));
+  Fenster.TitleName = platform::FileNameScreen(Kern.ProgramName);
+  platform::SetDisplayTitle(Fenster.TitleName);
   Kern.TextCursorX = Kern.CharWidth;
   Kern.TextCursorY = Kern.CharHeight;
   SetStandardColors();
 }
 
 void TGrundfenster::OnTimer() {
-  const std::string name = platform::FileNameScreen(Kern.ProgramName);
+  const std::string& name = Fenster.TitleName;
   const std::string title = Kern.StatusText.empty() ? name : name + ": " + Kern.StatusText;
   if (title != platform::DisplayTitle()) platform::SetDisplayTitle(title);
   Kern.StepProc();

@@ -21,6 +21,7 @@ struct FensterState {
   bool TextScreenShown = false;
   std::int32_t MouseX = 0, MouseY = 0, MouseButtons = 0;  // buttons: 1 left, 2 right, 3 both
   std::array<platform::Color, 256> ColorTable{};
+  std::string TitleName;  // the program's name as the title shows it, from the window's creation
 };
 
 extern FensterState Fenster;

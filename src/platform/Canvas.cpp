@@ -462,16 +462,15 @@ struct Canvas::Impl {
     for (int y = 0; y < size.height(); ++y) {
       const QRgb* d = reinterpret_cast<const QRgb*>(dark.constScanLine(y));
       const QRgb* l = reinterpret_cast<const QRgb*>(light.constScanLine(y));
+      const auto set = [&](int x) { return d[x] == kDark && l[x] == kLight; };
       for (int x = 0; x < size.width();) {
-        const bool set = d[x] == kDark;
-        if (set != (l[x] == kLight) || (!set && d[x] != kLight) || (!set && l[x] != kDark))
-          return m;  // a pixel in another colour: not a plain mask
-        if (!set) {
+        if (!set(x)) {
+          if (d[x] != kLight || l[x] != kDark) return m;  // another colour: not a plain mask
           ++x;
           continue;
         }
         const int from = x;
-        while (x < size.width() && d[x] == kDark && l[x] == kLight) ++x;
+        while (x < size.width() && set(x)) ++x;
         runs.push_back({y - pen.y(), from - pen.x(), x - pen.x()});
       }
     }
@@ -485,9 +484,9 @@ struct Canvas::Impl {
     return m;
   }
 
-  // Draws a text put together from cells with their masks; false, with
-  // nothing drawn, where one cell's glyph needs Qt.
-  // drawn gets the pixels set, and no more.
+  // Draws a text put together from cells with their masks, drawn getting
+  // the box of the pixels set; false, with nothing drawn, where one cell's
+  // glyph needs Qt.
   bool DrawCellsByMask(const std::string& text, int x, long long baseline, QRect& drawn) {
     for (const char ch : text)
       if (MaskOf(static_cast<unsigned char>(ch)).kind != Mask::Kind::Exact) return false;

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <iostream>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -146,9 +145,7 @@ void Work() {
 
 void StartRecording(const std::string& folder) {
   const auto fail = [&](const char* text) {
-    std::cerr << Tr("Recording", "Fehler: ") << Arg(Tr("Recording", text), {FileNameText(folder)})
-              << std::endl;
-    Halt(1);
+    HaltWithError(Arg(Tr("Recording", text), {FileNameText(folder)}), 1);
   };
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

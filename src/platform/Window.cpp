@@ -152,8 +152,7 @@ class DisplayForm : public QWidget {
   // refresh, as one update of everything changed since the last.
   QRegion unpresented;
   double lastPresentMs = -1e300;
-  QTimer presentTimer;       // presents what a tick left once the refresh has passed
-  bool presentNext = false;  // the next tick presents at once (it answers a key)
+  QTimer presentTimer;  // presents what a tick left once the refresh has passed
 
   void Collect() {
     for (const DirtyRect& d : canvas->TakeDirtyAreas())
@@ -198,10 +197,7 @@ class DisplayForm : public QWidget {
     Guarded([&] {
       if (handlers.onTimer) handlers.onTimer();
     });
-    if (std::exchange(presentNext, false))
-      Flush();
-    else
-      FlushAtRefresh();
+    FlushAtRefresh();
   }
 
   void MouseMoved(QMouseEvent* e) {
@@ -232,11 +228,11 @@ class DisplayForm : public QWidget {
     Guarded([&] {
       if (handlers.onPaint) handlers.onPaint();
     });
+    QPainter p(this);
+    if (CopyIntoBackingStore(p, e->region())) return;
     // In bands of a few rows: Qt spreads a taller copy over worker threads,
     // and waking them for every update costs more than the copy.
     constexpr int kBandRows = 64;
-    QPainter p(this);
-    if (CopyIntoBackingStore(p, e->region())) return;
     for (const QRect& r : e->region())
       for (int y = r.top(); y <= r.bottom(); y += kBandRows) {
         const QRect band(r.left(), y, r.width(), std::min(kBandRows, r.bottom() + 1 - y));
