@@ -119,7 +119,7 @@ std::string TitleFileName() {
 
 // False when the title file cannot be read.
 bool DrawTitleScreen() {
-  return graf::ShowTitleScreen(TitleFileName(), "Courier", platform::TrScreen("Startup", Version),
+  return graf::ShowTitleScreen(Startup.TitleFile, "Courier", platform::TrScreen("Startup", Version),
                                graf::Kern.Black);
 }
 
@@ -222,12 +222,12 @@ void PrepareRun() {
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
   Startup.TitleShown = true;
+  Startup.TitleFile = TitleFileName();
   if (!DrawTitleScreen() && !std::exchange(Startup.TitleWarned, true)) {
-    const std::string titleFile = TitleFileName();
     platform::ReportWarning(platform::Arg(
         platform::Tr("Startup",
                      "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
-        {QuotedFileName(titleFile), OpenFailureReason(titleFile)}));
+        {QuotedFileName(Startup.TitleFile), OpenFailureReason(Startup.TitleFile)}));
   }
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
