@@ -40,11 +40,7 @@ bool ReadWholeFile(const std::string& path, QByteArray& data, int& err) {
     err = errno;
     return false;
   }
-  char chunk[65536];
-  std::size_t n;
-  errno = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.append(chunk, qsizetype(n));
-  err = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
+  err = ReadToEnd(f, data);
   std::fclose(f);
   return err == 0;
 }

@@ -35,13 +35,9 @@ PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err)
     return PictureLoad::CannotOpen;
   }
   QByteArray data;
-  char chunk[65536];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
-    data.append(chunk, qsizetype(n));
-  const bool failed = std::ferror(f) != 0;
-  err = failed ? (errno != 0 ? errno : EIO) : 0;
+  err = ReadToEnd(f, data);
   std::fclose(f);
-  if (failed) return PictureLoad::CannotOpen;
+  if (err != 0) return PictureLoad::CannotOpen;
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);

@@ -98,12 +98,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileNam
     return std::nullopt;
   }
   std::string bytes;
-  char chunk[65536];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-  const bool failed = std::ferror(f) != 0;
+  const int err = ReadToEnd(f, bytes);
   std::fclose(f);
-  if (failed) throw Error(Tr("Runtime", ReadFailure));  // a failed read is no end of file
+  if (err != 0) throw Error(Tr("Runtime", ReadFailure));  // a failed read is no end of file
 
   const std::string text = TextToCp1252(bytes);
   std::vector<std::string> lines;

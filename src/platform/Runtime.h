@@ -4,7 +4,9 @@
 // they are shown through FileNameText.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -42,6 +44,16 @@ class TextFileReader {
 // TextToCp1252 (UTF-8 or Windows-1252). Nothing when the name is no regular
 // file or it does not open; throws Error when reading fails.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileName);
+
+// Reads an open file to its end onto data (a std::string or a QByteArray):
+// 0, or the errno of the read that failed.
+template <class Bytes>
+int ReadToEnd(std::FILE* f, Bytes& data) {
+  char chunk[65536];
+  errno = 0;
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) data.append(chunk, n);
+  return std::ferror(f) != 0 ? (errno != 0 ? errno : EIO) : 0;
+}
 
 double MonotonicMs();                   // milliseconds since some fixed moment, never going back
 void SleepUntilMs(double monotonicMs);  // until MonotonicMs() reaches it; at once when past
