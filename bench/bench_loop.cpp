@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +19,6 @@
 #include "graphics/KernGraf.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
-#include "simulator/Control.h"
 #include "simulator/Options.h"
 #include "simulator/Program.h"
 #include "simulator/ScriptedRun.h"

@@ -5,7 +5,6 @@
 #include <erfa.h>
 
 #include <ostream>
-#include <streambuf>
 
 #include "CountingBuffer.h"
 #include "RatioReporter.h"

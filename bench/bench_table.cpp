@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
-#include <streambuf>
 
 #include "CountingBuffer.h"
 #include "RatioReporter.h"

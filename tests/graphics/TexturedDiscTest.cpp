@@ -5,37 +5,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "BandMap.h"
 #include "GraphicsFixture.h"
 #include "graphics/TexturedDisc.h"
 
 namespace {
 
+using graftest::BandColour;
+using graftest::BandMap;
 using platform::Color;
 using platform::MakeColor;
 
 constexpr double Degree = std::numbers::pi / 180;
-constexpr int MapWidth = 720, MapHeight = 360;     // half a degree a map pixel
-constexpr double BandWidth = 30, BandHeight = 30;  // [degrees]
-const Color Sentinel = MakeColor(1, 2, 3);         // never a map colour
-
-// The band of a longitude in [-180, 180) and latitude in [-90, 90]: twelve
-// bands across, six down, each its own colour.
-Color BandColour(double longitude, double latitude) {
-  const int column = std::clamp(int(std::floor((longitude + 180) / BandWidth)), 0, 11);
-  const int row = std::clamp(int(std::floor((90 - latitude) / BandHeight)), 0, 5);
-  return MakeColor(20 + 20 * column, 40 + 40 * row, 200 - 15 * column);
-}
-
-platform::Picture BandMap() {
-  platform::Picture map;
-  map.Width = MapWidth;
-  map.Height = MapHeight;
-  for (int y = 0; y < MapHeight; ++y)
-    for (int x = 0; x < MapWidth; ++x)
-      map.Pixels.push_back(platform::ToRawPixel(
-          BandColour(-180 + (x + 0.5) * 360.0 / MapWidth, 90 - (y + 0.5) * 180.0 / MapHeight)));
-  return map;
-}
+const Color Sentinel = MakeColor(1, 2, 3);  // never a map colour
 
 platform::Picture UniformMap(Color c) {
   platform::Picture map;

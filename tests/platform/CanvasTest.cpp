@@ -698,6 +698,13 @@ TEST(CanvasMemory, ReplacedImageIsDrawnOnWithTheSameAttributes) {
 
 // ---------------------------------------------------------------- dirty rectangle
 
+// Whether pixel (x, y) lies in one of the areas.
+bool InAreas(const std::vector<DirtyRect>& areas, int x, int y) {
+  return std::any_of(areas.begin(), areas.end(), [&](const DirtyRect& a) {
+    return a.left <= x && x < a.right && a.top <= y && y < a.bottom;
+  });
+}
+
 TEST(CanvasDirty, CoversEveryChangedPixelAndIsTakenOnce) {
   const std::pair<const char*, std::function<void(Surface&)>> operations[] = {
       {"line",
@@ -754,12 +761,7 @@ TEST(CanvasDirty, CoversEveryChangedPixelAndIsTakenOnce) {
     s.Clear();
     draw(s);
     const std::vector<DirtyRect> areas = s.canvas.TakeDirtyAreas();
-    for (auto [x, y] : NonWhite(s.canvas))
-      EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
-                              [&](const DirtyRect& a) {
-                                return a.left <= x && x < a.right && a.top <= y && y < a.bottom;
-                              }))
-          << x << "," << y;
+    for (auto [x, y] : NonWhite(s.canvas)) EXPECT_TRUE(InAreas(areas, x, y)) << x << "," << y;
     for (const DirtyRect& a : areas) {
       EXPECT_GE(a.left, 0);
       EXPECT_GE(a.top, 0);
@@ -787,12 +789,7 @@ TEST(CanvasDirty, AreasFollowLongLines) {
     long long covered = 0;
     for (const DirtyRect& a : areas) covered += (long long)(a.right - a.left) * (a.bottom - a.top);
     const PixelSet changed = NonWhite(s.canvas);
-    for (auto [px, py] : changed)
-      ASSERT_TRUE(std::any_of(areas.begin(), areas.end(),
-                              [&](const DirtyRect& a) {
-                                return a.left <= px && px < a.right && a.top <= py && py < a.bottom;
-                              }))
-          << px << "," << py;
+    for (auto [px, py] : changed) ASSERT_TRUE(InAreas(areas, px, py)) << px << "," << py;
     EXPECT_LT(covered, 1000LL * 700 / 5);
     EXPECT_LE(covered, 200 * ((long long)changed.size() + 64)) << "a band of tiles along the line";
   }

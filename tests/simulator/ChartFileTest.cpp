@@ -17,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunExecutable.h"
@@ -110,6 +111,19 @@ struct Scale {
   double At(double value) const { return Offset + PerUnit * value; }
 };
 
+// The scale through the lowest and highest of the ticks (value, pixel);
+// every tick must lie within a pixel of it. None for fewer than three ticks.
+std::optional<Scale> FitScale(std::vector<std::pair<double, double>> ticks) {
+  if (ticks.size() < 3) return std::nullopt;
+  std::sort(ticks.begin(), ticks.end());
+  Scale s;
+  s.PerUnit =
+      (ticks.back().second - ticks.front().second) / (ticks.back().first - ticks.front().first);
+  s.Offset = ticks.front().second - s.PerUnit * ticks.front().first;
+  for (const auto& [v, pixel] : ticks) EXPECT_NEAR(s.At(v), pixel, 1.0) << "tick " << v;
+  return s;
+}
+
 // The scale of a vertical axis whose ticks stick out to the left of the
 // plot area (labels left of them) or to the right (labels right of them),
 // between x = fromX and toX; every tick on it lies within a pixel of it.
@@ -135,14 +149,7 @@ std::optional<Scale> VerticalScale(const Svg& svg, double fromX, double toX, boo
     }
     if (value) ticks.emplace_back(*value, a.y);
   }
-  if (ticks.size() < 3) return std::nullopt;
-  std::sort(ticks.begin(), ticks.end());
-  Scale s;
-  s.PerUnit =
-      (ticks.back().second - ticks.front().second) / (ticks.back().first - ticks.front().first);
-  s.Offset = ticks.front().second - s.PerUnit * ticks.front().first;
-  for (const auto& [v, y] : ticks) EXPECT_NEAR(s.At(v), y, 1.0) << "tick " << v;
-  return s;
+  return FitScale(std::move(ticks));
 }
 
 // The same for a horizontal axis with its ticks below the plot area.
@@ -164,14 +171,7 @@ std::optional<Scale> HorizontalScale(const Svg& svg, double fromX, double toX) {
     }
     if (value) ticks.emplace_back(*value, a.x);
   }
-  if (ticks.size() < 3) return std::nullopt;
-  std::sort(ticks.begin(), ticks.end());
-  Scale s;
-  s.PerUnit =
-      (ticks.back().second - ticks.front().second) / (ticks.back().first - ticks.front().first);
-  s.Offset = ticks.front().second - s.PerUnit * ticks.front().first;
-  for (const auto& [v, x] : ticks) EXPECT_NEAR(s.At(v), x, 1.0) << "tick " << v;
-  return s;
+  return FitScale(std::move(ticks));
 }
 
 const char* const kLongitudeStroke = "#005ad2";

@@ -1,11 +1,11 @@
 // The body's disc on the offscreen canvas: the reference hemisphere for a
 // reference point near, far and at the centre, the two dots, the grid
 // circles open behind the body and closed in front, the loop, the read-outs.
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
+#include "../graphics/BandMap.h"
 #include "SimScreenFixture.h"
 #include "graphics/Rounding.h"
 #include "platform/Translate.h"
@@ -16,6 +16,7 @@
 namespace {
 
 using graf::Kern;
+using graftest::BandColour;
 using sim::Degree;
 using sim::Sim;
 
@@ -214,13 +215,6 @@ std::uint64_t DiscHash(const platform::Canvas& screen) {
   return h;
 }
 
-// Twelve bands of longitude by six of latitude, each its own colour.
-platform::Color BandColour(Real longitude, Real latitude) {  // [degrees]
-  const int column = std::clamp(int(std::floor((longitude + 180) / 30)), 0, 11);
-  const int row = std::clamp(int(std::floor((90 - latitude) / 30)), 0, 5);
-  return platform::MakeColor(20 + 20 * column, 40 + 40 * row, 200 - 15 * column);
-}
-
 class MoonMapTest : public DiscTest {
  protected:
   void TearDown() override {
@@ -229,13 +223,7 @@ class MoonMapTest : public DiscTest {
   }
   static void UseBandMap() {
     sim::MoonMap.Present = true;
-    platform::Picture& map = sim::MoonMap.Map;
-    map.Width = 720;
-    map.Height = 360;
-    for (int y = 0; y < map.Height; ++y)
-      for (int x = 0; x < map.Width; ++x)
-        map.Pixels.push_back(
-            platform::ToRawPixel(BandColour(-180 + (x + 0.5L) / 2, 90 - (y + 0.5L) / 2)));
+    sim::MoonMap.Map = graftest::BandMap();
   }
   // A librating run a while after periapsis, its loop on.
   void LibratingRun(bool moonMode) {
