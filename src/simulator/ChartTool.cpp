@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <iostream>
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
@@ -21,21 +20,14 @@ namespace sim {
 
 namespace {
 
-constexpr int BadInputStatus = 2;
-
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
-int Fail(const std::string& utf8Message) {
-  std::cerr << "libration: " << utf8Message << std::endl;
-  return BadInputStatus;
-}
-
 int FailExtension(const std::string& fileName) {
-  return Fail(platform::Arg(
+  return ReportBadInput(platform::Arg(
       platform::Tr(
           "ChartTool",
           "Die Datei \"%1\" hat keine Endung .svg oder .png; andere Bildarten gibt es nicht."),
@@ -47,7 +39,7 @@ int Write(const std::string& fileName, ChartFileType type, const std::string& ti
   try {
     WriteChartFile(fileName, type, title, charts);
   } catch (const platform::Error& e) {
-    return Fail(e.what());
+    return ReportBadInput(e.what());
   }
   return 0;
 }
@@ -90,7 +82,7 @@ int RunChartTool(int argc, char** argv, const OptionsState& options) {
   try {
     ApplyParameters(LoadParameterFile(options.ParameterFile));
   } catch (const ParameterError& e) {
-    return Fail(e.what());
+    return ReportBadInput(e.what());
   }
   platform::InitOffscreenApplication(argc, argv);
   const bool moonMode = Sim.MoonMode;
@@ -110,14 +102,14 @@ int RunMoonChartTool(int argc, char** argv, const OptionsState& options) {
     from = ParseMoonInstant(options.From);
     to = ParseMoonInstant(options.To);
   } catch (const UsageError& e) {
-    return Fail(e.what());
+    return ReportBadInput(e.what());
   }
   if (!(from < to))
-    return Fail(
+    return ReportBadInput(
         platform::Arg(platform::Tr("ChartTool", "Das Ende %1 liegt nicht nach dem Anfang %2."),
                       {QuotedInput(options.To), QuotedInput(options.From)}));
   if (ephem::DaysBetween(from, to) > MaxMoonChartDays)
-    return Fail(platform::Arg(
+    return ReportBadInput(platform::Arg(
         platform::Tr("ChartTool",
                      "Von %1 bis %2 sind es mehr als 400 Tage; die Bilder zeigen höchstens "
                      "400 Tage."),

@@ -115,6 +115,7 @@ LibrationSeries ModelSeries() {
     s.Days.push_back(Sim.OrbitTime * s.PeriodDays);
     s.Longitude.push_back(longitude);
     s.Latitude.push_back(r.CentreLatitude / Degree);
+    return true;
   });
   s.Periapsis = 0;
   s.Apoapsis = SubStepsPerOrbit / 2;  // half a period after periapsis

@@ -27,13 +27,13 @@ void LoadMoonMap() {
     case platform::PictureLoad::CannotOpen:
       platform::HaltWithError(
           platform::Arg(platform::Tr("MoonMap", "Die Mondkarte %1 kann nicht gelesen werden: %2"),
-                        {"\"" + platform::FileNameText(file) + "\"", platform::ErrnoText(err)}),
+                        {QuotedFileName(file), platform::ErrnoText(err)}),
           2);
     case platform::PictureLoad::NotAPicture:
       platform::HaltWithError(
           platform::Arg(
               platform::Tr("MoonMap", "Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG)."),
-              {"\"" + platform::FileNameText(file) + "\""}),
+              {QuotedFileName(file)}),
           2);
   }
 }

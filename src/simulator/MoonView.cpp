@@ -196,7 +196,8 @@ void RedrawStepLine() {
   const MoonViewState& v = MoonView;
   const std::int32_t bottom = v.LoopTop + v.LoopSize + (3 + StepRow) * graf::Kern.CharHeight;
   graf::SetFill(255, graf::Kern.Black, graf::Kern.Black);
-  graf::FillBar(v.LoopLeft, bottom - graf::Kern.CharHeight, graf::ScreenMaxX() + 1, bottom);
+  graf::FillBar(v.LoopLeft, bottom - graf::Kern.CharHeight, graf::ScreenMaxX() + 1 - v.LoopLeft,
+                graf::Kern.CharHeight);
   DrawStepLine();
 }
 
@@ -332,9 +333,10 @@ void EnterMoonView() {
 }
 
 void SetMoonInstant(ephem::Instant at) {
+  static_assert(MonthSamples % 2 == 1, "the middle sample is the instant itself");
   MoonView.At = at;
-  MoonView.Moon = ephem::ComputeMoon(at);
   MoonView.Month = ephem::MonthSeries(at, MonthSamples);
+  MoonView.Moon = MoonView.Month[(MonthSamples - 1) / 2].Moon;
 }
 
 void StartMoonView() {
@@ -394,7 +396,10 @@ void StepMoonView() {
   if (Control.WaitForKey || Control.Paused) return;
   MoonViewState& v = MoonView;
   const double now = graf::Pace.Now();
-  if (v.Planned && now < v.DueAt) return;
+  if (v.Planned && now < v.DueAt) {
+    platform::DelayNextTick(v.DueAt - now);  // no ticks to no purpose meanwhile; a key wakes it
+    return;
+  }
   v.DueAt = graf::PlanFrame(v.DueAt, v.Planned, now, Sim.FrameDelay);
   v.Planned = true;
   ShowStep();

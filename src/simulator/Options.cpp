@@ -2,9 +2,11 @@
 #include "simulator/Options.h"
 
 #include <charconv>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
 
@@ -49,12 +51,29 @@ void SetTool(OptionsState& o, Tool tool, std::string_view option) {
 
 }  // namespace
 
-std::string QuotedInput(std::string_view text) {
-  constexpr std::size_t MostCharacters = 40;
+namespace {
+
+std::string InQuotes(std::string_view shown) {
   std::string quoted(1, '"');  // built up in place: "\"" + ... trips a false GCC 12 warning
-  quoted += platform::PrintableUtf8(text, MostCharacters);
+  quoted += shown;
   quoted += '"';
   return quoted;
+}
+
+}  // namespace
+
+std::string QuotedInput(std::string_view text) {
+  constexpr std::size_t MostCharacters = 40;
+  return InQuotes(platform::PrintableUtf8(text, MostCharacters));
+}
+
+std::string QuotedFileName(const std::string& fileName) {
+  return InQuotes(platform::FileNameText(fileName));
+}
+
+int ReportBadInput(const std::string& utf8Message) {
+  std::cerr << "libration: " << utf8Message << std::endl;
+  return BadInputStatus;
 }
 
 std::int64_t ParseCount(const std::string& option, const std::string& text, std::int64_t low,

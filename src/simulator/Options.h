@@ -59,6 +59,13 @@ class UsageError : public std::runtime_error {
 // A text from outside (an argument, a line of a file) in quotes for a
 // message: at most 40 characters, controls and stray bytes as \xNN.
 std::string QuotedInput(std::string_view text);
+// A file's name in quotes for a message, as the system knows it.
+std::string QuotedFileName(const std::string& fileName);
+
+// A tool's bad input: "libration: " and the message on standard error;
+// the status the tool ends with.
+constexpr int BadInputStatus = 2;
+int ReportBadInput(const std::string& utf8Message);
 
 // The options of argv; throws UsageError.
 OptionsState ParseOptions(int argc, char** argv);

@@ -14,7 +14,6 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
-#include "platform/Text.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
@@ -45,20 +44,10 @@ const char* const Version = LIBRATION_TR_NOOP("Startup", "17. Februar 2015");
 bool HasParameterFile() {
   return !Options.ParameterFile.empty();
 }
-std::string ParameterFileName() {
-  return Options.ParameterFile;  // the bytes the system knows the file by
-}
 
 // A line's text up to its first blank: a comment may follow the number.
 std::string NumberPart(const std::string& line) {
   return line.substr(0, line.find(' '));
-}
-
-std::string QuotedName(const std::string& fileName) {
-  std::string quoted(1, '"');  // built up in place: "\"" + ... trips a false GCC 12 warning
-  quoted += platform::FileNameText(fileName);
-  quoted += '"';
-  return quoted;
 }
 
 Real ConvertLine(const std::string& fileName, int lineNumber, const std::string& text) {
@@ -68,7 +57,7 @@ Real ConvertLine(const std::string& fileName, int lineNumber, const std::string&
   if (errorPosition != 0)
     throw ParameterError(platform::Arg(
         platform::Tr("Startup", "Parameterdatei %1, Zeile %2: %3 ist keine gültige Zahl."),
-        {QuotedName(fileName), std::to_string(lineNumber), QuotedInput(text)}));
+        {QuotedFileName(fileName), std::to_string(lineNumber), QuotedInput(text)}));
   return value;
 }
 
@@ -130,7 +119,7 @@ std::string TitleFileName() {
 
 // False when the title file cannot be read.
 bool DrawTitleScreen() {
-  return graf::ShowTitleScreen(TitleFileName(), "Courier", platform::TrScreen("Startup", Version),
+  return graf::ShowTitleScreen(Startup.TitleFile, "Courier", platform::TrScreen("Startup", Version),
                                graf::Kern.Black);
 }
 
@@ -164,7 +153,7 @@ Parameters LoadParameterFile(const std::string& fileName) {
   if (!file)
     throw ParameterError(platform::Arg(
         platform::Tr("Startup", "Die Parameterdatei %1 kann nicht geöffnet werden: %2"),
-        {QuotedName(fileName), OpenFailureReason(fileName)}));
+        {QuotedFileName(fileName), OpenFailureReason(fileName)}));
   Parameters p;
   // A NUL byte is in no text file: an image or a program named by mistake.
   const auto readLine = [&file](std::string& line) {
@@ -193,7 +182,7 @@ Parameters LoadParameterFile(const std::string& fileName) {
   } catch (const platform::Error& e) {  // the device failed while reading, or no text
     throw ParameterError(platform::Arg(
         platform::Tr("Startup", "Die Parameterdatei %1 kann nicht gelesen werden: %2"),
-        {QuotedName(fileName), e.what()}));
+        {QuotedFileName(fileName), e.what()}));
   }
   p.Eccentricity = ConvertLine(fileName, 2, p.EccentricityText);
   p.AxisTilt = ConvertLine(fileName, 3, p.TiltText);
@@ -203,14 +192,14 @@ Parameters LoadParameterFile(const std::string& fileName) {
         platform::Arg(platform::Tr("Startup",
                                    "Parameterdatei %1, Zeile 2: %2 liegt nicht im Bereich 0 "
                                    "<= e < 1 der Exzentrizität."),
-                      {QuotedName(fileName), QuotedInput(p.EccentricityText)}));
+                      {QuotedFileName(fileName), QuotedInput(p.EccentricityText)}));
   return p;
 }
 
 void ReadParameterFile() {
   Parameters p;
   try {
-    p = LoadParameterFile(ParameterFileName());
+    p = LoadParameterFile(Options.ParameterFile);
   } catch (const ParameterError& e) {
     platform::HaltWithError(e.what(), 2);
   }
@@ -233,12 +222,12 @@ void PrepareRun() {
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
   Startup.TitleShown = true;
+  Startup.TitleFile = TitleFileName();
   if (!DrawTitleScreen() && !std::exchange(Startup.TitleWarned, true)) {
-    const std::string titleFile = TitleFileName();
     platform::ReportWarning(platform::Arg(
         platform::Tr("Startup",
                      "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
-        {QuotedName(titleFile), OpenFailureReason(titleFile)}));
+        {QuotedFileName(Startup.TitleFile), OpenFailureReason(Startup.TitleFile)}));
   }
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {

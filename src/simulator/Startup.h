@@ -16,6 +16,7 @@ struct StartupState {
   std::string BaseName;      // prefix of the snapshot files
   bool TitleWarned = false;  // the missing title file is named once, not at every new start
   bool TitleShown = false;   // the title screen is up until the run is initialised
+  std::string TitleFile;     // the title file the start found, or the name it lacks
 };
 
 extern StartupState Startup;

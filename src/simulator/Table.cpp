@@ -115,16 +115,16 @@ void WriteRow(std::ostream& out, std::int64_t frame) {
 }  // namespace
 
 void RunModel(std::int64_t frames, std::int64_t steps, bool backwards,
-              const std::function<void(std::int64_t frame)>& visit) {
+              const std::function<bool(std::int64_t frame)>& visit) {
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   InitModel(TableMaxX, TableMaxY, TableCharHeight);
   Sim.StepsPerFrame = static_cast<std::int32_t>(steps);
   if (backwards) Sim.Direction = -1;
-  visit(0);
+  if (!visit(0)) return;
   for (std::int64_t frame = 1; frame <= frames; ++frame) {
     for (std::int32_t i = 0; i < Sim.StepsPerFrame; ++i) AdvanceSubStep();
     FinishFrame();
-    visit(frame);
+    if (!visit(frame)) return;
   }
 }
 
@@ -133,13 +133,10 @@ void WriteTable(const OptionsState& options, std::ostream& out) {
   const std::int64_t frames =
       options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
   out << Header << '\n';
-  int failure = 0;
   RunModel(frames, steps, options.Backwards, [&](std::int64_t frame) {
-    if (!out) return;  // the model runs on, the output stays as it failed
     WriteRow(out, frame);
-    if (!out) failure = errno;
+    return bool(out);  // a failed write ends the table, errno at its reason
   });
-  if (failure != 0) errno = failure;  // for the report of the failed write
 }
 
 int FinishOutput(std::ostream& out, std::ostream& err) {
@@ -192,8 +189,7 @@ int RunCommandLineTool(int argc, char** argv) {
       try {
         WriteMoonTable(Options, std::cout);
       } catch (const UsageError& e) {
-        std::cerr << "libration: " << e.what() << std::endl;
-        return 2;
+        return ReportBadInput(e.what());
       }
       return FinishOutput(std::cout, std::cerr);
     case Tool::MoonView:
@@ -201,8 +197,7 @@ int RunCommandLineTool(int argc, char** argv) {
       if (!Options.MoonInstant.empty()) try {
           ParseMoonInstant(Options.MoonInstant);
         } catch (const UsageError& e) {
-          std::cerr << "libration: " << e.what() << std::endl;
-          return 2;
+          return ReportBadInput(e.what());
         }
       return -1;
     default:

@@ -14,9 +14,10 @@ constexpr std::int64_t SubStepsPerOrbit = 1000;  // a sub-step is a thousandth o
 
 // Runs the model of the loaded parameters from periapsis as the table does:
 // frames frames of steps sub-steps each; visit(frame) after the start
-// (frame 0) and after every frame, with the frames and read-outs current.
+// (frame 0) and after every frame, with the frames and read-outs current,
+// until it returns false.
 void RunModel(std::int64_t frames, std::int64_t steps, bool backwards,
-              const std::function<void(std::int64_t frame)>& visit);
+              const std::function<bool(std::int64_t frame)>& visit);
 
 // Writes the table for options (frames, steps, direction) to out; the
 // parameters must be loaded into the simulation state already. A write that
