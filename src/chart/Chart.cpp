@@ -195,11 +195,8 @@ Axis RoundAxis(Real min, Real max, int maxIntervals, TickUnit unit, const std::s
     min -= 1;
     max += 1;
   }
-  Axis axis;
-  axis.Step = TickStep(min, max, maxIntervals, unit);
-  axis.Low = std::floor(min / axis.Step + kTickTolerance) * axis.Step;
-  axis.High = std::ceil(max / axis.Step - kTickTolerance) * axis.Step;
-  axis.Title = title;
+  Axis axis = ExactAxis(min, max, maxIntervals, unit, title);
+  WidenToTicks(axis);
   return axis;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
@@ -46,16 +47,14 @@ int Write(const std::string& fileName, ChartFileType type, const std::string& ti
 }  // namespace
 
 bool ChartFileTypeOf(const std::string& fileName, ChartFileType& type) {
-  const std::size_t slash = fileName.find_last_of('/'), dot = fileName.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash) ||
-      dot + 1 == fileName.size() || dot == (slash == std::string::npos ? 0 : slash + 1))
-    return false;
-  const std::string extension = Lower(fileName.substr(dot + 1));
-  if (extension == "svg") {
+  // The file name's last part after its last dot; none for a name that
+  // starts with its only dot (".svg"), nor for "." and "..".
+  const std::string extension = Lower(std::filesystem::path(fileName).extension().string());
+  if (extension == ".svg") {
     type = ChartFileType::Svg;
     return true;
   }
-  if (extension == "png") {
+  if (extension == ".png") {
     type = ChartFileType::Png;
     return true;
   }

@@ -20,16 +20,9 @@ namespace {
 
 constexpr Real MinutesPerDegree = 4;  // of time, as the Earth turns
 constexpr Real FullTurn = 360;        // [degrees]
-constexpr Real WrapJump = 180;        // [degrees]: L crossing +-180 breaks its line
 
 constexpr int TimeIntervals = 10, AngleIntervals = 10, LoopIntervals = 8, AnomalyIntervals = 8;
 constexpr std::int32_t MinTickSpacing = 40;  // [pixels]
-
-constexpr platform::Color LongitudeColor = platform::MakeColor(0, 90, 210);
-constexpr platform::Color LatitudeColor = platform::MakeColor(210, 30, 30);
-constexpr platform::Color LoopColor = platform::MakeColor(120, 0, 170);
-constexpr platform::Color ApsisColor = platform::MakeColor(0, 0, 0);
-constexpr platform::Color CurrentColor = platform::MakeColor(0, 150, 0);
 
 // Smallest and largest X and Y of curves and marks.
 struct Extent {
@@ -69,12 +62,10 @@ void DrawTimeChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top
   }
   if (charts.MinutesAxis) {
     plot.HasRight = true;
-    plot.Right2.Low = plot.Y.Low * MinutesPerDegree;
-    plot.Right2.High = plot.Y.High * MinutesPerDegree;
-    plot.Right2.Step =
-        chart::TickStep(plot.Right2.Low, plot.Right2.High, AngleIntervals, TickUnit::Number);
+    plot.Right2 = chart::ExactAxis(plot.Y.Low * MinutesPerDegree, plot.Y.High * MinutesPerDegree,
+                                   AngleIntervals, TickUnit::Number,
+                                   platform::TrScreen("LibrationCharts", "L [Zeitminuten]"));
     chart::ThinTicks(plot.Right2, plot.Bottom - plot.Top, MinTickSpacing / 2, TickUnit::Number);
-    plot.Right2.Title = platform::TrScreen("LibrationCharts", "L [Zeitminuten]");
   }
   chart::DrawFrame(canvas, plot, left, top, right, bottom, charts.TimeTitle);
   for (const chart::Curve& c : charts.TimeCurves) chart::DrawCurve(canvas, plot, c);

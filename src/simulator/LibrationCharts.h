@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/Chart.h"
+#include "ephem/Moon.h"
 #include "platform/Canvas.h"
 
 using Real = long double;
@@ -27,8 +28,8 @@ struct LibrationSeries {
   std::size_t Periapsis = 0, Apoapsis = 0;  // sample indices
 };
 
-constexpr Real AnomalisticMonthDays = 27.554550L;  // Moon mode's orbit
-constexpr Real AnomalisticYearDays = 365.259636L;  // Earth mode's orbit
+constexpr Real AnomalisticMonthDays = ephem::AnomalisticMonth;  // Moon mode's orbit
+constexpr Real AnomalisticYearDays = 365.259636L;               // Earth mode's orbit
 
 // The Moon's parameters, as parameter/mond.txt and the questions give them.
 constexpr Real MoonEccentricity = 0.0549L, MoonAxisTilt = 6.8L, MoonPoleAwayAnomaly = 256.3L;
@@ -46,6 +47,15 @@ LibrationSeries ModelSeriesOfRun();
 void ModelAt(const LibrationSeries& series, Real fraction, Real& longitude, Real& latitude);
 
 // ---- What the charts show ----------------------------------------------------
+
+// The curves' colours, the same in the model's and the real Moon's charts.
+constexpr platform::Color LongitudeColor = platform::MakeColor(0, 90, 210);
+constexpr platform::Color LatitudeColor = platform::MakeColor(210, 30, 30);
+constexpr platform::Color LoopColor = platform::MakeColor(120, 0, 170);
+constexpr platform::Color ApsisColor = platform::MakeColor(0, 0, 0);
+constexpr platform::Color CurrentColor = platform::MakeColor(0, 150, 0);
+
+constexpr Real WrapJump = 180;  // [degrees]: L crossing +-180 breaks its line
 
 struct LibrationCharts {
   std::string TimeTitle, LoopTitle;  // chart titles

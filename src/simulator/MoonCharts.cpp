@@ -18,13 +18,10 @@ constexpr double SamplesPerDay = 24;  // hourly, fewer over long spans
 constexpr int MaxSamples = 4801;
 constexpr double ShortestMonth = 20;  // [days]: consecutive perigees lie further apart
 
-constexpr platform::Color RealLongitudeColor = platform::MakeColor(0, 90, 210);
-constexpr platform::Color RealLatitudeColor = platform::MakeColor(210, 30, 30);
+// The real Moon in the charts' colours, the model in paler ones beside it.
 constexpr platform::Color ModelLongitudeColor = platform::MakeColor(130, 185, 245);
 constexpr platform::Color ModelLatitudeColor = platform::MakeColor(245, 150, 150);
-constexpr platform::Color RealLoopColor = platform::MakeColor(120, 0, 170);
 constexpr platform::Color ModelLoopColor = platform::MakeColor(230, 140, 0);
-constexpr platform::Color ApsisColor = platform::MakeColor(0, 0, 0);
 
 // The perigees from the last one before from to the first one after to.
 std::vector<ephem::Instant> PerigeesAround(ephem::Instant from, ephem::Instant to) {
@@ -53,12 +50,13 @@ LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::In
   const LibrationSeries model =
       ModelSeriesFor(true, MoonEccentricity, MoonAxisTilt, MoonPoleAwayAnomaly);
 
-  chart::Curve realL{{}, {}, RealLongitudeColor, TrScreen("MoonCharts", "L: wirklicher Mond"), 180};
-  chart::Curve realB{{}, {}, RealLatitudeColor, TrScreen("MoonCharts", "B: wirklicher Mond"), 180};
-  chart::Curve modelL{{}, {}, ModelLongitudeColor, TrScreen("MoonCharts", "L: Modell"), 180};
-  chart::Curve modelB{{}, {}, ModelLatitudeColor, TrScreen("MoonCharts", "B: Modell"), 180};
+  chart::Curve realL{
+      {}, {}, LongitudeColor, TrScreen("MoonCharts", "L: wirklicher Mond"), WrapJump};
+  chart::Curve realB{{}, {}, LatitudeColor, TrScreen("MoonCharts", "B: wirklicher Mond"), WrapJump};
+  chart::Curve modelL{{}, {}, ModelLongitudeColor, TrScreen("MoonCharts", "L: Modell"), WrapJump};
+  chart::Curve modelB{{}, {}, ModelLatitudeColor, TrScreen("MoonCharts", "B: Modell"), WrapJump};
   chart::Curve realLoop{
-      {}, {}, RealLoopColor, TrScreen("MoonCharts", "wirklicher Mond (L, B)"), 180};
+      {}, {}, LoopColor, TrScreen("MoonCharts", "wirklicher Mond (L, B)"), WrapJump};
   std::vector<double> distance;
   std::size_t month = 0;  // perigees[month] <= t < perigees[month + 1]
   for (int n = 0; n < count; ++n) {
@@ -79,7 +77,7 @@ LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::In
     modelB.X.push_back(day), modelB.Y.push_back(b);
   }
   chart::Curve modelLoop{model.Longitude, model.Latitude, ModelLoopColor,
-                         TrScreen("MoonCharts", "Modell (L, B) über einen Umlauf"), 180};
+                         TrScreen("MoonCharts", "Modell (L, B) über einen Umlauf"), WrapJump};
 
   LibrationCharts c;
   c.TimeTitle = TrScreen("MoonCharts", "L und B der Scheibenmitte: wirklicher Mond und Modell");
