@@ -477,13 +477,6 @@
     </message>
 </context>
 <context>
-    <name>PictureFile</name>
-    <message>
-        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
-        <translation>The file &quot;%1&quot; cannot be written: %2</translation>
-    </message>
-</context>
-<context>
     <name>Questions</name>
     <message>
         <source>Eingabe</source>

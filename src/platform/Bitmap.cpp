@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
@@ -31,6 +32,16 @@ namespace {
 [[noreturn]] void ThrowReadError(const std::string& fileName, const std::string& reason) {
   throw Error(Arg(Tr("Bitmap", "Die Datei \"%1\" kann nicht gelesen werden: %2"),
                   {FileNameText(fileName), reason}));
+}
+
+// The name ends in ".png", in any case.
+bool EndsWithPng(const std::string& fileName) {
+  constexpr std::string_view png = ".png";
+  if (fileName.size() < png.size()) return false;
+  const std::string_view end = std::string_view(fileName).substr(fileName.size() - png.size());
+  return std::equal(end.begin(), end.end(), png.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
 }
 
 // The whole file, or the errno of the failure.
@@ -174,7 +185,7 @@ void Bitmap::SaveToFile(const std::string& fileName, Existing existing) const {
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
-  const char* const format = fileName.ends_with(".png") ? "PNG" : "BMP";
+  const char* const format = EndsWithPng(fileName) ? "PNG" : "BMP";
   const bool encoded =
       impl_->monochrome
           ? image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither)

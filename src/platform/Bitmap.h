@@ -42,7 +42,8 @@ class Bitmap {
   const Canvas& GetCanvas() const;
 
   void LoadFromFile(const std::string& fileName);  // throws Error when unreadable or not a BMP
-  // Whole or not at all; throws Error (NameTaken for a kept file).
+  // PNG for a name ending in ".png" (any case), else BMP; whole or not at
+  // all; throws Error (NameTaken for a kept file).
   void SaveToFile(const std::string& fileName, Existing existing = Existing::Replace) const;
 
  private:

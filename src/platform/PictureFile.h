@@ -1,6 +1,6 @@
-// Pictures written into files whole or not at all: a vector picture (SVG,
-// every shape one element, text as text) and a raster canvas as PNG. File
-// names are the system's bytes; failures throw Error with a German reason.
+// A vector picture (SVG, every shape one element, text as text) written
+// into its file whole or not at all; raster pictures are Bitmaps. File names
+// are the system's bytes; failures throw Error with a German reason.
 #pragma once
 
 #include <memory>
@@ -25,8 +25,5 @@ class SvgPicture {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// The pixels of a raster canvas as a PNG file.
-void SavePngFile(const Canvas& canvas, const std::string& fileName);
 
 }  // namespace platform

@@ -71,7 +71,7 @@ void WriteChartFile(const std::string& fileName, ChartFileType type, const std::
     platform::Bitmap picture;
     picture.SetSize(ChartFileWidth, ChartFileHeight);
     DrawLibrationCharts(picture.GetCanvas(), 0, 0, ChartFileWidth, ChartFileHeight, charts);
-    platform::SavePngFile(picture.GetCanvas(), fileName);
+    picture.SaveToFile(fileName, platform::Existing::Replace);
   }
 }
 
