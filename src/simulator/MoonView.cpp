@@ -23,7 +23,6 @@
 #include "simulator/Overlay.h"
 #include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
-#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
 
@@ -210,13 +209,8 @@ void StepInstant() {
 
 void Execute(std::int32_t key) {
   MoonViewState& v = MoonView;
+  if (ExecuteSharedKey(key, v.Direction)) return;
   switch (key) {
-    case KeyUp:
-      Faster();
-      break;
-    case KeyDown:
-      Slower();
-      break;
     case KeyPageUp:
       v.StepHours = std::min(v.StepHours * 2, MaxStepHours);
       break;
@@ -225,21 +219,6 @@ void Execute(std::int32_t key) {
       break;
     case KeyEsc:
       platform::Halt(0);
-    case KeyPlus:
-      v.Direction = 1;
-      break;
-    case KeyMinus:
-      v.Direction = -v.Direction;
-      break;
-    case KeyRunToggle:
-      Control.WaitForKey = !Control.WaitForKey;
-      break;
-    case KeyPause:
-      PauseOn();
-      break;
-    case KeySnapshot:
-      SaveSnapshot(Startup.BaseName, SnapshotExtension(), Control.SnapshotNumber);
-      break;
     default:
       break;
   }
@@ -365,13 +344,7 @@ void StartMoonView() {
 void StepMoonView() {
   if (!graf::Fenster.Started) graf::Kern.StartProc();
   if (!graf::Fenster.Started) return;
-  if (OverlayShown()) {  // the next key only takes it away
-    if (graf::KeyWaiting()) {
-      graf::NextKey();
-      RemoveOverlay();
-    }
-    return;
-  }
+  if (OverlayTakesKey()) return;
   if (Control.Paused) {
     if (!graf::KeyWaiting()) return;
     graf::NextKey();  // ends the pause and is discarded
