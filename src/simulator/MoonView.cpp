@@ -320,23 +320,14 @@ void SetMoonInstant(ephem::Instant at) {
 
 void StartMoonView() {
   if (!platform::DisplayActive()) return;
-  graf::KernState& k = graf::Kern;
-  k.ColorMode = true;
-  graf::InitPalette();
-  k.White = 255;  // the last palette entry, near white, as in the simulation
-  graf::SetTextBackground(k.Black);
-  Startup.BaseName = k.ProgramName;
+  InitScreenColours();
+  Startup.BaseName = graf::Kern.ProgramName;
   MoonView = MoonViewState{};
-  Control.WaitForKey = true;
   Sim.FrameDelay = 128;
-  StartScriptedRun();
   SetMoonInstant(Options.MoonInstant.empty() ? ephem::Now()
                                              : ParseMoonInstant(Options.MoonInstant));
   LayOutMoonView();
-  graf::Fenster.Started = true;
-  Control.Aborted = false;
-  Control.Paused = false;
-  k.CommandHint = RunningHint;
+  BeginRun();
   DrawMoonScreen();
   FrameShown();
 }
