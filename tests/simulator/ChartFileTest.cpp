@@ -181,27 +181,14 @@ const char* const kLoopStroke = "#7800aa";
 const char* const MoonFile = "m\n0.0549 Mondbahn\n6.8\n256.3\nj\n";
 const char* const EarthFile = "e\n0.0167\n23.5\n350\nj\n";
 
-class ChartFileTest : public testing::Test {
+class ChartFileTest : public simtest::ExecutableTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("libration-chart-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
+  ChartFileTest() : ExecutableTest("libration-chart-") {}
 
-  std::string File(const std::string& name, const std::string& contents) {
-    const fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << contents;
-    return p.string();
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
+  // Without a display; the folder holds only what the run wrote.
   Result Start(const std::string& args) {
-    Result run = simtest::RunExecutable(args, dir_ / "stderr.log", "env -u DISPLAY");
-    fs::remove(dir_ / "stderr.log");
+    Result run = Run(args, "env -u DISPLAY");
+    fs::remove(dir_ / "stderr.txt");
     return run;
   }
 
@@ -226,8 +213,6 @@ class ChartFileTest : public testing::Test {
     }
     return e;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(ChartFileTest, MoonSvgHoldsTheCurvesOnTheirAxesAndTheApses) {

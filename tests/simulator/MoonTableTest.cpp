@@ -1,7 +1,6 @@
 // The real Moon's table and the checks of its instants, run as the real
 // executable without a display.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -21,17 +20,10 @@ const char* const Header =
     "physical_longitude,physical_latitude,distance_km,apparent_diameter,illuminated_fraction,"
     "bright_limb_angle";
 
-class MoonTableTest : public testing::Test {
+class MoonTableTest : public simtest::ExecutableTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("libration-moon-table-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  simtest::Result Start(const std::string& args) {
-    return simtest::RunExecutable("--lang de " + args, dir_ / "stderr.txt");
-  }
-  fs::path dir_;
+  MoonTableTest() : ExecutableTest("libration-moon-table-") {}
+  simtest::Result Start(const std::string& args) { return Run("--lang de " + args); }
 };
 
 struct Row {

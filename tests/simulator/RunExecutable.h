@@ -1,14 +1,19 @@
 // Runs the real libration executable with a command line, as a shell would,
-// and collects its status, standard output and standard error.
+// and collects its status, standard output and standard error; and the
+// fixture of the tests that do so in a folder of their own.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <utility>
 
 namespace simtest {
 
@@ -33,5 +38,40 @@ inline Result RunExecutable(const std::string& args, const std::filesystem::path
   run.err.assign(std::istreambuf_iterator<char>(in), {});
   return run;
 }
+
+// A folder of its own for each test, removed with everything in it (its
+// permissions given back first, for tests that take them away).
+class ExecutableTest : public testing::Test {
+ protected:
+  explicit ExecutableTest(std::string folderPrefix) : prefix_(std::move(folderPrefix)) {}
+
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           (prefix_ + std::to_string(::getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string File(const std::string& name, const std::string& contents) const {
+    std::ofstream(dir_ / name, std::ios::binary) << contents;
+    return Path(name);
+  }
+  // env: a prefix like "env -u DISPLAY" for the environment of the run.
+  Result Run(const std::string& args, const std::string& env = "") const {
+    return RunExecutable(args, dir_ / "stderr.txt", env);
+  }
+
+  std::filesystem::path dir_;
+
+ private:
+  std::string prefix_;
+};
 
 }  // namespace simtest

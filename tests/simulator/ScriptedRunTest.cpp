@@ -17,27 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptedRunTest : public testing::Test {
+class ScriptedRunTest : public simtest::ExecutableTest {
  protected:
+  ScriptedRunTest() : ExecutableTest("libration-scripted-") {}
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("libration-scripted-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    std::ofstream(dir_ / "mond.txt", std::ios::binary) << "m\n";
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
+    ExecutableTest::SetUp();
+    File("mond.txt", "m\n");
   }
 
-  simtest::Result Start(const std::string& args) {
-    return simtest::RunExecutable("--lang de " + args, dir_ / "stderr.txt");
-  }
-  std::string Film() const { return (dir_ / "film").string(); }
-  std::string Mond() const { return (dir_ / "mond.txt").string(); }
-
-  fs::path dir_;
+  simtest::Result Start(const std::string& args) { return Run("--lang de " + args); }
+  std::string Film() const { return Path("film"); }
+  std::string Mond() const { return Path("mond.txt"); }
 };
 
 std::set<std::string> Names(const fs::path& folder) {

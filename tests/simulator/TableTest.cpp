@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -18,26 +17,10 @@ namespace fs = std::filesystem;
 
 using simtest::Result;
 
-class TableTest : public testing::Test {
+class TableTest : public simtest::ExecutableTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("libration-table-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string File(const std::string& name, const std::string& contents) {
-    const fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << contents;
-    return p.string();
-  }
-
-  // env: a prefix like "env -u DISPLAY" for the environment of the run.
-  Result Start(const std::string& args, const std::string& env = "") {
-    return simtest::RunExecutable(args, dir_ / "stderr.txt", env);
-  }
-
-  fs::path dir_;
+  TableTest() : ExecutableTest("libration-table-") {}
+  Result Start(const std::string& args, const std::string& env = "") { return Run(args, env); }
 };
 
 using Row = std::vector<double>;
