@@ -70,13 +70,8 @@ bool OverlayForKey(std::int32_t key) {
 }
 
 void Execute(std::int32_t key) {
+  if (ExecuteSharedKey(key, Sim.Direction)) return;
   switch (key) {
-    case KeyUp:
-      Faster();
-      break;
-    case KeyDown:
-      Slower();
-      break;
     case KeyPageUp:
       Double(Sim.StepsPerFrame);
       break;
@@ -85,21 +80,6 @@ void Execute(std::int32_t key) {
       break;
     case KeyEsc:
       Abort();
-      break;
-    case KeyPlus:
-      Sim.Direction = 1;
-      break;
-    case KeyMinus:
-      Sim.Direction = -Sim.Direction;
-      break;
-    case KeyRunToggle:
-      Control.WaitForKey = !Control.WaitForKey;
-      break;
-    case KeyPause:
-      PauseOn();
-      break;
-    case KeySnapshot:
-      TakeSnapshot();
       break;
     case KeyDisc:
       ShowDisc();
@@ -127,6 +107,34 @@ void Faster() {
 
 void Slower() {
   Double(Sim.FrameDelay);
+}
+
+bool ExecuteSharedKey(std::int32_t key, std::int32_t& direction) {
+  switch (key) {
+    case KeyUp:
+      Faster();
+      return true;
+    case KeyDown:
+      Slower();
+      return true;
+    case KeyPlus:
+      direction = 1;
+      return true;
+    case KeyMinus:
+      direction = -direction;
+      return true;
+    case KeyRunToggle:
+      Control.WaitForKey = !Control.WaitForKey;
+      return true;
+    case KeyPause:
+      PauseOn();
+      return true;
+    case KeySnapshot:
+      TakeSnapshot();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void PauseOn() {
@@ -170,13 +178,7 @@ void StepSimulation() {
     }
     return;
   }
-  if (OverlayShown()) {  // the next key only takes it away
-    if (graf::KeyWaiting()) {
-      graf::NextKey();
-      RemoveOverlay();
-    }
-    return;
-  }
+  if (OverlayTakesKey()) return;
   if (graf::KeyWaiting() && Control.Paused) {
     PauseOff();
     graf::NextKey();

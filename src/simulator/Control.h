@@ -46,6 +46,10 @@ void PauseOff();
 // The arrow keys: the wait per frame halved (down to 2 ms) or doubled (while it fits).
 void Faster();
 void Slower();
+// The commands both the simulation and the real-Moon view take: speed,
+// direction (of time there), stepping or running, pause, snapshot. False for
+// any other key.
+bool ExecuteSharedKey(std::int32_t key, std::int32_t& direction);
 
 // The hint the start, the pause and Esc leave in Kern.CommandHint.
 extern const char* const RunningHint;

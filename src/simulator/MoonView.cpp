@@ -23,7 +23,6 @@
 #include "simulator/Overlay.h"
 #include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
-#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
 
@@ -210,13 +209,8 @@ void StepInstant() {
 
 void Execute(std::int32_t key) {
   MoonViewState& v = MoonView;
+  if (ExecuteSharedKey(key, v.Direction)) return;
   switch (key) {
-    case KeyUp:
-      Faster();
-      break;
-    case KeyDown:
-      Slower();
-      break;
     case KeyPageUp:
       v.StepHours = std::min(v.StepHours * 2, MaxStepHours);
       break;
@@ -225,21 +219,6 @@ void Execute(std::int32_t key) {
       break;
     case KeyEsc:
       platform::Halt(0);
-    case KeyPlus:
-      v.Direction = 1;
-      break;
-    case KeyMinus:
-      v.Direction = -v.Direction;
-      break;
-    case KeyRunToggle:
-      Control.WaitForKey = !Control.WaitForKey;
-      break;
-    case KeyPause:
-      PauseOn();
-      break;
-    case KeySnapshot:
-      SaveSnapshot(Startup.BaseName, SnapshotExtension(), Control.SnapshotNumber);
-      break;
     default:
       break;
   }
@@ -341,23 +320,14 @@ void SetMoonInstant(ephem::Instant at) {
 
 void StartMoonView() {
   if (!platform::DisplayActive()) return;
-  graf::KernState& k = graf::Kern;
-  k.ColorMode = true;
-  graf::InitPalette();
-  k.White = 255;  // the last palette entry, near white, as in the simulation
-  graf::SetTextBackground(k.Black);
-  Startup.BaseName = k.ProgramName;
+  InitScreenColours();
+  Startup.BaseName = graf::Kern.ProgramName;
   MoonView = MoonViewState{};
-  Control.WaitForKey = true;
   Sim.FrameDelay = 128;
-  StartScriptedRun();
   SetMoonInstant(Options.MoonInstant.empty() ? ephem::Now()
                                              : ParseMoonInstant(Options.MoonInstant));
   LayOutMoonView();
-  graf::Fenster.Started = true;
-  Control.Aborted = false;
-  Control.Paused = false;
-  k.CommandHint = RunningHint;
+  BeginRun();
   DrawMoonScreen();
   FrameShown();
 }
@@ -365,13 +335,7 @@ void StartMoonView() {
 void StepMoonView() {
   if (!graf::Fenster.Started) graf::Kern.StartProc();
   if (!graf::Fenster.Started) return;
-  if (OverlayShown()) {  // the next key only takes it away
-    if (graf::KeyWaiting()) {
-      graf::NextKey();
-      RemoveOverlay();
-    }
-    return;
-  }
+  if (OverlayTakesKey()) return;
   if (Control.Paused) {
     if (!graf::KeyWaiting()) return;
     graf::NextKey();  // ends the pause and is discarded

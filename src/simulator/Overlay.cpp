@@ -22,6 +22,15 @@ bool OverlayShown() {
   return Overlay.Drawing != nullptr;
 }
 
+bool OverlayTakesKey() {
+  if (!OverlayShown()) return false;
+  if (graf::KeyWaiting()) {
+    graf::NextKey();
+    RemoveOverlay();
+  }
+  return true;
+}
+
 void RemoveOverlay() {
   if (!OverlayShown()) return;
   platform::DrawBitmap(*graf::Kern.DrawCanvas, 0, 0, *Overlay.Under);

@@ -26,6 +26,9 @@ extern OverlayState Overlay;
 void ShowOverlay(OverlayDrawing drawing);  // keeps the screen, then draws
 bool OverlayShown();
 void RemoveOverlay();  // puts the kept screen back
+// While a picture is laid over the screen, the next key only takes it away:
+// true while one is shown (the key, if any, is used up).
+bool OverlayTakesKey();
 void RedrawOverlay();  // after a new layout: keeps the new screen and draws again
 
 }  // namespace sim

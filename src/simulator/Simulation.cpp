@@ -40,14 +40,11 @@ mathe::TVector TowardsCentralBody() {  // from the body [radial frame]
   return v;
 }
 
-// Colour part of the initialisation: palette, white, text background, roles.
+// Colour part of the initialisation: the screen's colours, then the roles.
 void InitColours() {
   graf::KernState& k = graf::Kern;
-  k.ColorMode = true;
-  graf::InitPalette();
-  k.White = 255;  // the last palette entry, near white, for every text and line
+  InitScreenColours();
   Sim.TrailColor = k.Yellow;
-  graf::SetTextBackground(k.Black);  // every later text on a black box
   if (Sim.MoonMode) {
     Sim.DayColor = k.Yellow;
     Sim.NightColor = k.Brown;
@@ -120,6 +117,14 @@ void SetBodyScreenPosition() {
 }
 
 }  // namespace
+
+void InitScreenColours() {
+  graf::KernState& k = graf::Kern;
+  k.ColorMode = true;
+  graf::InitPalette();
+  k.White = 255;                     // the last palette entry, near white, for every text and line
+  graf::SetTextBackground(k.Black);  // every later text on a black box
+}
 
 // ---- Initialisation --------------------------------------------------------
 

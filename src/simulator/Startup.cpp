@@ -259,6 +259,10 @@ void StartSimulation() {
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();
   Startup.TitleShown = false;
+  BeginRun();
+}
+
+void BeginRun() {
   graf::Fenster.Started = true;
   Control.Aborted = false;
   Control.Paused = false;
