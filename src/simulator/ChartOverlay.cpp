@@ -30,8 +30,7 @@ void DrawChartOverlay() {
   const DiscReadouts now = ComputeDiscReadouts();
   Real turns = std::fmod(Sim.OrbitTime, Real(1));
   if (turns < 0) turns += 1;
-  Real longitude = now.CentreLongitude / Degree;
-  if (longitude > 180) longitude -= 360;
+  const Real longitude = LongitudeLibrationDegrees(now);
 
   const LibrationSeries series = ModelSeriesOfRun();
   LibrationCharts charts = ModelCharts(series, Sim.MoonMode);

@@ -110,8 +110,7 @@ LibrationSeries ModelSeries() {
   s.PeriodDays = Sim.MoonMode ? AnomalisticMonthDays : AnomalisticYearDays;
   RunModel(SubStepsPerOrbit, 1, false, [&s](std::int64_t) {
     const DiscReadouts r = ComputeDiscReadouts();
-    Real longitude = r.CentreLongitude / Degree;
-    if (longitude > FullTurn / 2) longitude -= FullTurn;
+    const Real longitude = LongitudeLibrationDegrees(r);
     s.Days.push_back(Sim.OrbitTime * s.PeriodDays);
     s.Longitude.push_back(longitude);
     s.Latitude.push_back(r.CentreLatitude / Degree);

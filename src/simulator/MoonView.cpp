@@ -377,9 +377,9 @@ void MoonViewResized() {
 }
 
 void DrawMoonScreen() {
-  const graf::KernState& k = graf::Kern;
+  graf::KernState& k = graf::Kern;
   MoonViewState& v = MoonView;
-  graf::ClearScreen();
+  k.StatusText.clear();  // as a cleared screen has it; the black covers the whole screen
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1);
   graf::DrawText(0, k.CharHeight, platform::TrScreen(Context, MoonHelpLine1), k.White);

@@ -261,6 +261,11 @@ mathe::TVector ReferenceInRadialFrame() {
   return d;
 }
 
+Real LongitudeLibrationDegrees(const DiscReadouts& r) {
+  const Real longitude = r.CentreLongitude / Degree;
+  return longitude > 180 ? longitude - 360 : longitude;
+}
+
 DiscReadouts ComputeDiscReadouts() {
   using namespace mathe;
   DiscReadouts r{};

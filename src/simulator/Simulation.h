@@ -130,6 +130,8 @@ struct DiscReadouts {
 
 mathe::TVector ReferenceInRadialFrame();  // ViewMatrix ReferenceDirection
 DiscReadouts ComputeDiscReadouts();       // radians, from the current frames
+// The centre's longitude as the libration in longitude: degrees in (-180, 180].
+Real LongitudeLibrationDegrees(const DiscReadouts& r);
 Real AngularDistance(Real longitude1, Real latitude1, Real longitude2,
                      Real latitude2);  // great-circle angle [rad], 0 to pi
 

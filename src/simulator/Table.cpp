@@ -90,8 +90,7 @@ void WriteRow(std::ostream& out, std::int64_t frame) {
   const DiscReadouts r = ComputeDiscReadouts();
   Real trueAnomaly = Sim.TrueAnomaly / Degree;
   if (trueAnomaly <= -180) trueAnomaly += 360;
-  Real longitudeLibration = r.CentreLongitude / Degree;
-  if (longitudeLibration > 180) longitudeLibration -= 360;
+  const Real longitudeLibration = LongitudeLibrationDegrees(r);
   const Real values[] = {Sim.OrbitTime,
                          Sim.MeanAnomaly / Degree,
                          Sim.EccentricAnomaly / Degree,
