@@ -378,24 +378,15 @@ void DrawLegend(platform::Canvas& canvas, const Plot& plot, std::int32_t boxRigh
 // ---- Saving and restoring the canvas --------------------------------------
 
 ScopedCanvasState::ScopedCanvasState(platform::Canvas& canvas)
-    : canvas_(canvas),
-      penColor_(canvas.PenColor()),
-      brushColor_(canvas.BrushColor()),
+    : attributes_(canvas),
+      penColor_(canvas),
+      font_(canvas),
+      canvas_(canvas),
       fontColor_(canvas.FontColor()),
-      penStyle_(canvas.GetPenStyle()),
-      brushStyle_(canvas.GetBrushStyle()),
-      fontName_(canvas.FontName()),
-      fontSize_(canvas.FontSize()),
       fontBold_(canvas.FontBold()) {}
 
 ScopedCanvasState::~ScopedCanvasState() {
-  canvas_.SetPenColor(penColor_);
-  canvas_.SetBrushColor(brushColor_);
   canvas_.SetFontColor(fontColor_);
-  canvas_.SetPenStyle(penStyle_);
-  canvas_.SetBrushStyle(brushStyle_);
-  canvas_.SetFontName(fontName_);
-  canvas_.SetFontSize(fontSize_);
   canvas_.SetFontBold(fontBold_);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/CanvasGuard.h"
 #include "platform/Canvas.h"
 
 using Real = long double;
@@ -101,6 +102,7 @@ void DrawLegend(platform::Canvas& canvas, const Plot& plot, std::int32_t boxRigh
 
 // Pen, brush and font of the canvas, put back when the scope ends: a chart
 // drawn on the screen leaves the program's drawing state as it was.
+// The graphics library's guards, with the font's colour and weight besides.
 class ScopedCanvasState {
  public:
   explicit ScopedCanvasState(platform::Canvas& canvas);
@@ -109,12 +111,11 @@ class ScopedCanvasState {
   ScopedCanvasState& operator=(const ScopedCanvasState&) = delete;
 
  private:
+  graf::ScopedCanvasAttributes attributes_;
+  graf::ScopedPenColor penColor_;
+  graf::ScopedFontNameAndSize font_;
   platform::Canvas& canvas_;
-  platform::Color penColor_, brushColor_, fontColor_;
-  platform::PenStyle penStyle_;
-  platform::BrushStyle brushStyle_;
-  std::string fontName_;
-  int fontSize_;
+  platform::Color fontColor_;
   bool fontBold_;
 };
 
