@@ -19,6 +19,7 @@ using graf::Kern;
 using graftest::BandColour;
 using sim::Degree;
 using sim::Sim;
+using simtest::ExpectTextAt;
 
 constexpr int Cx = 640, Cy = 450, R = 200;  // the disc [pixels]
 

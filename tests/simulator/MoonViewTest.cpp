@@ -2,7 +2,6 @@
 // the program's entry with --moon, steered by real key events, its screen
 // looked at pixel by pixel.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <QSize>
@@ -15,16 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "ProgramFixture.h"
+#include "SimScreenFixture.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
-#include "platform/Runtime.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/KeyTable.h"
 #include "simulator/MoonView.h"
 #include "simulator/Options.h"
 #include "simulator/Overlay.h"
-#include "simulator/Program.h"
 #include "simulator/Simulation.h"
 
 namespace {
@@ -33,45 +32,24 @@ namespace fs = std::filesystem;
 using graf::Fenster;
 using graf::Kern;
 using sim::MoonView;
+using simtest::ExpectTextAt;
 
-class MoonViewTest : public testing::Test {
+class MoonViewTest : public simtest::ProgramFixture {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    dir_ =
-        fs::temp_directory_path() / ("libration-moon-view-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
+  MoonViewTest() : ProgramFixture("libration-moon-view-") {}
   void TearDown() override {
-    Kern.StepProc = graf::IdleProc;
     Kern.ResizeProc = nullptr;
-    fs::current_path(home_);
-    fs::remove_all(dir_);
+    ProgramFixture::TearDown();
   }
 
   // The program entry as the executable /opt/libration/libration, up to its first screen.
   bool Start(const std::vector<std::string>& args) {
-    args_ = {"/opt/libration/libration"};
-    args_.insert(args_.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : args_) argv.push_back(a.data());
-    platform::SetCommandLine(int(argv.size()), argv.data());
+    std::vector<char*> argv = CommandLine(args, "/opt/libration/libration");
     sim::Options = sim::ParseOptions(int(argv.size()), argv.data());
-    graf::StartKernel(args_[0]);
-    graf::StartFenster(args_[0]);
-    sim::EnterProgram();
+    EnterProgram();
     return QTest::qWaitFor([] { return Fenster.Started; }, 10000);
   }
 
-  void Key(Qt::Key key, char text = 0) {
-    QWindow* window = platform::DisplayWidget()->windowHandle();
-    if (text)
-      QTest::keyClick(window, text);
-    else
-      QTest::keyClick(window, key);
-  }
   // Waits until the key queue is empty and the tick after it has run.
   void Settle() {
     ASSERT_TRUE(QTest::qWaitFor([] { return Fenster.KeyBuffer.empty(); }, 5000));
@@ -81,8 +59,6 @@ class MoonViewTest : public testing::Test {
     return ephem::DaysBetween(start, MoonView.At) * 24;
   }
 
-  platform::Color Px(int x, int y) { return Kern.DrawCanvas->Pixel(x, y); }
-  platform::Color Colour(int index) { return Fenster.ColorTable[index]; }
   int CountIn(int left, int top, int right, int bottom, int index) {
     int n = 0;
     for (int y = top; y <= bottom; ++y)
@@ -90,18 +66,6 @@ class MoonViewTest : public testing::Test {
     return n;
   }
 
-  // The text at (x, y) (left, bottom) is exactly `text`: drawing it again
-  // changes no pixel, and the cell after it holds no White.
-  void ExpectText(int x, int y, const std::string& text) {
-    SCOPED_TRACE("text \"" + text + "\"");
-    platform::Canvas& c = *Kern.DrawCanvas;
-    const int width = c.TextWidth(text), height = c.TextHeight(text), cw = Kern.CharWidth;
-    ASSERT_LE(x + width + cw, sim::Sim.MaxX + 1) << "runs off the screen";
-    const QImage before = c.Image()->copy(x, y - height, width + cw, height);
-    graf::DrawText(x, y, text, Kern.White);
-    EXPECT_TRUE(c.Image()->copy(x, y - height, width + cw, height) == before);
-    EXPECT_EQ(CountIn(x + width, y - height, x + width + cw - 1, y - 1, Kern.White), 0);
-  }
   // The bottom of read-out line `row`, as the view lays them out below the loop.
   int ReadoutY(int row) const {
     return MoonView.LoopTop + MoonView.LoopSize + (3 + row) * Kern.CharHeight;
@@ -120,9 +84,6 @@ class MoonViewTest : public testing::Test {
                CountIn(x, y - 4, x, y + 4, Kern.LightCyan) >=
            14;
   }
-
-  fs::path home_, dir_;
-  std::vector<std::string> args_;
 };
 
 // Meeus's example instant: l = -1.23, b = +4.20, P = 15.08, k = 0.6786, the
@@ -145,14 +106,14 @@ TEST_F(MoonViewTest, ShowsTheDiscTheLoopAndTheReadouts) {
   EXPECT_GT(CountIn(left, top, left + size / 2, top + size / 2, Kern.LightGreen), 20)
       << "the current point, up left of the middle (L < 0, B > 0)";
 
-  ExpectText(left, ReadoutY(0), "Datum und Zeit (UTC) = 1992-04-11 23:59:01");
-  ExpectText(left, ReadoutY(2), "Scheibenmitte:     L =    -1.23\xB0");
-  ExpectText(left, ReadoutY(3), "                   B =     4.20\xB0");
-  ExpectText(left, ReadoutY(4), "Positionswinkel    P =    15.08\xB0");
-  ExpectText(left, ReadoutY(5), "Gesamtlibration      =     4.38\xB0");
-  ExpectText(left, ReadoutY(6), "Entfernung           =  368410 km");
-  ExpectText(left, ReadoutY(7), "beleuchteter Anteil  =    67.9 %");
-  ExpectText(left, ReadoutY(9), "Schrittweite         = 1 h, vorw\xE4rts, Einzelschritte");
+  ExpectTextAt(left, ReadoutY(0), "Datum und Zeit (UTC) = 1992-04-11 23:59:01");
+  ExpectTextAt(left, ReadoutY(2), "Scheibenmitte:     L =    -1.23\xB0");
+  ExpectTextAt(left, ReadoutY(3), "                   B =     4.20\xB0");
+  ExpectTextAt(left, ReadoutY(4), "Positionswinkel    P =    15.08\xB0");
+  ExpectTextAt(left, ReadoutY(5), "Gesamtlibration      =     4.38\xB0");
+  ExpectTextAt(left, ReadoutY(6), "Entfernung           =  368410 km");
+  ExpectTextAt(left, ReadoutY(7), "beleuchteter Anteil  =    67.9 %");
+  ExpectTextAt(left, ReadoutY(9), "Schrittweite         = 1 h, vorw\xE4rts, Einzelschritte");
 }
 
 // 2026-12-02: l = +6.9; 2026-12-18: l = -7.9. No real libration takes Mare
@@ -218,7 +179,7 @@ TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
 
   Key(Qt::Key_E, 'e');  // running: steps without keys
   EXPECT_TRUE(QTest::qWaitFor([&] { return HoursSince(start) > 7; }, 5000));
-  ExpectText(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 30 min, vorw\xE4rts, Lauf");
+  ExpectTextAt(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 30 min, vorw\xE4rts, Lauf");
 }
 
 TEST_F(MoonViewTest, ChartsOfTheMonthLieOverTheViewUntilTheNextKeyAndStepNothing) {
@@ -268,20 +229,12 @@ TEST_F(MoonViewTest, KeyTableLiesOverTheViewUntilTheNextKeyAndStepsNothing) {
   ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
   QTest::qWait(100);
   const QImage& shown = *Kern.DrawCanvas->Image();
-  int left = shown.width(), right = -1, top = shown.height(), bottom = -1;
-  bool blackAndWhite = true;
-  for (int y = 0; y < shown.height(); ++y)
-    for (int x = 0; x < shown.width(); ++x) {
-      if (shown.pixel(x, y) == before.pixel(x, y)) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-      const platform::Color c = Px(x, y);
-      blackAndWhite = blackAndWhite && (c == Colour(Kern.Black) || c == Colour(Kern.White));
-    }
-  ASSERT_GE(right, 0);
-  EXPECT_TRUE(blackAndWhite);
-  EXPECT_LE(std::abs(left + right - sim::Sim.MaxX), 2);  // in the middle
-  EXPECT_LE(std::abs(top + bottom - sim::Sim.MaxY), 2);
+  const simtest::overlay::Changes c =
+      simtest::overlay::Compare(before, shown, Colour(Kern.Black), Colour(Kern.White));
+  ASSERT_GE(c.right, 0);
+  EXPECT_TRUE(c.onlyBlackAndWhite);
+  EXPECT_LE(std::abs(c.left + c.right - sim::Sim.MaxX), 2);  // in the middle
+  EXPECT_LE(std::abs(c.top + c.bottom - sim::Sim.MaxY), 2);
   const QImage table = shown.copy();
 
   Key(Qt::Key_X, 'x');  // takes the table away and does nothing else
@@ -319,7 +272,7 @@ TEST_F(MoonViewTest, MapShowsThePhaseAndIsPaintedOnlyWhenTheInstantMoves) {
   Settle();
   EXPECT_TRUE(MoonView.At == at);
   EXPECT_EQ(Px(mx, my), platform::MakeColor(1, 2, 3)) << "the disc was painted again";
-  ExpectText(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 2 h, vorw\xE4rts, Lauf");
+  ExpectTextAt(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 2 h, vorw\xE4rts, Lauf");
   Kern.DrawCanvas->SetPixel(mx, my, beneath);
   const QImage steered = Kern.DrawCanvas->Image()->copy();
   sim::DrawMoonScreen();
@@ -363,9 +316,9 @@ TEST_F(MoonViewTest, LayoutFitsTheWindowAndFollowsItsSize) {
     EXPECT_LE(v.LoopLeft + v.LoopSize, sim::Sim.MaxX);
     EXPECT_LE(ReadoutY(9), sim::Sim.MaxY);
     EXPECT_EQ(Px(v.DiscX, v.DiscY), Colour(Kern.LightGreen)) << "drawn anew";
-    ExpectText(v.LoopLeft, ReadoutY(9),
-               "Schrittweite         = 0.9375 min, r\xFC"
-               "ckw\xE4rts, Einzelschritte");
+    ExpectTextAt(v.LoopLeft, ReadoutY(9),
+                 "Schrittweite         = 0.9375 min, r\xFC"
+                 "ckw\xE4rts, Einzelschritte");
   }
 }
 

@@ -2,7 +2,6 @@
 // entry, real key events, the dialogs answered through their widgets, the
 // screen and the snapshot files looked at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
@@ -25,6 +24,7 @@
 #include <set>
 #include <thread>
 
+#include "ProgramFixture.h"
 #include "graphics/DialogDriver.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
@@ -48,6 +48,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace overlay = simtest::overlay;
 using graf::Fenster;
 using graf::Kern;
 using sim::Control;
@@ -94,38 +95,26 @@ void CountingStart() {
 
 const char* const TitleFile = "Libration\nMond und Erde\nText\n";
 
-class ProgramTest : public testing::Test {
+class ProgramTest : public simtest::ProgramFixture {
  protected:
+  ProgramTest() : ProgramFixture("libration-program-") {}
   void SetUp() override {
-    home_ = fs::current_path();
-    dir_ =
-        fs::temp_directory_path() / ("libration-program-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    ProgramFixture::SetUp();
     std::ofstream("libration.txt", std::ios::binary) << TitleFile;
   }
 
   void TearDown() override {
-    Kern.StepProc = graf::IdleProc;
     platform::SetLanguage("de");
-    fs::current_path(home_);
-    fs::remove_all(dir_);
+    ProgramFixture::TearDown();
   }
 
   // Starts the program entry as the executable /opt/libration/libration;
   // a model run counts its starts.
   void Start(const std::vector<std::string>& args = {},
              const std::string& executable = "/opt/libration/libration", bool modelRun = true) {
-    args_ = {executable};
-    args_.insert(args_.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : args_) argv.push_back(a.data());
-    platform::SetCommandLine(int(argv.size()), argv.data());
+    std::vector<char*> argv = CommandLine(args, executable);
     ASSERT_EQ(sim::RunCommandLineTool(int(argv.size()), argv.data()), -1);  // language, options
-    graf::StartKernel(args_[0]);
-    graf::StartFenster(args_[0]);
-    sim::EnterProgram();
+    EnterProgram();
     completedStarts = 0;
     if (modelRun) Kern.StartProc = CountingStart;
   }
@@ -144,13 +133,6 @@ class ProgramTest : public testing::Test {
                            10000);
   }
 
-  QWindow* Window() { return platform::DisplayWidget()->windowHandle(); }
-  void Key(Qt::Key key, char text = 0) {
-    if (text)
-      QTest::keyClick(Window(), text);
-    else
-      QTest::keyClick(Window(), key);
-  }
   int Frames() const { return Sim.LoopCount - 1; }
   std::vector<std::string> TextsOfARun(const std::vector<std::string>& args);
   std::vector<std::string> TextsOfAMoonRun(const std::vector<std::string>& args);
@@ -173,12 +155,7 @@ class ProgramTest : public testing::Test {
     EXPECT_EQ(Frames(), n);
   }
 
-  platform::Color Px(int x, int y) { return Kern.DrawCanvas->Pixel(x, y); }
-  platform::Color Colour(int index) { return Fenster.ColorTable[index]; }
-
   Answerer answerer_;
-  fs::path home_, dir_;
-  std::vector<std::string> args_;
 };
 
 const std::vector<std::optional<std::string>> AcceptAll = {std::nullopt, std::nullopt, std::nullopt,
@@ -752,35 +729,6 @@ INSTANTIATE_TEST_SUITE_P(Frames, LongFrameTest, testing::ValuesIn(LongFrames),
                          });
 
 }  // namespace
-
-namespace overlay {
-
-struct Changes {
-  int count = 0, left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-  bool onlyBlackAndWhite = true;
-};
-
-// Where the screen differs from before, and whether every changed pixel is
-// one of the program's two text colours.
-Changes Compare(const QImage& before, const QImage& now, platform::Color black,
-                platform::Color white) {
-  Changes c;
-  for (int y = 0; y < now.height(); ++y)
-    for (int x = 0; x < now.width(); ++x) {
-      if (now.pixel(x, y) == before.pixel(x, y)) continue;
-      ++c.count;
-      c.left = std::min(c.left, x);
-      c.right = std::max(c.right, x);
-      c.top = std::min(c.top, y);
-      c.bottom = std::max(c.bottom, y);
-      const QRgb p = now.pixel(x, y);
-      const platform::Color colour = platform::MakeColor(qRed(p), qGreen(p), qBlue(p));
-      c.onlyBlackAndWhite = c.onlyBlackAndWhite && (colour == black || colour == white);
-    }
-  return c;
-}
-
-}  // namespace overlay
 
 TEST_F(ProgramTest, KeyTableLiesOverThePictureUntilTheNextKeyAndAdvancesNothing) {
   std::ofstream("mond.txt", std::ios::binary) << "m\n";

@@ -20,6 +20,35 @@ namespace simtest {
 
 using platform::Color;
 
+// The screen's pixels in a rectangle, row by row.
+inline std::vector<Color> Grab(int left, int top, int width, int height) {
+  std::vector<Color> pixels;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x) pixels.push_back(graf::Kern.DrawCanvas->Pixel(x, y));
+  return pixels;
+}
+
+// The text at (x, y) (left, bottom) is exactly `text` in White on the black
+// text background, on the screen: drawing it again changes no pixel of its
+// cell, and the next character cell holds no White.
+inline void ExpectTextAt(int x, int y, const std::string& text) {
+  SCOPED_TRACE("text \"" + text + "\"");
+  platform::Canvas& screen = *graf::Kern.DrawCanvas;
+  const Color white = graf::Fenster.ColorTable[graf::Kern.White];
+  const int width = screen.TextWidth(text), height = screen.TextHeight(text);
+  const int cw = graf::Kern.CharWidth;
+  ASSERT_LE(x + width + cw, sim::Sim.MaxX + 1) << "runs off the screen";
+  const std::vector<Color> before = Grab(x, y - height, width + cw, height);
+  int whites = 0;
+  for (const Color c : before) whites += c == white;
+  EXPECT_GT(whites, 0) << "no White glyph pixels";
+  graf::DrawText(x, y, text, graf::Kern.White);
+  EXPECT_EQ(Grab(x, y - height, width + cw, height), before) << "the drawn text differs";
+  for (int row = y - height; row < y; ++row)
+    for (int col = x + width; col < x + width + cw; ++col)
+      ASSERT_NE(screen.Pixel(col, row), white) << "text continues at " << col << "," << row;
+}
+
 class SimScreenTest : public graftest::GraphicsTest {
  protected:
   // A run as the start-up leaves it: fresh bitmap and loop store, angles in degrees.
@@ -51,31 +80,6 @@ class SimScreenTest : public graftest::GraphicsTest {
       for (int x = cx - radius; x <= cx + radius; ++x)
         if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius && Is(x, y, index)) ++n;
     return n;
-  }
-
-  std::vector<Color> Grab(int left, int top, int width, int height) {
-    std::vector<Color> pixels;
-    for (int y = top; y < top + height; ++y)
-      for (int x = left; x < left + width; ++x) pixels.push_back(Px(x, y));
-    return pixels;
-  }
-
-  // The text at (x, y) (left, bottom) is exactly `text` in White on the
-  // black text background: drawing it again changes no pixel of its cell,
-  // and the next character cell holds no White.
-  void ExpectTextAt(int x, int y, const std::string& text) {
-    SCOPED_TRACE("text \"" + text + "\"");
-    const int width = Screen().TextWidth(text), height = Screen().TextHeight(text);
-    const int cw = graf::Kern.CharWidth;
-    const std::vector<Color> before = Grab(x, y - height, width + cw, height);
-    int white = 0;
-    for (const Color c : before) white += c == C(graf::Kern.White);
-    EXPECT_GT(white, 0) << "no White glyph pixels";
-    graf::DrawText(x, y, text, graf::Kern.White);
-    EXPECT_EQ(Grab(x, y - height, width + cw, height), before) << "the drawn text differs";
-    for (int row = y - height; row < y; ++row)
-      for (int col = x + width; col < x + width + cw; ++col)
-        ASSERT_FALSE(Is(col, row, graf::Kern.White)) << "text continues at " << col << "," << row;
   }
 };
 

@@ -23,6 +23,8 @@ using graf::Kern;
 using sim::Degree;
 using sim::Sim;
 using simtest::Color;
+using simtest::ExpectTextAt;
+using simtest::Grab;
 
 class ViewsTest : public simtest::SimScreenTest {
  protected:

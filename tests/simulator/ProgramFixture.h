@@ -1,0 +1,109 @@
+// Fixture for the tests that run the whole program in-process on the
+// offscreen platform: a temporary working folder per test, the program's
+// entry with a command line, key events to its window, its screen's pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graphics/FensterGraf.h"
+#include "graphics/KernGraf.h"
+#include "platform/Runtime.h"
+#include "platform/Window.h"
+#include "simulator/Program.h"
+
+namespace simtest {
+
+class ProgramFixture : public testing::Test {
+ protected:
+  // The working folders are named `dirPrefix` + process id + test name.
+  explicit ProgramFixture(std::string dirPrefix) : dirPrefix_(std::move(dirPrefix)) {}
+
+  void SetUp() override {
+    home_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() /
+           (dirPrefix_ + std::to_string(::getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    graf::Kern.StepProc = graf::IdleProc;
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  // The command line `executable args...`, handed to the run-time services;
+  // the pointers into args_ stay valid until the next call.
+  std::vector<char*> CommandLine(const std::vector<std::string>& args,
+                                 const std::string& executable) {
+    args_ = {executable};
+    args_.insert(args_.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : args_) argv.push_back(a.data());
+    platform::SetCommandLine(int(argv.size()), argv.data());
+    return argv;
+  }
+  // The program's entry, once its options are read.
+  void EnterProgram() {
+    graf::StartKernel(args_[0]);
+    graf::StartFenster(args_[0]);
+    sim::EnterProgram();
+  }
+
+  QWindow* Window() { return platform::DisplayWidget()->windowHandle(); }
+  void Key(Qt::Key key, char text = 0) {
+    if (text)
+      QTest::keyClick(Window(), text);
+    else
+      QTest::keyClick(Window(), key);
+  }
+
+  platform::Color Px(int x, int y) { return graf::Kern.DrawCanvas->Pixel(x, y); }
+  platform::Color Colour(int index) { return graf::Fenster.ColorTable[index]; }
+
+  std::string dirPrefix_;
+  std::filesystem::path home_, dir_;
+  std::vector<std::string> args_;
+};
+
+namespace overlay {
+
+struct Changes {
+  int count = 0, left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  bool onlyBlackAndWhite = true;
+};
+
+// Where the screen differs from before, and whether every changed pixel is
+// one of the program's two text colours.
+inline Changes Compare(const QImage& before, const QImage& now, platform::Color black,
+                       platform::Color white) {
+  Changes c;
+  for (int y = 0; y < now.height(); ++y)
+    for (int x = 0; x < now.width(); ++x) {
+      if (now.pixel(x, y) == before.pixel(x, y)) continue;
+      ++c.count;
+      c.left = std::min(c.left, x);
+      c.right = std::max(c.right, x);
+      c.top = std::min(c.top, y);
+      c.bottom = std::max(c.bottom, y);
+      const QRgb p = now.pixel(x, y);
+      const platform::Color colour = platform::MakeColor(qRed(p), qGreen(p), qBlue(p));
+      c.onlyBlackAndWhite = c.onlyBlackAndWhite && (colour == black || colour == white);
+    }
+  return c;
+}
+
+}  // namespace overlay
+
+}  // namespace simtest
