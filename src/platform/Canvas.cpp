@@ -33,6 +33,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ChangedTiles.h"
+#include "platform/Raster.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -40,6 +42,8 @@ namespace platform {
 // ---------------------------------------------------------------- helpers
 
 namespace {
+
+using namespace raster;
 
 // Fonts are measured at 96 dpi, the resolution the layouts were made for,
 // whatever the display reports.
@@ -64,219 +68,11 @@ void FixResolution(QImage& image) {
   image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
 }
 
-// Screen angle of a direction given with y downwards, counter-clockwise
-// from the positive x axis as the user sees it.
-double ScreenAngle(long long dx, long long dy) {
-  return std::atan2(double(-dy), double(dx));
+QRect ToQRect(const DirtyRect& r) {
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
-
-double TurnFrom(double from, double to) {  // counter-clockwise, in [0, 2 pi)
-  const double turn = to - from;
-  return turn < 0 ? turn + 2 * std::numbers::pi : turn;
-}
-
-// Direct pixel access; x and y are checked by the caller.
-struct PixelRows {
-  uchar* bits;
-  qsizetype bytesPerLine;
-  int width;
-  QRgb* Row(long long y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
-  void Set(long long x, long long y, QRgb c) const { Row(y)[x] = c; }
-  void Fill(long long y, long long fromX, long long toX, QRgb c) const {
-    std::fill(Row(y) + fromX, Row(y) + toX + 1, c);
-  }
-};
-
-// Bresenham from a towards b without b itself. Pixel i along the major axis
-// (n steps) lies floor((2 i m + n - 1) / 2n) steps off it along the minor
-// axis (m steps): ties round towards the start, as in the classic loop.
-// The major axis is clipped to the image first, so a line far outside or
-// with huge coordinates costs no more than one across the image.
-void DrawLineInto(const PixelRows& rows, int width, int height, Point a, Point b, QRgb c) {
-  const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-  const bool steep = std::llabs(dy) > std::llabs(dx);
-  const long long n = steep ? std::llabs(dy) : std::llabs(dx);
-  if (n == 0) return;
-  const long long m = steep ? std::llabs(dx) : std::llabs(dy);
-  const long long major0 = steep ? a.y : a.x, minor0 = steep ? a.x : a.y;
-  const int majorStep = (steep ? dy : dx) < 0 ? -1 : 1, minorStep = (steep ? dx : dy) < 0 ? -1 : 1;
-  const long long majorSize = steep ? height : width, minorSize = steep ? width : height;
-
-  long long first = majorStep > 0 ? -major0 : major0 - (majorSize - 1);
-  long long last = majorStep > 0 ? majorSize - 1 - major0 : major0;
-  first = std::max(first, 0LL);
-  last = std::min(last, n - 1);
-  if (first > last) return;
-
-  // 2 i m reaches 2^65 for the longest lines: 128 bits for a clipped start
-  // only; a line starting inside the image starts at offset 0 with n - 1.
-  long long off = 0, rem = n - 1;
-  if (first > 0) {
-    const __int128 numerator = (__int128)2 * first * m + n - 1;
-    off = (long long)(numerator / (2 * n)), rem = (long long)(numerator % (2 * n));
-  }
-  for (long long i = first; i <= last; ++i) {
-    const long long major = major0 + majorStep * i, minor = minor0 + minorStep * off;
-    if (minor >= 0 && minor < minorSize) {
-      if (steep)
-        rows.Set(minor, major, c);
-      else
-        rows.Set(major, minor, c);
-    }
-    rem += 2 * m;
-    if (rem >= 2 * n) rem -= 2 * n, ++off;
-  }
-}
-
-// Half-open pixel rectangle of an ellipse, in 64 bits so that sums of
-// 32-bit coordinates cannot overflow.
-struct EllipseBox {
-  long long left, top, right, bottom;
-};
-
-// floor and ceil of values well inside the range of long long, inline.
-long long FloorToLong(double v) {
-  const long long t = (long long)v;  // towards zero
-  return t - (v < double(t));
-}
-long long CeilToLong(double v) {
-  const long long t = (long long)v;
-  return t + (v > double(t));
-}
-
-// The ellipse of box passes through the centres of its outermost pixels, so
-// its outline touches all four sides and never leaves the box (Qt's
-// drawEllipse spills out of flat rectangles). The outline samples the curve
-// once per column and once per row, which leaves no gaps at any slope, and
-// is mirrored four ways, so it is symmetric. inside(y, fromX, toX) gets the
-// rows of pixels whose centre lies strictly within the curve, outline(x, y)
-// the outline (some more than once); only pixels within clip, the inside
-// first. The cost grows with the visible rows and columns, not with the
-// ellipse.
-template <class Inside, class Outline>
-void RasterEllipse(const EllipseBox& box, const QRect& clip, Inside inside, Outline outline) {
-  const long long mirrorX = box.left + box.right - 1, mirrorY = box.top + box.bottom - 1;
-  const double cx = mirrorX / 2.0, cy = mirrorY / 2.0;
-  const double a = (box.right - box.left - 1) / 2.0, b = (box.bottom - box.top - 1) / 2.0;
-  const long long x0 = std::max<long long>(box.left, clip.left());
-  const long long x1 = std::min<long long>(box.right - 1, clip.right());
-  const long long y0 = std::max<long long>(box.top, clip.top());
-  const long long y1 = std::min<long long>(box.bottom - 1, clip.bottom());
-  if (a == 0 || b == 0) {  // one pixel wide or high: a straight line
-    for (long long y = y0; y <= y1; ++y)
-      for (long long x = x0; x <= x1; ++x) outline(x, y);
-    return;
-  }
-  auto plot = [&](long long x, long long y) {
-    if (x >= x0 && x <= x1 && y >= y0 && y <= y1) outline(x, y);
-  };
-  // A row and its mirror row lie exactly as far from the centre (their
-  // offsets are whole and half numbers), so one root serves both; likewise
-  // for columns. Each row gets its inside before its outline.
-  const auto row = [&](long long y, double half) {
-    const long long from = std::max(x0, FloorToLong(cx - half) + 1);
-    const long long to = std::min(x1, CeilToLong(cx + half) - 1);
-    if (from <= to) inside(y, from, to);
-    const long long x = FloorToLong(cx + half + 0.5);
-    plot(x, y), plot(mirrorX - x, y);
-  };
-  for (long long y = y0; y <= y1; ++y) {
-    const long long mirror = mirrorY - y;
-    if (mirror < y && mirror >= y0) continue;  // done with its mirror row
-    const double dy = (y - cy) / b, half = a * std::sqrt(std::max(0.0, 1 - dy * dy));
-    row(y, half);
-    if (mirror > y && mirror <= y1) row(mirror, half);
-  }
-  for (long long x = x0; x <= x1; ++x) {
-    const long long mirror = mirrorX - x;
-    if (mirror < x && mirror >= x0) continue;
-    const double dx = (x - cx) / a;
-    const auto y = CeilToLong(cy - b * std::sqrt(std::max(0.0, 1 - dx * dx)) - 0.5);
-    plot(x, y), plot(x, mirrorY - y);
-    if (mirror > x && mirror <= x1) plot(mirror, y), plot(mirror, mirrorY - y);
-  }
-}
-
-// Crossings of polygon edges with the centre lines of rows, grouped by row:
-// each the first pixel whose centre lies at or right of the crossing.
-struct Crossings {
-  std::vector<int> start;    // per row from the top: index of its first crossing
-  std::vector<long long> x;  // row by row
-};
-
-// Ceiling of n / d for d > 0 and |n|, d below 2^53: the quotient in double,
-// made exact by a step or two (faster than an integer division).
-long long CeilDiv(long long n, long long d) {
-  long long q = (long long)(double(n) / double(d));
-  while (q * d < n) ++q;
-  while ((q - 1) * d >= n) --q;
-  return q;
-}
-
-// Coordinates small enough for the exact integer fill below.
-bool FitsExactFill(const Point* points, int count) {
-  constexpr int kLimit = 1 << 24;  // keeps the products below 2^53
-  for (int i = 0; i < count; ++i)
-    if (std::abs((long long)points[i].x) > kLimit || std::abs((long long)points[i].y) > kLimit)
-      return false;
-  return true;
-}
-
-// Fills the pixels whose centre lies inside the polygon by the alternate
-// rule, in rows top to bottom - 1. Centre lines of rows pass between integer
-// vertices, never through one; a centre exactly on an edge belongs to the
-// pixels right of it, so polygons, like rectangles, leave out their right
-// and bottom edges.
-void FillPolygonInto(const PixelRows& rows, long long top, long long bottom, const Point* points,
-                     int count, QRgb c, Crossings& crossings) {
-  // Each edge covers the rows from its upper end to just above its lower end.
-  const auto forEachEdge = [&](auto visit) {
-    for (int i = 0; i < count; ++i) {
-      Point a = points[i], b = points[i + 1 < count ? i + 1 : 0];
-      if (a.y == b.y) continue;
-      if (a.y > b.y) std::swap(a, b);
-      const long long first = std::max<long long>(a.y, top);
-      const long long last = std::min<long long>(b.y, bottom);
-      if (first < last) visit(a, b, first, last);
-    }
-  };
-  // Counted first, so that the crossings land in their rows without a sort.
-  std::vector<int>& start = crossings.start;
-  start.assign(bottom - top + 1, 0);
-  forEachEdge([&](Point, Point, long long first, long long last) {
-    for (long long y = first; y < last; ++y) ++start[y - top + 1];
-  });
-  for (std::size_t row = 1; row < start.size(); ++row) start[row] += start[row - 1];
-  crossings.x.resize(start.back());
-  forEachEdge([&](Point a, Point b, long long first, long long last) {
-    const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-    for (long long y = first; y < last; ++y) {
-      // The crossing at y + 1/2, less the half pixel: n / (2 dy).
-      const long long n = (2LL * a.x - 1) * dy + (2 * (y - a.y) + 1) * dx;
-      crossings.x[start[y - top]++] = CeilDiv(n, 2 * dy);
-    }
-  });
-  // The filling pass moved each start to the next row's; row by row, a few
-  // crossings each, sorted in place; inside lies between the pairs.
-  const long long width = rows.width;
-  for (long long y = top, from = 0; y < bottom; ++y) {
-    const long long to = start[y - top];
-    long long* const xs = crossings.x.data();
-    for (long long k = from + 1; k < to; ++k)
-      for (long long j = k; j > from && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
-    for (long long k = from; k + 1 < to; k += 2) {
-      const long long left = std::max(xs[k], 0LL), right = std::min(xs[k + 1], width);
-      if (left < right) rows.Fill(y, left, right - 1, c);
-    }
-    from = to;
-  }
-}
-
-// The box of the ellipse inside (left, top)-(right, bottom), right and
-// bottom excluded, whichever way round the corners are given.
-EllipseBox EllipseBoxOf(int left, int top, int right, int bottom) {
-  return {std::min(left, right), std::min(top, bottom), std::max(left, right),
-          std::max(top, bottom)};
+DirtyRect FromQRect(const QRect& r) {
+  return r.isEmpty() ? DirtyRect{} : DirtyRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
 }  // namespace
@@ -349,12 +145,7 @@ struct Canvas::Impl {
   std::vector<quint32> glyphs;       // reused by TextOut
   std::vector<QPointF> glyphPlaces;  // reused by TextOut
 
-  DirtyRect dirty;
-  // The changed area in tiles of TileSize square pixels, row by row; sized
-  // to the image on first use.
-  static constexpr int TileSize = 32;
-  std::vector<std::uint8_t> tiles;
-  int tilesX = 0, tilesY = 0;
+  ChangedTiles changes;
   std::vector<QPoint> polygonPoints;  // reused by Polygon
   Crossings crossings;                // reused by Polygon
 
@@ -542,64 +333,19 @@ struct Canvas::Impl {
   }
 
   PixelRows Rows() { return {image->bits(), image->bytesPerLine(), image->width()}; }
+  // Rows for reading only: constBits never detaches a shared image.
+  PixelRows SourceRows() const {
+    return {const_cast<uchar*>(image->constBits()), image->bytesPerLine(), image->width()};
+  }
 
   // The part of a half-open rectangle inside the image.
   QRect Clip(long long left, long long top, long long right, long long bottom) const {
-    left = std::max(left, 0LL);
-    top = std::max(top, 0LL);
-    right = std::min(right, (long long)W());
-    bottom = std::min(bottom, (long long)H());
-    if (right <= left || bottom <= top) return {};
-    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+    return ToQRect(ClipToImage(left, top, right, bottom, W(), H()));
   }
 
-  void Touch(const QRect& r) {
-    if (r.isEmpty()) return;
-    TouchTiles(r);
-    TouchBox(r);
-  }
-
-  void TouchBox(const QRect& r) {
-    if (dirty.Empty()) {
-      dirty = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-      return;
-    }
-    dirty.left = std::min(dirty.left, r.left());
-    dirty.top = std::min(dirty.top, r.top());
-    dirty.right = std::max(dirty.right, r.right() + 1);
-    dirty.bottom = std::max(dirty.bottom, r.bottom() + 1);
-  }
-
-  // r lies inside the image; a vector device has no tiles to present.
-  void TouchTiles(const QRect& r) {
-    const int across = (W() + TileSize - 1) / TileSize;
-    const int down = (H() + TileSize - 1) / TileSize;
-    if (across != tilesX || down != tilesY) {
-      tilesX = across, tilesY = down;
-      tiles.assign(std::size_t(tilesX) * tilesY, 0);
-    }
-    const int x0 = r.left() / TileSize, x1 = r.right() / TileSize;
-    for (int ty = r.top() / TileSize; ty <= r.bottom() / TileSize; ++ty)
-      std::fill_n(tiles.begin() + std::ptrdiff_t(ty) * tilesX + x0, x1 - x0 + 1, 1);
-  }
-
-  // A line's pixels lie within half a pixel of the straight line from a to
-  // b: boxes around short pieces of it, widened by two pixels, hold them.
-  // Tiles only: the box around all of it is the caller's.
-  void TouchLineTiles(Point a, Point b) {
-    constexpr long long kPiece = TileSize, kMostPieces = 128, kMargin = 2;
-    const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-    const long long pieces =
-        std::clamp(std::max(std::llabs(dx), std::llabs(dy)) / kPiece, 1LL, kMostPieces);
-    long long px = a.x, py = a.y;
-    for (long long k = 1; k <= pieces; ++k) {
-      const long long qx = a.x + dx * k / pieces, qy = a.y + dy * k / pieces;
-      const QRect piece = Clip(std::min(px, qx) - kMargin, std::min(py, qy) - kMargin,
-                               std::max(px, qx) + 1 + kMargin, std::max(py, qy) + 1 + kMargin);
-      if (!piece.isEmpty()) TouchTiles(piece);
-      px = qx, py = qy;
-    }
-  }
+  void Touch(const QRect& r) { changes.Touch(FromQRect(r), W(), H()); }
+  void TouchBox(const QRect& r) { changes.TouchBox(FromQRect(r)); }
+  void TouchLineTiles(Point a, Point b) { changes.TouchLineTiles(a, b, W(), H()); }
 
   QRect BoundsOf(const Point* points, int count, int extra) const {
     long long l = points[0].x, t = points[0].y, r = l, b = t;
@@ -882,7 +628,7 @@ void Canvas::EllipsePart(int left, int top, int right, int bottom, const DirtyRe
   const QRgb inside = ToRgb(impl_->brushColor);
   const QRgb outline = pen ? ToRgb(impl_->penColor) : inside;  // without a pen the same shape
   RasterEllipse(
-      box, touched,
+      box, FromQRect(touched),
       [&](long long y, long long from, long long to) {
         if (brush) rows.Fill(y, from, to, inside);
       },
@@ -914,7 +660,7 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
   const PixelRows rows = impl_->Rows();
   const QRgb c = ToRgb(impl_->penColor);
   RasterEllipse(
-      box, touched, [](long long, long long, long long) {},
+      box, FromQRect(touched), [](long long, long long, long long) {},
       [&](long long x, long long y) {
         if (full || TurnFrom(start, ScreenAngle(2 * x + 1 - sumX, 2 * y + 1 - sumY)) <= span)
           rows.Set(x, y, c);
@@ -953,27 +699,10 @@ void Canvas::CopyRect(int destX, int destY, const Canvas& source, int srcX, int 
                              (long long)to.y() + from.height()));
     return;
   }
-  QImage& dst = *impl_->image;
-  long long dx = destX, dy = destY, sx = srcX, sy = srcY, w = width, h = height;
-  // Clip to both images, moving source and destination corners together.
-  auto clipAxis = [](long long& d, long long& s, long long& n, long long dSize, long long sSize) {
-    const long long shift = std::max({0LL, -d, -s});
-    d += shift, s += shift, n -= shift;
-    n = std::min({n, dSize - d, sSize - s});
-  };
-  clipAxis(dx, sx, w, dst.width(), src.width());
-  clipAxis(dy, sy, h, dst.height(), src.height());
-  if (w <= 0 || h <= 0) return;
-  uchar* dstBits = dst.bits();  // before constBits: the same memory when copying within one image
-  const uchar* srcBits = src.constBits();
-  const qsizetype dstLine = dst.bytesPerLine(), srcLine = src.bytesPerLine();
-  const bool upwards = &dst == &src && dy > sy;  // overlapping rows: copy the last first
-  for (long long i = 0; i < h; ++i) {
-    const long long row = upwards ? h - 1 - i : i;
-    std::memmove(dstBits + (dy + row) * dstLine + dx * 4, srcBits + (sy + row) * srcLine + sx * 4,
-                 size_t(w) * 4);
-  }
-  impl_->Touch(QRect(int(dx), int(dy), int(w), int(h)));
+  const PixelRows dst = impl_->Rows();  // before the source's: the same memory within one image
+  const DirtyRect copied = CopyPixels(dst, Height(), source.impl_->SourceRows(), source.Height(),
+                                      destX, destY, srcX, srcY, width, height);
+  impl_->Touch(ToQRect(copied));
 }
 
 int Canvas::Width() const {
@@ -992,44 +721,15 @@ RawPixel* Canvas::RowForWriting(int y, int left, int right) {
 }
 
 DirtyRect Canvas::TakeDirty() {
-  const DirtyRect taken = impl_->dirty;
-  impl_->dirty = {};
-  std::fill(impl_->tiles.begin(), impl_->tiles.end(), 0);
-  return taken;
+  return impl_->changes.Take();
 }
 
 bool Canvas::HasChanges() const {
-  return !impl_->dirty.Empty();
+  return impl_->changes.HasChanges();
 }
 
 std::vector<DirtyRect> Canvas::TakeDirtyAreas() {
-  std::vector<DirtyRect> areas;
-  if (impl_->dirty.Empty()) return areas;
-  constexpr int T = Impl::TileSize;
-  const int width = Width(), height = Height();
-  for (int ty = 0; ty < impl_->tilesY; ++ty) {
-    const std::uint8_t* row = impl_->tiles.data() + std::size_t(ty) * impl_->tilesX;
-    for (int tx = 0; tx < impl_->tilesX;) {
-      if (!row[tx]) {
-        ++tx;
-        continue;
-      }
-      const int from = tx;
-      while (tx < impl_->tilesX && row[tx]) ++tx;
-      const DirtyRect run{from * T, ty * T, std::min(tx * T, width),
-                          std::min((ty + 1) * T, height)};
-      // A run under an area of the same columns extends it downwards.
-      const auto above = std::find_if(areas.begin(), areas.end(), [&](const DirtyRect& a) {
-        return a.left == run.left && a.right == run.right && a.bottom == run.top;
-      });
-      if (above != areas.end())
-        above->bottom = run.bottom;
-      else
-        areas.push_back(run);
-    }
-  }
-  TakeDirty();
-  return areas;
+  return impl_->changes.TakeAreas(Width(), Height());
 }
 
 QImage* Canvas::Image() const {
@@ -1043,7 +743,7 @@ void Canvas::ReplaceImage(QImage image) {
   *impl_->image = std::move(image);
   FixResolution(*impl_->image);
   impl_->FontChanged();
-  impl_->dirty = {};
+  impl_->changes.Take();
   impl_->Touch(impl_->image->rect());
 }
 

@@ -2,11 +2,11 @@
 #include "simulator/MoonTable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ostream>
 
 #include "ephem/Moon.h"
+#include "math/NumberText.h"
 #include "platform/Translate.h"
 
 namespace sim {
@@ -25,11 +25,8 @@ constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
 void WriteFixed(std::string& row, double value) {
   const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::clamp(SignificantDigits - 1 - magnitude, 0, 40);
-  char buffer[96];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   row += ',';
-  row.append(buffer, result.ptr);
+  row += mathe::FixedText(value, decimals);
 }
 
 // Longitudes written in (-180, 180], position angles in [0, 360), even where

@@ -2,7 +2,6 @@
 #include "simulator/MoonView.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "graphics/Pace.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
+#include "math/NumberText.h"
 #include "platform/Application.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
@@ -71,8 +71,7 @@ constexpr Real LoopHalfWidth = 9;  // the enlarged loop's square spans +-9 degre
 constexpr std::int32_t ReadoutChars = 64;  // the gap, the step line at its longest, a margin
 
 std::string Shortest(double value) {
-  char buffer[32];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  return mathe::ShortestText(value);
 }
 
 std::string DegreesText(Real degrees) {

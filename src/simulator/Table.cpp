@@ -1,11 +1,11 @@
 // The read-out table and the other command-line tools.
 #include "simulator/Table.h"
 
-#include <charconv>
 #include <functional>
 #include <iostream>
 #include <string_view>
 
+#include "math/NumberText.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "simulator/ChartTool.h"
@@ -80,10 +80,7 @@ const char* const Usage = LIBRATION_TR_NOOP(
 // 17 significant digits (trailing zeros dropped), enough to read back as the
 // same double; "." whatever the locale.
 void WriteNumber(std::ostream& out, Real value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                    std::chars_format::general, 17);
-  out.write(buffer, result.ptr - buffer);
+  out << mathe::GeneralText(static_cast<double>(value), 17);
 }
 
 void WriteRow(std::ostream& out, std::int64_t frame) {
