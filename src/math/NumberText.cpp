@@ -84,7 +84,7 @@ std::string ShortestText(double value) {
   std::string e;
   for (int digits = 1; digits <= 17; ++digits) {
     e = Printed("%.*e", digits - 1, value);
-    if (std::strtod_l(e.c_str(), nullptr, CLocale()) == value) break;
+    if (strtod_l(e.c_str(), nullptr, CLocale()) == value) break;
   }
   // e: [-]d[.ddd]e±XX
   const std::size_t ePos = e.find('e');
@@ -118,7 +118,7 @@ bool ParseDouble(std::string_view text, double& value) {
   const std::string copy(text);
   char* end = nullptr;
   errno = 0;
-  const double v = std::strtod_l(copy.c_str(), &end, CLocale());
+  const double v = strtod_l(copy.c_str(), &end, CLocale());
   if (end != copy.c_str() + copy.size() || errno == ERANGE) return false;
   value = v;
   return true;

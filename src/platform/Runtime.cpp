@@ -3,8 +3,10 @@
 
 #include <sys/stat.h>
 
+#if !defined(__EMSCRIPTEN__)
 #include <QCoreApplication>
 #include <QFile>
+#endif
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -32,8 +34,10 @@ const std::vector<std::string>& Arguments() {
 }
 
 std::string ExecutablePath() {
+#if !defined(__EMSCRIPTEN__)
   if (QCoreApplication::instance() != nullptr)
     return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+#endif
   if (arguments.empty()) return {};
   std::error_code ec;
   return std::filesystem::absolute(arguments[0], ec).string();
@@ -115,6 +119,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileNam
   return lines;
 }
 
+#if !defined(__EMSCRIPTEN__)  // the browser's clock and waits are its backend's
 double MonotonicMs() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
@@ -138,6 +143,7 @@ void SleepUntilMs(double monotonicMs) {
                                 steady_clock::duration(1));
 #endif
 }
+#endif
 
 // German texts of our own for the errors a user meets with files; any other
 // is named by its number, never by the system's English text.

@@ -1,0 +1,89 @@
+// The application in the browser: the event loop is a loop of turns that
+// yields to the browser between them; ending shows the page's end line and
+// leaves the picture.
+#include "platform/Application.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "platform-web/Display.h"
+#include "platform/FrameRecorder.h"
+#include "platform/Runtime.h"
+#include "platform/Translate.h"
+#include "platform/Window.h"
+
+EM_JS(void, JsStarted, (), { Module.page.started(); });
+EM_JS(void, JsEnded, (int status), { Module.page.ended(status); });
+EM_JS(void, JsShowError, (const char* utf8), { Module.page.showError(UTF8ToString(utf8)); });
+EM_JS(void, JsBeep, (), { Module.page.beep(); });
+
+namespace platform {
+
+void InitApplication(int& argc, char** argv) {
+  SetCommandLine(argc, argv);
+  JsStarted();
+}
+
+void InitOffscreenApplication(int& argc, char** argv) {
+  InitApplication(argc, argv);
+}
+
+int RunEventLoop() {
+  for (;;) {
+    web::DisplayTurn();
+    web::WaitForBrowser(web::NextTickAt());
+  }
+}
+
+void Halt(int status) {
+  const std::string failure = FinishRecording();
+  if (!failure.empty() && status == 0) status = 1;
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  StopTicks();
+  web::PresentNow();  // the last picture stays
+  JsEnded(status);
+  for (;;) emscripten_sleep(1 << 30);  // nothing runs any more; the page stays as it is
+}
+
+void ReportError(const std::string& message) {
+  std::cerr << Tr("Application", "Fehler: ") << message << std::endl;
+  JsShowError(message.c_str());
+}
+
+void ReportWarning(const std::string& message) {
+  std::cerr << Tr("Application", "Warnung: ") << message << std::endl;
+}
+
+void HaltWithError(const std::string& message, int status) {
+  StopTicks();
+  ReportError(message);
+  Halt(status);
+}
+
+namespace {
+int beeps = 0;
+}
+
+void Beep() {
+  ++beeps;
+  JsBeep();
+}
+
+int BeepsSounded() {
+  return beeps;
+}
+
+void RunEventLoopFor(double ms) {
+  const double end = MonotonicMs() + ms;
+  while (MonotonicMs() < end) {
+    web::DisplayTurn();
+    web::WaitForBrowser(std::min(end, web::NextTickAt()));
+  }
+}
+
+}  // namespace platform

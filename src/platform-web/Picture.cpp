@@ -1,0 +1,67 @@
+// Pictures in the browser: the file's bytes (in the page's file system,
+// where the page put what it fetched) decoded by the browser's own image
+// decoders, without colour management, into the canvas's raw pixels.
+#include "platform/Picture.h"
+
+#include <emscripten.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/Runtime.h"
+
+// Decodes bytes into width x height RGBA at a new buffer (malloc); 0 when
+// the bytes are no picture the browser reads.
+EM_ASYNC_JS(void*, JsDecodePicture, (const void* bytes, int size, int* width, int* height), {
+  const image = await Module.page.decodePicture(HEAPU8.slice(bytes, bytes + size));
+  if (!image) return 0;
+  const at = _malloc(image.data.length);
+  if (!at) return 0;
+  HEAPU8.set(image.data, at);
+  HEAP32[width >> 2] = image.width;
+  HEAP32[height >> 2] = image.height;
+  return at;
+});
+
+namespace platform {
+
+PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(fileName, ec);
+  if (std::filesystem::is_directory(status)) {
+    err = EISDIR;
+    return PictureLoad::CannotOpen;
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return PictureLoad::NotAPicture;
+  errno = 0;
+  std::FILE* f = std::fopen(fileName.c_str(), "rb");
+  if (f == nullptr) {
+    err = errno != 0 ? errno : ENOENT;
+    return PictureLoad::CannotOpen;
+  }
+  std::string data;
+  err = ReadToEnd(f, data);
+  std::fclose(f);
+  if (err != 0) return PictureLoad::CannotOpen;
+  int width = 0, height = 0;
+  auto* rgba =
+      static_cast<unsigned char*>(JsDecodePicture(data.data(), int(data.size()), &width, &height));
+  if (rgba == nullptr) return PictureLoad::NotAPicture;
+  picture.Width = width;
+  picture.Height = height;
+  picture.Pixels.resize(std::size_t(width) * std::size_t(height));
+  for (std::size_t i = 0; i < picture.Pixels.size(); ++i)
+    picture.Pixels[i] = 0xFF000000u | RawPixel(rgba[4 * i]) << 16 | RawPixel(rgba[4 * i + 1]) << 8 |
+                        RawPixel(rgba[4 * i + 2]);
+  std::free(rgba);
+  return PictureLoad::Done;
+}
+
+// A page has no shared data folders; a map comes by its address (map=).
+std::string FindSharedDataFile(const std::string&) {
+  return {};
+}
+
+}  // namespace platform
