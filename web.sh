@@ -13,17 +13,27 @@ build="$(build_folder "$here/build-web")"
 export NODE_PATH=/usr/share/nodejs  # Emscripten's optimiser needs Debian's node modules
 jobs="$(nproc)"
 
-# 1. The desktop's tool draws the fonts and bakes them with the catalogue.
-echo "Die Schriften werden in $build/host gebacken ..." >&2
-cmake -S "$here" -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DLIBRATION_TESTS=OFF >/dev/null
-cmake --build "$build/host" --target bake_web_data -j"$jobs" >&2
-tool="$build/host/src/platform-web/bake/bake_web_data"
+# Debian's Emscripten cache comes filled; a user who may not write it (to
+# lock it) uses it as it is.
+[ -w /usr/share/emscripten/cache ] || export EM_FROZEN_CACHE=1
+
+# 1. The desktop's tool draws the fonts and bakes them with the catalogue
+#    (test.sh passes its own build of the tool in LIBRATION_BAKE_TOOL).
+tool="${LIBRATION_BAKE_TOOL:-}"
+if [ -z "$tool" ]; then
+  echo "Das Werkzeug für Schriften und Texte wird in $build/host gebaut ..." >&2
+  cmake -S "$here" -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DLIBRATION_TESTS=OFF >/dev/null
+  cmake --build "$build/host" --target bake_web_data -j"$jobs" >&2
+  tool="$build/host/src/platform-web/bake/bake_web_data"
+fi
 mkdir -p "$build/data"
 if [ ! -s "$build/data/Glyphs.cpp" ] || [ "$tool" -nt "$build/data/Glyphs.cpp" ]; then
-  QT_QPA_PLATFORM=offscreen "$tool" glyphs "$build/data/Glyphs.cpp.part"
+  echo "Die Schriften werden gebacken ..." >&2
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$tool" glyphs "$build/data/Glyphs.cpp.part"
   mv "$build/data/Glyphs.cpp.part" "$build/data/Glyphs.cpp"
 fi
-"$tool" catalogue "$here/translations/libration_en.ts" "$build/data/Catalogue.cpp.part"
+ASAN_OPTIONS=detect_leaks=0 "$tool" catalogue "$here/translations/libration_en.ts" \
+  "$build/data/Catalogue.cpp.part"
 cmp -s "$build/data/Catalogue.cpp.part" "$build/data/Catalogue.cpp" 2>/dev/null ||
   cp "$build/data/Catalogue.cpp.part" "$build/data/Catalogue.cpp"
 rm -f "$build/data/Catalogue.cpp.part"

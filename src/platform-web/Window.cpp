@@ -30,7 +30,7 @@ EM_JS(void, JsSetTitle, (const char* utf8), { Module.page.setTitle(UTF8ToString(
 EM_JS(int, JsTakeEvent, (int* values, char* typed, int typedSize), {
   const event = Module.page.takeEvent();
   if (!event) return 0;
-  if (event[0] == = 1) {
+  if (event[0] == 1) {
     for (let i = 0; i < 4; ++i) HEAP32[(values >> 2) + i] = event[1 + i];
     stringToUTF8(event[5], typed, typedSize);
   }

@@ -40,7 +40,7 @@ function desktopFrame(name, args) {
   fs.copyFileSync(path.join(work, 'site', 'map.png'), path.join(dir, 'map.png'));
   execFileSync(desktop, ['--lang=de', '--window=960x640', '--run', '--pace', '0', '--frames', '150',
     '--record', 'frames', ...args], {cwd: dir, stdio: ['ignore', 'ignore', 'pipe'],
-    env: {...process.env, QT_QPA_PLATFORM: 'offscreen', ASAN_OPTIONS: 'detect_leaks=0'}});
+    env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}});
   return readPng(path.join(dir, 'frames', 'frame000150.png'));
 }
 

@@ -66,32 +66,33 @@ int BakeGlyphs(const char* outName) {
     int maxWidth = 0;
     for (int b = 32; b < 256; ++b)
       maxWidth = std::max(maxWidth, canvas.TextWidth(std::string(1, char(b))));
-    const int margin = maxWidth + height;
-    bitmap.SetSize(3 * margin, 3 * margin);
+    // Glyphs reach at most a character's width and half a line beyond their cell.
+    const int margin = maxWidth + height / 2 + 1;
+    const int width = 2 * margin + maxWidth, rows = 2 * margin + height;
+    bitmap.SetSize(width, rows);
     canvas.SetFontName(fonts[f].name);
     canvas.SetFontSize(fonts[f].size);
     canvas.SetFontBold(fonts[f].bold);
     canvas.SetFontColor(platform::MakeColor(0, 0, 0));
-    canvas.SetBrushStyle(platform::BrushStyle::Clear);
     std::string glyphs, runs;
     std::uint32_t runIndex = 0;
     for (int b = 32; b < 256; ++b) {
       canvas.SetBrushColor(platform::MakeColor(255, 255, 255));
       canvas.SetBrushStyle(platform::BrushStyle::Solid);
       canvas.SetPenStyle(platform::PenStyle::Clear);
-      canvas.FillRect(0, 0, 3 * margin, 3 * margin);
+      canvas.FillRect(0, 0, width, rows);
       canvas.SetBrushStyle(platform::BrushStyle::Clear);
       const std::string text(1, char(b));
       canvas.TextOut(margin, margin, text);
       const std::uint32_t first = runIndex;
-      for (int y = 0; y < 3 * margin; ++y)
-        for (int x = 0; x < 3 * margin;) {
+      for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < width;) {
           if (canvas.Pixel(x, y) == platform::MakeColor(255, 255, 255)) {
             ++x;
             continue;
           }
           const int from = x;
-          while (x < 3 * margin && canvas.Pixel(x, y) != platform::MakeColor(255, 255, 255)) ++x;
+          while (x < width && canvas.Pixel(x, y) != platform::MakeColor(255, 255, 255)) ++x;
           runs += "{" + std::to_string(y - margin) + "," + std::to_string(from - margin) + "," +
                   std::to_string(x - margin) + "},";
           ++runIndex;
