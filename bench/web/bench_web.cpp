@@ -32,7 +32,11 @@ constexpr int Width = 1920, Height = 1080;
 // about 20 ms long.
 double Median(const std::function<void()>& f) {
   int reps = 1;
-  for (double t0 = platform::MonotonicMs(); platform::MonotonicMs() - t0 < 20; reps *= 2) f();
+  for (;; reps *= 2) {
+    const double t0 = platform::MonotonicMs();
+    for (int i = 0; i < reps; ++i) f();
+    if (platform::MonotonicMs() - t0 >= 20) break;
+  }
   std::vector<double> rounds;
   for (int r = 0; r < 15; ++r) {
     const double t0 = platform::MonotonicMs();

@@ -128,7 +128,11 @@ void DisplayTurn() {
   }
   const double now = MonotonicMs();
   if (form->ticking && !form->inTick && now >= form->nextTick) {
-    form->nextTick = now + 1;
+    // Ticks keep their millisecond schedule: a tick that ran long (a frame
+    // drawn) is followed by the next at once, so that a frame's wait starts
+    // in time; after a longer stretch the schedule starts afresh.
+    const double scheduled = form->nextTick + 1;
+    form->nextTick = scheduled >= now - 1 ? scheduled : now;
     form->inTick = true;
     Guarded([&] {
       if (form->handlers.onTimer) form->handlers.onTimer();

@@ -53,9 +53,15 @@ async function open(browser, url, query) {
 const ended = (page) => page.waitForFunction('window.libration.status !== null', {timeout: 60000});
 const dialogOpen = (page) => page.waitForFunction(() => document.getElementById('question').open,
   {timeout: 20000});
-const dialogClosed = (page) => page.waitForFunction(() => !document.getElementById('question').open,
-  {timeout: 20000});
 const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
+// The canvas once it differs from before (or as it is after 10 s).
+async function canvasChange(page, before) {
+  for (const end = Date.now() + 10000; ;) {
+    const now = await canvasPixels(page);
+    if (!now.data.equals(before.data) || Date.now() > end) return now;
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
 
 (async () => {
   // The site with the map beside it, in a folder of the test's own.
@@ -104,16 +110,18 @@ const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
       for (let i = 0; i < shown.data.length; i += 4) if (shown.data[i] < 128) ink++;
       check('a plain start shows the title and asks in German', caption === 'Eingabe' &&
         /Mond|Erde/.test(label) && ink > 100, `"${caption}" / "${label}", ${ink} dark pixels`);
+      // Each Enter takes the proposal, until the first frame is drawn.
       let questions = 0;
-      while (await page.evaluate(() => document.getElementById('question').open) && questions < 10) {
+      for (;;) {
+        await page.waitForFunction(() => document.getElementById('question').open ||
+          window.libration.frames >= 1, {timeout: 20000});
+        if (!(await page.evaluate(() => document.getElementById('question').open))) break;
+        const prompt = await text(page, 'question-label');
         await page.keyboard.press('Enter');
         questions++;
-        await page.waitForFunction((n) => !document.getElementById('question').open ||
-          document.getElementById('question-edit').dataset.asked !== String(n), {timeout: 5000}, questions)
-          .catch(() => {});
-        await new Promise((r) => setTimeout(r, 200));
+        await page.waitForFunction((p) => !document.getElementById('question').open ||
+          document.getElementById('question-label').textContent !== p, {timeout: 10000}, prompt);
       }
-      await dialogClosed(page);
       check('Enter accepts every proposal', questions >= 4, `${questions} questions`);
       await page.waitForFunction('window.libration.frames >= 1', {timeout: 20000});
 
@@ -123,28 +131,31 @@ const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
         await page.keyboard.press('+');
         await page.waitForFunction((n) => window.libration.frames >= n, {timeout: 10000}, before + i + 1);
       }
-      await new Promise((r) => setTimeout(r, 300));
       const after = await page.evaluate(() => window.libration.frames);
       check('one frame per key in step mode', after === before + 3, `${before} -> ${after}`);
 
       // F1 lies over the picture and goes again without a trace; the orbit stays.
       const under = await canvasPixels(page);
       await page.keyboard.press('F1');
-      await page.waitForFunction(async () => true);
-      await new Promise((r) => setTimeout(r, 300));
-      const help = await canvasPixels(page);
+      const help = await canvasChange(page, under);
       await page.keyboard.press('F1');
-      await new Promise((r) => setTimeout(r, 300));
-      const back = await canvasPixels(page);
+      const back = await canvasChange(page, help);
       const framesAfterHelp = await page.evaluate(() => window.libration.frames);
       check('F1 over the picture and back pixel for pixel', !help.data.equals(under.data) &&
         back.data.equals(under.data) && framesAfterHelp === after,
         `frames ${after} -> ${framesAfterHelp}`);
 
       await page.keyboard.press('z');
-      await new Promise((r) => setTimeout(r, 500));
-      const disc = await canvasPixels(page);
+      const disc = await canvasChange(page, back);
       check('"z" draws the disc', !disc.data.equals(back.data));
+
+      for (let i = 0; i < 2; ++i) {
+        await page.keyboard.press('s');
+        await page.waitForFunction((n) => window.libration.downloads.length >= n, {timeout: 10000}, i + 1);
+      }
+      const downloads = await page.evaluate(() => window.libration.downloads);
+      check('"s" downloads libration1.png, libration2.png', downloads.join() === 'libration1.png,libration2.png',
+        downloads.join());
 
       await page.keyboard.down('Control');
       await page.keyboard.press('c');
@@ -153,6 +164,27 @@ const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
       check('Ctrl+C ends with status 0 and the end line',
         (await page.evaluate(() => window.libration.status)) === 0 &&
         !(await page.$eval('#ended', (e) => e.hidden)));
+      await page.close();
+    }
+
+    // ---- The canvas fills the window and follows it
+    {
+      const page = await open(browser, server.url, 'lang=de&param=mond.txt');
+      await page.setViewport({width: 900, height: 650});
+      await page.waitForFunction(() => document.getElementById('screen').width === 900 &&
+        document.getElementById('screen').height === 650, {timeout: 10000}).catch(() => {});
+      const first = await page.$eval('#screen', (c) => `${c.width}x${c.height}`);
+      await page.setViewport({width: 1000, height: 700});
+      await page.waitForFunction(() => document.getElementById('screen').width === 1000 &&
+        document.getElementById('screen').height === 700, {timeout: 10000}).catch(() => {});
+      const second = await page.$eval('#screen', (c) => `${c.width}x${c.height}`);
+      const shown = await canvasPixels(page);
+      let drawnRight = 0;  // the layout reaches the new right edge
+      for (let y = 0; y < shown.height; ++y)
+        for (let x = 900; x < 1000; ++x) if (shown.data[4 * (y * shown.width + x)] !== 0) drawnRight++;
+      check('the canvas fills the window and is laid out anew when it is resized',
+        first === '900x650' && second === '1000x700' && drawnRight > 0,
+        `${first} -> ${second}, ${drawnRight} pixels drawn right of the old edge`);
       await page.close();
     }
 
@@ -184,6 +216,34 @@ const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
       const message = await text(page, 'message');
       check('a bad parameter: the desktop\'s message and status 2', status === 2 && /--pace/.test(message),
         `status ${status}: ${message}`);
+      await page.close();
+    }
+    // ---- What the browser loads, compressed
+    {
+      const zlib = require('zlib');
+      const loaded = ['index.html', 'libration-page.js', 'libration-page.css', 'libration.js',
+        'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt'];
+      const bytes = loaded.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(site, f)),
+        {level: 9}).length, 0);
+      check('the page loads at most 3 MB compressed', bytes <= 3e6, `${(bytes / 1e6).toFixed(2)} MB`);
+    }
+
+    // ---- Offline: a page visited once comes again without its server
+    {
+      const offlineServer = await serve(served);
+      const address = offlineServer.url + '?lang=de&param=mond.txt&run&frames=5&size=960x640';
+      const page = await browser.newPage();
+      await page.goto(address);
+      await ended(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
+        (await (await caches.open((await caches.keys())[0])).keys()).length >= 14, {timeout: 20000});
+      await offlineServer.stop();
+      await page.reload();
+      await ended(page);
+      const state = await page.evaluate(() => window.libration);
+      check('offline after a reload with the server stopped', state.status === 0 && state.frames === 5,
+        JSON.stringify({frames: state.frames, status: state.status}));
       await page.close();
     }
   } finally {

@@ -16,7 +16,12 @@ function serve(site) {
     server.on('error', reject);
     server.stdout.once('data', (line) => {
       const port = /listening (\d+)/.exec(String(line))[1];
-      resolve({url: `http://127.0.0.1:${port}/`, stop: () => server.kill()});
+      // stop resolves once the server is gone and its port refuses.
+      const stop = () => new Promise((done) => {
+        server.once('exit', done);
+        server.kill();
+      });
+      resolve({url: `http://127.0.0.1:${port}/`, stop});
     });
   });
 }
