@@ -19,8 +19,13 @@
 #include "simulator/Views.h"
 
 EM_JS(void, JsBenchResult, (double fill, double step, double redraw), {
-  window.librationBench = {fillUs : fill, steppingFrameUs : step, fullRedrawUs : redraw,
-                           steppingFrameFills : step / fill, fullRedrawFills : redraw / fill};
+  window.librationBench = {
+    fillUs : fill,
+    steppingFrameUs : step,
+    fullRedrawUs : redraw,
+    steppingFrameFills : step / fill,
+    fullRedrawFills : redraw / fill
+  };
 });
 
 namespace {

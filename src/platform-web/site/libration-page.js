@@ -154,7 +154,7 @@
       document.getElementById('question-caption').textContent = caption;
       document.getElementById('question-label').textContent = label;
       const cancelButton = document.getElementById('question-cancel');
-      cancelButton.textContent = '\u{1F6AB} ' + cancel;
+      cancelButton.textContent = '\u2716 ' + cancel;
       cancelButton.title = cancelHint;
       dialog.title = hint;
       dialog.style.width = `${width}px`;
