@@ -125,19 +125,38 @@
     takeEvent: () => events.shift(),
     // Waits up to ms; an event ends the wait at once. Short waits and
     // yields go through a message channel, which the browser does not hold
-    // back to 4 ms as it does nested timers.
+    // back to 4 ms as it does nested timers; the page, not the program,
+    // turns them until the time has come, so a wait costs the program one
+    // suspension however many turns it takes.
     wait(ms) {
+      const deadline = performance.now() + ms;
       return new Promise((resolve) => {
-        if (events.length || dialogAction) {
-          resolve();
-          return;
-        }
-        wake = resolve;
-        if (ms >= 6) {
-          setTimeout(wakeUp, Math.min(ms - 2, 1 << 30));
-        } else {
-          channelResolve = wakeUp;
+        let done = false;
+        const finish = () => {
+          if (!done) {
+            done = true;
+            wake = null;
+            resolve();
+          }
+        };
+        wake = finish;
+        const step = () => {
+          if (done) return;
+          const left = deadline - performance.now();
+          if (events.length || dialogAction || left <= 0) {
+            finish();
+          } else if (left >= 6) {
+            setTimeout(step, Math.min(left - 2, 1 << 30));
+          } else {
+            channelResolve = step;
+            channel.port2.postMessage(0);
+          }
+        };
+        if (ms <= 0) {  // a yield: one turn of the browser
+          channelResolve = finish;
           channel.port2.postMessage(0);
+        } else {
+          step();
         }
       });
     },
