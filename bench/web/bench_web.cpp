@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "MoonRun.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "platform/Application.h"
@@ -30,6 +31,7 @@ EM_JS(void, JsBenchResult, (double fill, double step, double redraw), {
 
 namespace {
 
+using benchtools::StartMoonRun;
 using sim::Sim;
 constexpr int Width = 1920, Height = 1080;
 
@@ -50,18 +52,6 @@ double Median(const std::function<void()>& f) {
   }
   std::sort(rounds.begin(), rounds.end());
   return rounds[rounds.size() / 2];
-}
-
-void StartMoonRun() {
-  Sim.MoonMode = true;
-  Sim.Eccentricity = 0.0549L;
-  Sim.AxisTilt = 6.8L;
-  Sim.PoleAwayAnomaly = 256.3L;
-  Sim.DrawLoop = true;
-  Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
-  Sim.LoopPoints.assign(1000, mathe::TVector{});
-  sim::InitSimulation();
-  sim::AdvanceOrbit();
 }
 
 }  // namespace

@@ -256,15 +256,9 @@ void Canvas::EllipsePart(int left, int top, int right, int bottom, const DirtyRe
       std::max<long long>(box.left, part.left), std::max<long long>(box.top, part.top),
       std::min<long long>(box.right, part.right), std::min<long long>(box.bottom, part.bottom));
   if (touched.Empty()) return;
-  const PixelRows rows = impl_->Rows();
   const RawPixel inside = ToRawPixel(impl_->brushColor);
   const RawPixel outline = pen ? ToRawPixel(impl_->penColor) : inside;
-  RasterEllipse(
-      box, touched,
-      [&](long long y, long long from, long long to) {
-        if (brush) rows.Fill(y, from, to, inside);
-      },
-      [&](long long x, long long y) { rows.Set(x, y, outline); });
+  DrawEllipseInto(impl_->Rows(), box, touched, brush, inside, outline);
   impl_->Touch(touched);
 }
 
@@ -274,18 +268,8 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
   const EllipseBox box = EllipseBoxOf(left, top, right, bottom);
   const DirtyRect touched = impl_->Clip(box.left, box.top, box.right, box.bottom);
   if (touched.Empty()) return;
-  const long long sumX = box.left + box.right, sumY = box.top + box.bottom;
-  const double start = ScreenAngle(2LL * startX - sumX, 2LL * startY - sumY);
-  const double span = TurnFrom(start, ScreenAngle(2LL * endX - sumX, 2LL * endY - sumY));
-  const bool full = span == 0;
-  const PixelRows rows = impl_->Rows();
-  const RawPixel c = ToRawPixel(impl_->penColor);
-  RasterEllipse(
-      box, touched, [](long long, long long, long long) {},
-      [&](long long x, long long y) {
-        if (full || TurnFrom(start, ScreenAngle(2 * x + 1 - sumX, 2 * y + 1 - sumY)) <= span)
-          rows.Set(x, y, c);
-      });
+  DrawArcInto(impl_->Rows(), box, touched, ArcAnglesOf(box, startX, startY, endX, endY),
+              ToRawPixel(impl_->penColor));
   impl_->Touch(touched);
 }
 

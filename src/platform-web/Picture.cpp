@@ -5,11 +5,9 @@
 
 #include <emscripten.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 
-#include "platform/Runtime.h"
+#include "platform/PictureBytes.h"
 
 // Decodes bytes into width x height RGBA at a new buffer (malloc); 0 when
 // the bytes are no picture the browser reads.
@@ -27,24 +25,9 @@ EM_ASYNC_JS(void*, JsDecodePicture, (const void* bytes, int size, int* width, in
 namespace platform {
 
 PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(fileName, ec);
-  if (std::filesystem::is_directory(status)) {
-    err = EISDIR;
-    return PictureLoad::CannotOpen;
-  }
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    return PictureLoad::NotAPicture;
-  errno = 0;
-  std::FILE* f = std::fopen(fileName.c_str(), "rb");
-  if (f == nullptr) {
-    err = errno != 0 ? errno : ENOENT;
-    return PictureLoad::CannotOpen;
-  }
   std::string data;
-  err = ReadToEnd(f, data);
-  std::fclose(f);
-  if (err != 0) return PictureLoad::CannotOpen;
+  if (const PictureLoad read = ReadPictureBytes(fileName, data, err); read != PictureLoad::Done)
+    return read;
   int width = 0, height = 0;
   auto* rgba =
       static_cast<unsigned char*>(JsDecodePicture(data.data(), int(data.size()), &width, &height));

@@ -624,15 +624,9 @@ void Canvas::EllipsePart(int left, int top, int right, int bottom, const DirtyRe
     impl_->Touch(touched);
     return;
   }
-  const PixelRows rows = impl_->Rows();
   const QRgb inside = ToRgb(impl_->brushColor);
   const QRgb outline = pen ? ToRgb(impl_->penColor) : inside;  // without a pen the same shape
-  RasterEllipse(
-      box, FromQRect(touched),
-      [&](long long y, long long from, long long to) {
-        if (brush) rows.Fill(y, from, to, inside);
-      },
-      [&](long long x, long long y) { rows.Set(x, y, outline); });
+  DrawEllipseInto(impl_->Rows(), box, FromQRect(touched), brush, inside, outline);
   impl_->Touch(touched);
 }
 
@@ -642,29 +636,16 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
   const EllipseBox box = EllipseBoxOf(left, top, right, bottom);
   const QRect touched = impl_->Clip(box.left, box.top, box.right, box.bottom);
   if (touched.isEmpty()) return;
-  // Directions from the box's centre, in doubled coordinates so that the
-  // centre and the pixel centres (x + 1/2) are whole numbers. Selecting
-  // pixels by direction cuts the ellipse where the rays do.
-  const long long sumX = box.left + box.right, sumY = box.top + box.bottom;
-  const double start = ScreenAngle(2LL * startX - sumX, 2LL * startY - sumY);
-  const double span = TurnFrom(start, ScreenAngle(2LL * endX - sumX, 2LL * endY - sumY));
-  const bool full = span == 0;  // equal rays
+  const ArcAngles arc = ArcAnglesOf(box, startX, startY, endX, endY);
   if (impl_->vector) {
     constexpr double kSixteenthsPerRadian = 16 * 180 / std::numbers::pi;
-    const int span16 = full ? 16 * 360 : int(std::lround(span * kSixteenthsPerRadian));
+    const int span16 = arc.full ? 16 * 360 : int(std::lround(arc.span * kSixteenthsPerRadian));
     impl_->VectorPainter(true, false)
-        .drawArc(Impl::CentreBox(box), int(std::lround(start * kSixteenthsPerRadian)), span16);
+        .drawArc(Impl::CentreBox(box), int(std::lround(arc.start * kSixteenthsPerRadian)), span16);
     impl_->Touch(touched);
     return;
   }
-  const PixelRows rows = impl_->Rows();
-  const QRgb c = ToRgb(impl_->penColor);
-  RasterEllipse(
-      box, FromQRect(touched), [](long long, long long, long long) {},
-      [&](long long x, long long y) {
-        if (full || TurnFrom(start, ScreenAngle(2 * x + 1 - sumX, 2 * y + 1 - sumY)) <= span)
-          rows.Set(x, y, c);
-      });
+  DrawArcInto(impl_->Rows(), box, FromQRect(touched), arc, ToRgb(impl_->penColor));
   impl_->Touch(touched);
 }
 

@@ -8,36 +8,18 @@
 #include <QImage>
 #include <QImageReader>
 #include <QStandardPaths>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
-#include "platform/Runtime.h"
+#include "platform/PictureBytes.h"
 
 namespace platform {
 
 PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err) {
   // Read here under the name's own bytes: Qt's file names must be valid UTF-8.
-  std::error_code ec;
-  const auto status = std::filesystem::status(fileName, ec);
-  if (std::filesystem::is_directory(status)) {
-    err = EISDIR;
-    return PictureLoad::CannotOpen;
-  }
-  // A device or a pipe would be read without end.
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    return PictureLoad::NotAPicture;
-  errno = 0;
-  std::FILE* f = std::fopen(fileName.c_str(), "rb");
-  if (f == nullptr) {
-    err = errno != 0 ? errno : ENOENT;
-    return PictureLoad::CannotOpen;
-  }
-  QByteArray data;
-  err = ReadToEnd(f, data);
-  std::fclose(f);
-  if (err != 0) return PictureLoad::CannotOpen;
+  std::string bytes;
+  if (const PictureLoad read = ReadPictureBytes(fileName, bytes, err); read != PictureLoad::Done)
+    return read;
+  QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);

@@ -119,6 +119,37 @@ void FillPolygonInto(const PixelRows& rows, long long top, long long bottom, con
   }
 }
 
+void DrawEllipseInto(const PixelRows& rows, const EllipseBox& box, const DirtyRect& clip,
+                     bool brush, RawPixel inside, RawPixel outline) {
+  RasterEllipse(
+      box, clip,
+      [&](long long y, long long from, long long to) {
+        if (brush) rows.Fill(y, from, to, inside);
+      },
+      [&](long long x, long long y) { rows.Set(x, y, outline); });
+}
+
+// Directions in doubled coordinates, so that the centre and the pixel
+// centres (x + 1/2) are whole numbers.
+ArcAngles ArcAnglesOf(const EllipseBox& box, int startX, int startY, int endX, int endY) {
+  const long long sumX = box.left + box.right, sumY = box.top + box.bottom;
+  const double start = ScreenAngle(2LL * startX - sumX, 2LL * startY - sumY);
+  const double span = TurnFrom(start, ScreenAngle(2LL * endX - sumX, 2LL * endY - sumY));
+  return {start, span, span == 0};
+}
+
+void DrawArcInto(const PixelRows& rows, const EllipseBox& box, const DirtyRect& clip,
+                 const ArcAngles& arc, RawPixel c) {
+  const long long sumX = box.left + box.right, sumY = box.top + box.bottom;
+  RasterEllipse(
+      box, clip, [](long long, long long, long long) {},
+      [&](long long x, long long y) {
+        if (arc.full ||
+            TurnFrom(arc.start, ScreenAngle(2 * x + 1 - sumX, 2 * y + 1 - sumY)) <= arc.span)
+          rows.Set(x, y, c);
+      });
+}
+
 DirtyRect CopyPixels(const PixelRows& dst, int dstHeight, const PixelRows& src, int srcHeight,
                      long long dx, long long dy, long long sx, long long sy, long long w,
                      long long h) {

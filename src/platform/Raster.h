@@ -137,6 +137,23 @@ inline EllipseBox EllipseBoxOf(int left, int top, int right, int bottom) {
           std::max(top, bottom)};
 }
 
+// The ellipse of box within clip (half-open, inside the image): its inside
+// in inside where brush, its outline in outline.
+void DrawEllipseInto(const PixelRows& rows, const EllipseBox& box, const DirtyRect& clip,
+                     bool brush, RawPixel inside, RawPixel outline);
+
+// An arc's rays as screen angles from the centre of its box: start, and the
+// counter-clockwise span to the end ray; full when both rays are the same.
+struct ArcAngles {
+  double start, span;
+  bool full;
+};
+ArcAngles ArcAnglesOf(const EllipseBox& box, int startX, int startY, int endX, int endY);
+// The outline pixels of the ellipse of box within clip whose direction lies
+// on the arc: selecting pixels by direction cuts the ellipse where the rays do.
+void DrawArcInto(const PixelRows& rows, const EllipseBox& box, const DirtyRect& clip,
+                 const ArcAngles& arc, RawPixel c);
+
 // Copies a width x height block from src at (sx, sy) to dst at (dx, dy),
 // clipped to both images (corners moved together); the same image may be
 // both, overlapping. The block written, empty when nothing was.
