@@ -15,5 +15,7 @@ void PresentNow();
 void WaitForBrowser(double monotonicMs);
 // The instant the display wants its next tick; +inf when it wants none.
 double NextTickAt();
+// While the question dialog is open it is the active window, not the display.
+void SetDialogOpen(bool open);
 
 }  // namespace platform::web

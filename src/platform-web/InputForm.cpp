@@ -151,6 +151,7 @@ void InputForm::ShowModal() {
                Tr("InputForm", "Abbruch des Programmes").c_str(),
                impl_->showHint ? Cp1252ToUtf8(impl_->hint).c_str() : "", impl_->width,
                impl_->editWidth);
+  web::SetDialogOpen(true);
   if (impl_->handlers.onActivate) impl_->handlers.onActivate();
   for (;;) {
     const int action = JsDialogAction();
@@ -166,6 +167,7 @@ void InputForm::ShowModal() {
   JsDialogText(text.data(), int(text.size()));
   impl_->edit = Utf8ToCp1252(text.c_str());
   JsCloseDialog();
+  web::SetDialogOpen(false);
 }
 
 }  // namespace platform

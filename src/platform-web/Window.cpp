@@ -101,6 +101,7 @@ struct DisplayForm {
 
 DisplayForm* form = nullptr;
 std::string displayTitle;
+bool dialogOpen = false;
 
 }  // namespace
 
@@ -141,6 +142,10 @@ void DisplayTurn() {
   }
   if (form->canvas->HasChanges() && MonotonicMs() >= form->lastPresent + kRefreshMs)
     form->Present();
+}
+
+void SetDialogOpen(bool open) {
+  dialogOpen = open;
 }
 
 void PresentNow() {
@@ -190,7 +195,7 @@ Canvas& DisplayCanvas() {
   return *form->canvas;
 }
 bool DisplayActive() {
-  return form != nullptr;
+  return form != nullptr && !dialogOpen;
 }
 void ActivateDisplay() {}
 

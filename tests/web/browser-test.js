@@ -196,6 +196,11 @@ async function canvasChange(page, before) {
         ' ' + (await text(page, 'question-cancel'));
       check('lang=en asks in English', /Input/.test(words) && !/[äöüß]|Eingabe|Abbruch|oder|Mond /.test(words),
         words);
+      await page.click('#question-cancel');
+      await ended(page);
+      check('cancel in a question ends the program with the end line',
+        (await page.evaluate(() => window.libration.status)) === 0 &&
+        /ended/.test(await text(page, 'ended')));
       await page.close();
     }
 
