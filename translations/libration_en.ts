@@ -477,6 +477,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>libration ist beendet.</source>
+        <translation>libration has ended.</translation>
+    </message>
+    <message>
+        <source>libration ist beendet (Status %1).</source>
+        <translation>libration has ended (status %1).</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Start again</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Eingabe</source>

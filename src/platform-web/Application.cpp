@@ -20,6 +20,19 @@ EM_JS(void, JsEnded, (int status), { Module.page.ended(status); });
 EM_JS(void, JsShowError, (const char* utf8), { Module.page.showError(UTF8ToString(utf8)); });
 EM_JS(void, JsBeep, (), { Module.page.beep(); });
 
+// The page's own texts in the run's language: 0 the end line, 1 the same
+// with a status, 2 the way to start again. UTF-8, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* libration_page_text(int which, int status) {
+  using platform::Arg;
+  using platform::Tr;
+  static std::string text;
+  text = which == 0 ? Tr("Page", "libration ist beendet.")
+         : which == 1
+             ? Arg(Tr("Page", "libration ist beendet (Status %1)."), {std::to_string(status)})
+             : Tr("Page", "Neu starten");
+  return text.c_str();
+}
+
 namespace platform {
 
 void InitApplication(int& argc, char** argv) {

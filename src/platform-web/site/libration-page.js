@@ -10,8 +10,7 @@
   const params = new URLSearchParams(location.search);
   const lang = params.get('lang') ||
     ((navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'de');
-  const english = lang === 'en';
-  document.documentElement.lang = english ? 'en' : 'de';
+  document.documentElement.lang = lang === 'en' ? 'en' : 'de';
   window.libration = {frames: 0, status: null, downloads: []};
 
   const screen = document.getElementById('screen');
@@ -92,11 +91,11 @@
   function showEnd(status) {
     window.libration.status = status;
     if (dialog.open) dialog.close();
-    document.getElementById('ended-text').textContent = english
-      ? 'libration has ended' + (status ? ` (status ${status}).` : '.')
-      : 'libration ist beendet' + (status ? ` (Status ${status}).` : '.');
+    // The program's texts, in its language.
+    const said = (which) => Module.UTF8ToString(Module._libration_page_text(which, status));
+    document.getElementById('ended-text').textContent = said(status ? 1 : 0);
     const restart = document.getElementById('restart');
-    restart.textContent = english ? 'Start again' : 'Neu starten';
+    restart.textContent = said(2);
     restart.href = location.href;
     document.getElementById('ended').hidden = false;
   }
