@@ -233,8 +233,11 @@
   if (params.has('size')) args.push(`--window=${params.get('size')}`);
   if (params.has('moon')) args.push(params.get('moon') ? `--moon=${params.get('moon')}` : '--moon');
   if (params.has('map')) {
+    // Named in messages as it was given: a relative address of the site as
+    // it stands, any other by its last part.
     const address = params.get('map');
-    const name = 'map-' + (address.split(/[/?#]/).filter(Boolean).pop() || 'map');
+    const plain = /^[A-Za-z0-9._-][A-Za-z0-9._/-]*$/.test(address) && !address.split('/').includes('..');
+    const name = plain ? address : (address.split(/[/?#]/).filter(Boolean).pop() || 'map');
     fetches.push([name, address]);
     args.push(`--moon-map=${name}`);
   }
@@ -269,7 +272,10 @@
       await Promise.all(fetches.map(async ([name, address]) => {
         try {
           const response = await fetch(address);
-          if (response.ok) FS.writeFile(name, new Uint8Array(await response.arrayBuffer()));
+          if (!response.ok) return;
+          const folder = name.includes('/') ? name.slice(0, name.lastIndexOf('/')) : '';
+          if (folder) FS.mkdirTree(folder);
+          FS.writeFile(name, new Uint8Array(await response.arrayBuffer()));
         } catch (e) { /* the program names the file it cannot open */ }
       }));
       if (parameterFile !== null) args.push(parameterFile);
