@@ -19,6 +19,22 @@
         <source>Warnung: </source>
         <translation>Warning: </translation>
     </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar: Die Grenze der offenen Dateien ist erreicht, es ist kein Dateideskriptor mehr frei (ulimit -n).</source>
+        <translation>libration: No graphical display reachable: the limit of open files is reached, no file descriptor is left (ulimit -n).</translation>
+    </message>
+    <message>
+        <source>Fehler: Die Verbindung zur grafischen Anzeige ist abgebrochen (der X-Server wurde beendet oder hat das Programm getrennt).</source>
+        <translation>Error: The connection to the graphical display broke (the X server ended or disconnected the program).</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Schrift gefunden; alle Texte erscheinen als Kästchen. Bitte die Schriften und fontconfig prüfen (zum Beispiel das Paket fonts-dejavu-core).</source>
+        <translation>No font was found; every text shows as boxes. Please check the fonts and fontconfig (for example the package fonts-dejavu-core).</translation>
+    </message>
+    <message>
+        <source>Es ist nicht genug Speicher frei; das Programm endet.</source>
+        <translation>There is not enough free memory; the program ends.</translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -591,6 +607,14 @@
         <source>Systemfehler %1</source>
         <translation>System error %1</translation>
     </message>
+    <message>
+        <source>Nicht genug Speicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Mittel des Systems sind vorübergehend erschöpft</source>
+        <translation>The system's resources are exhausted for the moment</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -770,6 +794,13 @@ English, otherwise German.
     <message>
         <source> Blick von der Kante</source>
         <translation> View from the edge</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Die Zeichenfläche von %1 × %2 Bildpunkten lässt sich nicht anlegen: nicht genug Speicher.</source>
+        <translation>The canvas of %1 × %2 pixels cannot be made: not enough memory.</translation>
     </message>
 </context>
 </TS>

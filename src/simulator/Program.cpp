@@ -1,6 +1,7 @@
 // The program entry.
 #include "simulator/Program.h"
 
+#include <new>
 #include <string>
 
 #include "graphics/Eingabe.h"
@@ -61,11 +62,17 @@ void EnterProgram() {
 }
 
 int RunProgram(int argc, char** argv) {
-  // The tools run without a window, so they work where no display is.
-  if (const int status = RunCommandLineTool(argc, argv); status >= 0) return status;
-  platform::InitApplication(argc, argv);
-  StartModules();
-  EnterProgram();
+  // Memory that runs out ends the program with one line, here at its edge
+  // or in the event handlers; every file is written whole or not at all.
+  try {
+    // The tools run without a window, so they work where no display is.
+    if (const int status = RunCommandLineTool(argc, argv); status >= 0) return status;
+    platform::InitApplication(argc, argv);
+    StartModules();
+    EnterProgram();
+  } catch (const std::bad_alloc&) {
+    platform::HaltOutOfMemory();
+  }
   return platform::RunEventLoop();
 }
 

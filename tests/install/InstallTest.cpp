@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "TestFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -47,8 +49,7 @@ std::string Quoted(const fs::path& p) {
 class InstallTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    root_ = fs::temp_directory_path() / ("libration-install-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
+    root_ = testfolder::Make("libration-install-");
     fs::create_directories(root_ / "elsewhere");
     prefix_ = root_ / "prefix";
     installed_ = Shell(std::string(CMAKE_COMMAND) + " --install " + Quoted(BUILD_DIR) +

@@ -101,9 +101,11 @@ class ProgramTest : public simtest::ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     std::ofstream("libration.txt", std::ios::binary) << TitleFile;
+    platform::ShowBoxesOffscreen(true);  // these tests see and answer them
   }
 
   void TearDown() override {
+    platform::ShowBoxesOffscreen(false);
     platform::SetLanguage("de");
     ProgramFixture::TearDown();
   }
