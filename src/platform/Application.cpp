@@ -144,8 +144,8 @@ void Halt(int status) {
   if (halting.exchange(true))
     for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
   status = AfterRecording(status);
-  // Every file is written to a temporary and renamed at its end, so nothing
-  // is left half-written; only the standard streams need flushing.
+  // Every file gets its name only once it is whole, so nothing is left
+  // half-written; only the standard streams need flushing.
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);

@@ -24,8 +24,6 @@ void ReportWarning(
 [[noreturn]] void HaltWithError(const std::string& message, int status);
 // Memory ran out: one line on standard error, then Halt(1).
 [[noreturn]] void HaltOutOfMemory();
-// Memory ran out: one line on standard error, then Halt(1).
-[[noreturn]] void HaltOutOfMemory();
 std::string OutOfMemoryText();  // that line's text, without "Fehler: "
 // Memory that runs out where no handler can catch it (inside Qt) ends the
 // program with the same line and status 1 instead of an abort. Once, in main.

@@ -128,15 +128,15 @@ void Work() {
     const bool skip = !recorder->failure.empty();  // no frame behind a missing one
     lock.unlock();
     QByteArray data;
-    bool encoded = false, memory = true;
+    bool encoded = false, outOfMemory = false;
     try {
       encoded = skip || Encode(job, data);
     } catch (const std::bad_alloc&) {
-      memory = false;
+      outOfMemory = true;
     }
     lock.lock();
     recorder->changed.wait(lock, [&] { return recorder->nextWritten == job.number; });
-    if (recorder->failure.empty() && !memory) recorder->failure = OutOfMemoryText();
+    if (recorder->failure.empty() && outOfMemory) recorder->failure = OutOfMemoryText();
     if (recorder->failure.empty()) {
       lock.unlock();
       std::string failure = Write(job, encoded, data);

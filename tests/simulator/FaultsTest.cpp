@@ -375,7 +375,9 @@ TEST_F(MemoryTest, MemoryThatRunsOutEndsWithOneLineAndWholeFilesOrNone) {
       clean();
       const Ending e = RunCapped(c.args, works - below * (rlim_t(1) << 20));
       ASSERT_TRUE(e.ended) << "hangs";
-      if (e.status == 0) continue;
+      // Too little to load the libraries: the program never ran.
+      const bool unloaded = e.status == 127 && e.err.find("shared libraries") != std::string::npos;
+      if (e.status == 0 || unloaded) continue;
       ++outOfMemory;
       EXPECT_EQ(e.status, 1) << e.err;
       EXPECT_NE(e.err.find("nicht genug Speicher"), std::string::npos) << e.err;
