@@ -56,7 +56,6 @@ bool OutOfDescriptors() {
 
 void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    // Through C's stream: C++'s may be gone where Qt gives up in an exit handler.
     const std::string line =
         OutOfDescriptors()
             ? Tr("Application",
@@ -65,8 +64,7 @@ void StartMessage(QtMsgType type, const QMessageLogContext& context, const QStri
             : Tr("Application",
                  "libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein "
                  "Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.");
-    std::fputs((line + "\n").c_str(), stderr);
-    std::fflush(stderr);
+    std::cerr << line << std::endl;
     std::_Exit(1);
   }
   startMessages.push_back({type, {context.category ? context.category : "", text}});

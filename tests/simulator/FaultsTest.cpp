@@ -446,18 +446,19 @@ TEST_F(FaultsTest, AChartOntoASymbolicLinkWritesItsTargetAndKeepsTheLink) {
 // ---- Messages ------------------------------------------------------------------------
 
 TEST_F(FaultsTest, MessagesNameTheRealReason) {
-  // Four descriptors: none left for the display's connection.
-  Launch few{{"--window", "--run", "--frames", "1", "mond.txt"}, {Offscreen}};
-  {
-    const std::string script =
-        "ulimit -n 4; exec " + few.executable + " --window --run --frames 1 mond.txt";
-    few.executable = "/bin/sh";
-    few.args = {"-c", script};
+  // Four descriptors: none left for the display's connection; in either
+  // language. Uninstrumented: with no descriptor left, UBSan's check of
+  // dynamic types (measured here) reports the program's virtual calls as faults.
+  for (const auto& [language, line] :
+       {std::pair{"de", "kein Dateideskriptor mehr frei"}, {"en", "no file descriptor is left"}}) {
+    SCOPED_TRACE(language);
+    const std::string script = std::string("ulimit -n 4; exec ") + LIBRATION_PLAIN_EXE +
+                               " --lang " + language + " --window --run --frames 1 mond.txt";
+    const Ending e = Run({{"-c", script}, {Offscreen}, "/bin/sh"}, 30);
+    ASSERT_TRUE(e.ended);
+    EXPECT_EQ(e.status, 1) << e.err;
+    EXPECT_NE(e.err.find(line), std::string::npos) << e.err;
   }
-  const Ending e = Run(few, 30);
-  ASSERT_TRUE(e.ended);
-  EXPECT_EQ(e.status, 1) << e.err;
-  EXPECT_NE(e.err.find("kein Dateideskriptor mehr frei"), std::string::npos) << e.err;
 
   // A font configuration without fonts: one warning, the run goes on.
   File("leer.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
