@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
+#include "simulator/MoonInstant.h"
 
 namespace sim {
 
@@ -150,9 +151,9 @@ OptionsState ParseOptions(int argc, char** argv) {
       SetTool(o, Tool::MoonView, arg);
       // The instant is optional: the next argument is it unless it is an option.
       if (hasInline)
-        o.MoonInstant = value();
+        o.MoonInstant = ParseMoonInstant(value());
       else if (i + 1 < argc && argv[i + 1][0] != '-')
-        o.MoonInstant = argv[++i];
+        o.MoonInstant = ParseMoonInstant(argv[++i]);
     } else if (arg == "--moon-table") {
       SetTool(o, Tool::MoonTable, arg);
       o.From = value();

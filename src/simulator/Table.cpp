@@ -159,6 +159,8 @@ int RunCommandLineTool(int argc, char** argv) {
   platform::SetLanguage(ChooseLanguage(argc, argv));
   try {
     Options = ParseOptions(argc, argv);
+  } catch (const BadValueError& e) {
+    return ReportBadInput(e.what());
   } catch (const UsageError& e) {
     std::cerr << "libration: " << e.what() << "\n"
               << platform::Tr("Usage", "Hilfe: libration --help") << std::endl;
@@ -191,14 +193,6 @@ int RunCommandLineTool(int argc, char** argv) {
         return ReportBadInput(e.what());
       }
       return FinishOutput(std::cout, std::cerr);
-    case Tool::MoonView:
-      // A bad instant ends the start here, before any window opens.
-      if (!Options.MoonInstant.empty()) try {
-          ParseMoonInstant(Options.MoonInstant);
-        } catch (const UsageError& e) {
-          return ReportBadInput(e.what());
-        }
-      return -1;
     default:
       return -1;
   }
