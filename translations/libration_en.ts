@@ -69,6 +69,10 @@
         <source>Libration des wirklichen Mondes: %1 bis %2</source>
         <translation>Libration of the real Moon: %1 to %2</translation>
     </message>
+    <message>
+        <source>Sekunden ab %1</source>
+        <translation>Seconds from %1</translation>
+    </message>
 </context>
 <context>
     <name>Disc</name>
@@ -317,6 +321,25 @@
     </message>
 </context>
 <context>
+    <name>MoonInstant</name>
+    <message>
+        <source>Der Zeitpunkt %1 nennt die Sekunde 60, doch in UTC endet diese Minute ohne Schaltsekunde.</source>
+        <translation>The instant %1 names second 60, but in UTC this minute ends without a leap second.</translation>
+    </message>
+    <message>
+        <source>Den Zeitpunkt %1 gibt es in der Ortszeit nicht: die Uhr springt zu Beginn der Sommerzeit darüber hinweg.</source>
+        <translation>The instant %1 does not exist in local time: the clock skips over it when summer time begins.</translation>
+    </message>
+    <message>
+        <source>Der Zeitpunkt %1 ist kein Datum wie 2026-12-22, 2026-12-22T18:00 (UTC, auch mit Z oder +01:00), 2026-12-22 19:00 oder 22.12.2026 19:00 (Ortszeit).</source>
+        <translation>The instant %1 is not a date such as 2026-12-22, 2026-12-22T18:00 (UTC, also with Z or +01:00), 2026-12-22 19:00 or 22.12.2026 19:00 (local time).</translation>
+    </message>
+    <message>
+        <source>Die Ortszeit %1 gibt es zweimal, da die Uhr zum Ende der Sommerzeit zurückgestellt wird; genommen ist die erste, %2.</source>
+        <translation>The local time %1 occurs twice, as the clock is put back when summer time ends; the first is taken, %2.</translation>
+    </message>
+</context>
+<context>
     <name>MoonMap</name>
     <message>
         <source>Die Mondkarte %1 kann nicht gelesen werden: %2</source>
@@ -329,10 +352,6 @@
 </context>
 <context>
     <name>MoonTable</name>
-    <message>
-        <source>Der Zeitpunkt %1 ist kein Datum in UTC nach ISO 8601 (etwa 2026-12-22, 2026-12-22T18:00 oder 2026-12-22T18:00:30Z).</source>
-        <translation>The instant %1 is not a date in UTC in ISO 8601 form (such as 2026-12-22, 2026-12-22T18:00 or 2026-12-22T18:00:30Z).</translation>
-    </message>
     <message>
         <source>Der Zeitpunkt %1 liegt außerhalb von 1900-01-01 bis 2100-12-31, der Spanne, für die die Mondbahn geprüft ist.</source>
         <translation>The instant %1 lies outside 1900-01-01 to 2100-12-31, the span over which the Moon&apos;s ephemeris is checked.</translation>
