@@ -715,6 +715,9 @@
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
       Einheit min, h oder d (30min, 1h, 0.5d).
+      Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der
+      Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle
+      schreibt UTC.
   libration --moon-chart DATEI VON BIS
       zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)
       und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie
@@ -760,6 +763,9 @@ Englisch, sonst gilt Deutsch.
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) from 1900 to 2100; STEP with
       the unit min, h or d (30min, 1h, 0.5d).
+      Every instant also with an offset (2026-12-22T19:00+01:00) or in the
+      computer&apos;s local time (2026-12-22 19:00, 22.12.2026 19:00); the table
+      writes UTC.
   libration --moon-chart FILE FROM TO
       draws L and B of the real Moon from FROM to TO (at most 400 days) and
       their loop, the model&apos;s curves beside them, into a picture file as

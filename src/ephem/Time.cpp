@@ -238,7 +238,8 @@ std::string FormatInstant(Instant t) {
 
 Instant Now() {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
-  const double seconds = std::chrono::duration<double>(since).count();
+  // Whole seconds: the read-outs show no milliseconds of the moment.
+  const double seconds = std::floor(std::chrono::duration<double>(since).count());
   const double days = std::floor(seconds / SecondsPerDay);
   return Normalized(UnixEpochDay + days, (seconds - days * SecondsPerDay) / SecondsPerDay);
 }

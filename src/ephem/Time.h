@@ -55,7 +55,7 @@ std::optional<Instant> ParseInstant(std::string_view text);  // At of ReadInstan
 // dropped) where the instant has them; with decimals: that many, 0 to 9.
 std::string FormatInstant(Instant t);
 std::string FormatInstant(Instant t, int decimals);
-Instant Now();  // the system clock
+Instant Now();  // the system clock, to the second
 Instant AddDays(Instant t, double days);
 double DaysBetween(Instant from, Instant to);  // to - from [days]
 
