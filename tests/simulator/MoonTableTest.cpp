@@ -163,11 +163,12 @@ TEST_F(MoonTableTest, BadInputEndsWithOneGermanLineAndStatus2) {
 }
 
 // Local time in the computer's zone, here Berlin: winter time and the
-// German form; the hour that comes twice taken first, with a line that says
+// German form, quoted or not; the hour that comes twice taken first, with a line that says
 // so; the hour summer time skips refused, in either language.
 TEST_F(MoonTableTest, LocalTimesAreTheComputersZone) {
   const std::string berlin = "TZ=Europe/Berlin";
-  const auto winter = Run("--moon-table '22.12.2026 19:00' '2026-12-22 21:00' 1h", berlin);
+  // Unquoted, the date and the clock time arrive as two arguments.
+  const auto winter = Run("--moon-table 22.12.2026 19:00 '2026-12-22 21:00' 1h", berlin);
   ASSERT_EQ(winter.status, 0) << winter.err;
   EXPECT_EQ(winter.err, "");
   const auto rows = Rows(winter.out);
