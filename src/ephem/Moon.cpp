@@ -68,7 +68,7 @@ std::array<double, Count> Interpolated(KnotSeries<Count>& series, TtDate tt, Com
 // ---- State -------------------------------------------------------------------
 
 struct EphemState {
-  KnotSeries<2> Nutation{2};  // dpsi, deps [rad]; 0.004" from the series at most
+  KnotSeries<2> Nutation{2};  // dpsi, deps [rad]; within 0.01" of the series
   KnotSeries<6> Earth{16};    // eraEpv00's Earth less the cheap one [au, au/day]
 };
 
