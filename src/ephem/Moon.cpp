@@ -1,8 +1,8 @@
 // The Moon's place, libration, axis and phase from ERFA and Meeus's
-// formulas. An instant costs about two eraMoon98 calls. Nutation (IAU 2000B,
+// formulas. An instant costs two to three eraMoon98 calls. Nutation (IAU 2000B,
 // 1 mas) is read between knots two days apart. The Earth for the phase is
 // eraPlan94's Earth-Moon barycentre less the Moon's share, corrected towards
-// eraEpv00's Earth: the correction (about an arcsecond, varying over months)
+// eraEpv00's Earth: the correction (up to 9", varying over months)
 // is read between knots 16 days apart; the Sun then lies within 0.01" of
 // eraEpv00's.
 #include "ephem/Moon.h"
