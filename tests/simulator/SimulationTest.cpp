@@ -164,13 +164,13 @@ TEST_F(ModelTest, UprightAxisIsExactAndReferenceLiesOnTheEquator) {
 TEST_F(ModelTest, AnglesAreConvertedOncePerStart) {
   Start(0.0549L, 6.8L, 256.3L);
   const mathe::TMatrix first = Sim.TiltMatrix;
-  EXPECT_EQ(Sim.AxisTilt, 6.8L * Degree);
-  EXPECT_EQ(Sim.PoleAwayAnomaly, 256.3L * Degree);
+  EXPECT_EQ(Sim.AxisTiltRad, 6.8L * Degree);
+  EXPECT_EQ(Sim.PoleAwayAnomalyRad, 256.3L * Degree);
   Frames(10);
   // A restart parses the same texts again: the same radians, the same frames.
   Start(0.0549L, 6.8L, 256.3L);
-  EXPECT_EQ(Sim.AxisTilt, 6.8L * Degree);
-  EXPECT_EQ(Sim.PoleAwayAnomaly, 256.3L * Degree);
+  EXPECT_EQ(Sim.AxisTiltRad, 6.8L * Degree);
+  EXPECT_EQ(Sim.PoleAwayAnomalyRad, 256.3L * Degree);
   EXPECT_EQ(Sim.TiltMatrix, first);
   EXPECT_EQ(Sim.LoopCount, 1);
 }
