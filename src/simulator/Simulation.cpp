@@ -148,10 +148,6 @@ Real KeplerDerivative(Real& E) {
   return KeplerDerivative(Sim, E);
 }
 
-void SolveKepler() {
-  SolveKepler(Sim);
-}
-
 void AdvanceSubStep() {
   AdvanceSubStep(Sim);
   SetBodyScreenPosition();

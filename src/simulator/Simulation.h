@@ -85,7 +85,6 @@ void AppendLoopPoint();  // sub-central point; at capacity the last entry is rep
 
 Real KeplerFunction(Real& E);    // e sin E + M - E
 Real KeplerDerivative(Real& E);  // e cos E - 1
-void SolveKepler();              // EccentricAnomaly for MeanAnomaly, from the previous root
 void AdvanceSubStep();  // a thousandth of a period: anomalies, Radius, body, ApparentRadius
 void UpdateDistance();  // Radius and ApparentRadius at the current TrueAnomaly
 void FinishFrame();     // UpdateFrames, AppendLoopPoint, the two anomaly texts
