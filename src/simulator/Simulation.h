@@ -1,7 +1,7 @@
 // The simulation's state: the one orbit of the run (an OrbitState) with the
 // parameters as entered, the screen layout, colour roles, timing and the
-// screen positions of the body; the specified procedures of a run act on the
-// one instance Sim. Nothing here draws, so the model runs without a window.
+// screen positions of the body; the procedures of a run act on its one
+// instance Sim through the orbit's functions. Nothing here draws.
 //
 // Units as in Orbit.h; the entered angles in degrees, layout in pixels.
 #pragma once
