@@ -324,8 +324,7 @@ void StartMoonView() {
   Startup.BaseName = graf::Kern.ProgramName;
   MoonView = MoonViewState{};
   Sim.FrameDelay = 128;
-  SetMoonInstant(Options.MoonInstant.empty() ? ephem::Now()
-                                             : ParseMoonInstant(Options.MoonInstant));
+  SetMoonInstant(Options.MoonInstant ? *Options.MoonInstant : ephem::Now());
   LayOutMoonView();
   BeginRun();
   DrawMoonScreen();

@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "ephem/Time.h"
 
 namespace sim {
 
@@ -42,7 +45,7 @@ struct OptionsState {
   std::string Language;       // --lang: "de", "en"; empty: from the environment
 
   // The real Moon
-  std::string MoonInstant;     // --moon [INSTANT]; empty: now
+  std::optional<ephem::Instant> MoonInstant;  // --moon [INSTANT], read; empty: now
   std::string From, To, Step;  // --moon-table FROM TO STEP, --moon-chart FILE FROM TO
   std::string ChartFile;       // --chart FILE, --moon-chart FILE
   std::string MoonMap;         // --moon-map: an equirectangular map of the Moon
@@ -54,6 +57,12 @@ extern OptionsState Options;
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A value its option cannot use, told in one line without the hint to --help.
+class BadValueError : public UsageError {
+ public:
+  using UsageError::UsageError;
 };
 
 // A text from outside (an argument, a line of a file) in quotes for a
