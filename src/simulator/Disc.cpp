@@ -179,6 +179,12 @@ void DrawDiscPicture(const DiscPicture& p) {
 }
 
 void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
+  DrawDiscWithReadouts(cx, cy, R);
+  graf::DrawText(0, graf::Kern.CharHeight, platform::TrScreen("Disc", DiscPrompt),
+                 graf::Kern.White);
+}
+
+void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {
   const graf::KernState& k = graf::Kern;
   const DiscReadouts readouts = ComputeDiscReadouts();
   DiscPicture picture;
@@ -208,7 +214,6 @@ void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
               FormatAngle(readouts.CentreLongitude));
   DrawReadout(right, Sim.MaxY - 2 * ch, CentreLatitudeLabel, FormatAngle(readouts.CentreLatitude));
   DrawReadout(right, Sim.MaxY, TotalLibrationLabel, FormatAngle(readouts.TotalLibration));
-  graf::DrawText(0, ch, platform::TrScreen("Disc", DiscPrompt), k.White);
 }
 
 void DrawMeridian(std::int32_t colour, Real longitude) {

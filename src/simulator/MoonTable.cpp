@@ -8,6 +8,7 @@
 
 #include "ephem/Moon.h"
 #include "platform/Translate.h"
+#include "simulator/CsvStyle.h"
 
 namespace sim {
 
@@ -22,14 +23,14 @@ constexpr int SignificantDigits = 12;
 constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
 
 // SignificantDigits digits in fixed notation, trailing zeros kept; "." whatever the locale.
-void WriteFixed(std::string& row, double value) {
+void WriteFixed(std::string& row, double value, const CsvStyle& style) {
   const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::clamp(SignificantDigits - 1 - magnitude, 0, 40);
   char buffer[96];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  row += ',';
-  row.append(buffer, result.ptr);
+  AppendCsvNumber(row, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
+                  style);
 }
 
 // Longitudes written in (-180, 180], position angles in [0, 360), even where
@@ -41,14 +42,14 @@ double PositionAngle(double degrees) {
   return degrees >= 360 - BoundSnap ? 0 : degrees;
 }
 
-void AppendRow(std::string& row, ephem::Instant t) {
+void AppendRow(std::string& row, ephem::Instant t, const CsvStyle& style) {
   const ephem::MoonState m = ephem::ComputeMoon(t);
   row += ephem::FormatInstant(t);
   for (const double v :
        {Longitude(m.Longitude), m.Latitude, PositionAngle(m.PositionAngle),
         Longitude(m.OpticalLongitude), m.OpticalLatitude, m.PhysicalLongitude, m.PhysicalLatitude,
         m.DistanceKm, m.ApparentDiameter, m.IlluminatedFraction, PositionAngle(m.BrightLimbAngle)})
-    WriteFixed(row, v);
+    WriteFixed(row, v, style);
   row += '\n';
 }
 
@@ -99,10 +100,11 @@ void WriteMoonTable(const OptionsState& options, std::ostream& out) {
   const std::int64_t rowCount = MoonTableRows(options);
   const ephem::Instant from = ParseMoonInstant(options.From);
   const double step = *ephem::ParseStep(options.Step);
-  std::string rows = MoonHeader;
+  const CsvStyle style = CsvStyleFor(options.CsvLocale).value_or(CsvStyle{});
+  std::string rows = CsvHeader(MoonHeader, style);
   rows += '\n';
   for (std::int64_t n = 0; n < rowCount; ++n) {
-    AppendRow(rows, ephem::AddDays(from, static_cast<double>(n) * step));
+    AppendRow(rows, ephem::AddDays(from, static_cast<double>(n) * step), style);
     if (rows.size() > 1 << 16) {
       out << rows;
       if (!out) return;  // the rest could not be written either; errno tells why

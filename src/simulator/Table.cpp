@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "simulator/ChartTool.h"
+#include "simulator/CsvStyle.h"
 #include "simulator/Language.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Options.h"
@@ -79,14 +80,14 @@ const char* const Usage = LIBRATION_TR_NOOP(
 
 // 17 significant digits (trailing zeros dropped), enough to read back as the
 // same double; "." whatever the locale.
-void WriteNumber(std::ostream& out, Real value) {
+std::string NumberText(Real value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
                                     std::chars_format::general, 17);
-  out.write(buffer, result.ptr - buffer);
+  return std::string(buffer, result.ptr);
 }
 
-void WriteRow(std::ostream& out, std::int64_t frame) {
+void WriteRow(std::ostream& out, std::int64_t frame, const CsvStyle& style) {
   const DiscReadouts r = ComputeDiscReadouts();
   Real trueAnomaly = Sim.TrueAnomaly / Degree;
   if (trueAnomaly <= -180) trueAnomaly += 360;
@@ -103,12 +104,11 @@ void WriteRow(std::ostream& out, std::int64_t frame) {
                          r.CentreLatitude / Degree,
                          r.TotalLibration / Degree,
                          longitudeLibration};
-  out << frame;
-  for (const Real v : values) {
-    out << ',';
-    WriteNumber(out, v);
-  }
-  out << ',' << Sim.LoopCount << '\n';
+  std::string row = std::to_string(frame);
+  for (const Real v : values) AppendCsvNumber(row, NumberText(v), style);
+  AppendCsvNumber(row, std::to_string(Sim.LoopCount), style);
+  row += '\n';
+  out << row;
 }
 
 }  // namespace
@@ -131,9 +131,10 @@ void WriteTable(const OptionsState& options, std::ostream& out) {
   const std::int64_t steps = options.Steps >= 0 ? options.Steps : DefaultTableSteps;
   const std::int64_t frames =
       options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
-  out << Header << '\n';
+  const CsvStyle style = CsvStyleFor(options.CsvLocale).value_or(CsvStyle{});
+  out << CsvHeader(Header, style) << '\n';
   RunModel(frames, steps, options.Backwards, [&](std::int64_t frame) {
-    WriteRow(out, frame);
+    WriteRow(out, frame, style);
     return bool(out);  // a failed write ends the table, errno at its reason
   });
 }
