@@ -202,7 +202,7 @@ void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {
   }
   picture.LoopColor = Sim.MoonMode ? k.Blue : k.Yellow;
   // The body frame's longitude and latitude are the selenographic ones.
-  if (Sim.MoonMode && MoonMap.Present) picture.Map = &MoonMap.Map;
+  if (Sim.MoonMode) picture.Map = MoonMapForRadius(R);
   DrawDiscPicture(picture);
 
   const std::int32_t ch = k.CharHeight;

@@ -285,7 +285,7 @@ DiscPicture MoonDiscPicture(const MoonDisc& d) {
   p.LoopPoints = d.Loop.data();
   p.LoopCount = static_cast<std::int32_t>(d.Loop.size());
   p.LoopColor = k.Blue;
-  if (MoonMap.Present) p.Map = &MoonMap.Map;
+  p.Map = MoonMapForRadius(d.Radius);
   return p;
 }
 
