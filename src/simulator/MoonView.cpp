@@ -60,6 +60,11 @@ const char* const MoonHelpLine2 = LIBRATION_TR_NOOP(
     "MoonView",
     "               \"PgUp\",\"PgDown\": Vergrößerung/Verkleinerung der Schrittweite, \"s\": Bild "
     "speichern, \"Esc\": Ende, sonst: weiter)");
+// Reached from the simulation (F3), Esc goes back to it.
+const char* const MoonHelpLine2Back = LIBRATION_TR_NOOP(
+    "MoonView",
+    "               \"PgUp\",\"PgDown\": Vergrößerung/Verkleinerung der Schrittweite, \"t\": "
+    "Zeitpunkt, \"s\": Bild speichern, \"Esc\": zurück)");
 const char* const Title =
     LIBRATION_TR_NOOP("MoonView", "Der wirkliche Mond, von der Erdmitte aus gesehen");
 const char* const Orientation = LIBRATION_TR_NOOP("MoonView", "Norden oben, Osten links");
@@ -398,7 +403,10 @@ void DrawMoonScreen() {
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1);
   graf::DrawText(0, k.CharHeight, platform::TrScreen(Context, MoonHelpLine1), k.White);
-  graf::DrawText(0, 2 * k.CharHeight, platform::TrScreen(Context, MoonHelpLine2), k.White);
+  graf::DrawText(0, 2 * k.CharHeight,
+                 platform::TrScreen(Context, MoonVisit.FromSimulation ? MoonHelpLine2Back
+                                                                      : MoonHelpLine2),
+                 k.White);
   graf::DrawText(v.LoopLeft, 5 * k.CharHeight, platform::TrScreen(Context, Title), k.White);
   graf::DrawText(v.LoopLeft, 6 * k.CharHeight, platform::TrScreen(Context, Orientation), k.White);
   v.Disc = MoonDiscOf(v.Moon, v.Month, v.DiscX, v.DiscY, v.DiscRadius);
