@@ -66,8 +66,7 @@ const KeyRow MoonStepRow = {
     PageKeys, LIBRATION_TR_NOOP("KeyTable",
                                 "Schritt: 1 min, 10 min, 1 h, 3 h, 6 h, 12 h, 1 d, 7 d, 1 anom. "
                                 "Monat (ohne Schritt)")};
-const KeyRow MoonAskRow = {"t",
-                           LIBRATION_TR_NOOP("KeyTable", "fragt nach Datum und Zeit (UTC)")};
+const KeyRow MoonAskRow = {"t", LIBRATION_TR_NOOP("KeyTable", "fragt nach Datum und Zeit (UTC)")};
 const KeyRow MoonRest[] = {
     MoonStepRow,
     MoonAskRow,
@@ -76,18 +75,13 @@ const KeyRow MoonRest[] = {
     {"F2", LIBRATION_TR_NOOP("KeyTable",
                              "L und B über den anomalistischen Monat um den Zeitpunkt, mit dem "
                              "Modell daneben")},
+};
+const KeyRow MoonEnd[] = {
     {LIBRATION_TR_NOOP("KeyTable", "Esc / Strg+C"),
      LIBRATION_TR_NOOP("KeyTable", "das Programm beenden")},
 };
 // Reached from the simulation (F3), Esc goes back to it.
-const KeyRow MoonRestFromSimulation[] = {
-    MoonStepRow,
-    MoonAskRow,
-    {"s", nullptr},
-    {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
-    {"F2", LIBRATION_TR_NOOP("KeyTable",
-                             "L und B über den anomalistischen Monat um den Zeitpunkt, mit dem "
-                             "Modell daneben")},
+const KeyRow MoonEndFromSimulation[] = {
     {"Esc", LIBRATION_TR_NOOP("KeyTable", "zurück: ein neuer Lauf vom Titelbild an")},
     {LIBRATION_TR_NOOP("KeyTable", "Strg+C"),
      LIBRATION_TR_NOOP("KeyTable", "das Programm beenden")},
@@ -100,7 +94,7 @@ std::string SnapshotEffect() {
          name + "2" + extension + ", \x85";
 }
 
-void DrawRows(const KeyRow& first, std::span<const KeyRow> rest) {
+void DrawRows(const KeyRow& first, std::span<const KeyRow> rest, std::span<const KeyRow> end = {}) {
   const graf::KernState& k = graf::Kern;
   const std::string title = platform::TrScreen("KeyTable", "Die Tasten");
   const std::string closing =
@@ -114,6 +108,7 @@ void DrawRows(const KeyRow& first, std::span<const KeyRow> rest) {
   add(first);
   for (const KeyRow& row : SteeringRows) add(row);
   for (const KeyRow& row : rest) add(row);
+  for (const KeyRow& row : end) add(row);
   std::int32_t keyWidth = 0, textWidth = 0;
   const auto measure = [&] {
     std::int32_t effectWidth = 0;
@@ -167,10 +162,9 @@ void DrawKeyTable() {
 }
 
 void DrawMoonKeyTable() {
-  if (MoonVisit.FromSimulation)
-    DrawRows(MoonFirst, MoonRestFromSimulation);
-  else
-    DrawRows(MoonFirst, MoonRest);
+  DrawRows(MoonFirst, MoonRest,
+           MoonVisit.FromSimulation ? std::span<const KeyRow>(MoonEndFromSimulation)
+                                    : std::span<const KeyRow>(MoonEnd));
 }
 
 }  // namespace sim
