@@ -6,9 +6,9 @@
 #include <cmath>
 #include <ostream>
 
+#include "csv/CsvStyle.h"
 #include "ephem/Moon.h"
 #include "platform/Translate.h"
-#include "simulator/CsvStyle.h"
 
 namespace sim {
 
@@ -23,14 +23,14 @@ constexpr int SignificantDigits = 12;
 constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
 
 // SignificantDigits digits in fixed notation, trailing zeros kept; "." whatever the locale.
-void WriteFixed(std::string& row, double value, const CsvStyle& style) {
+void WriteFixed(std::string& row, double value, const csv::CsvStyle& style) {
   const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::clamp(SignificantDigits - 1 - magnitude, 0, 40);
   char buffer[96];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  AppendCsvNumber(row, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
-                  style);
+  csv::AppendCsvNumber(row, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
+                       style);
 }
 
 // Longitudes written in (-180, 180], position angles in [0, 360), even where
@@ -42,7 +42,7 @@ double PositionAngle(double degrees) {
   return degrees >= 360 - BoundSnap ? 0 : degrees;
 }
 
-void AppendRow(std::string& row, ephem::Instant t, const CsvStyle& style) {
+void AppendRow(std::string& row, ephem::Instant t, const csv::CsvStyle& style) {
   const ephem::MoonState m = ephem::ComputeMoon(t);
   row += ephem::FormatInstant(t);
   for (const double v :
@@ -100,8 +100,8 @@ void WriteMoonTable(const OptionsState& options, std::ostream& out) {
   const std::int64_t rowCount = MoonTableRows(options);
   const ephem::Instant from = ParseMoonInstant(options.From);
   const double step = *ephem::ParseStep(options.Step);
-  const CsvStyle style = CsvStyleFor(options.CsvLocale).value_or(CsvStyle{});
-  std::string rows = CsvHeader(MoonHeader, style);
+  const csv::CsvStyle style = csv::CsvStyleFor(options.CsvLocale).value_or(csv::CsvStyle{});
+  std::string rows = csv::CsvHeader(MoonHeader, style);
   rows += '\n';
   for (std::int64_t n = 0; n < rowCount; ++n) {
     AppendRow(rows, ephem::AddDays(from, static_cast<double>(n) * step), style);

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "csv/CsvStyle.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
-#include "simulator/CsvStyle.h"
 
 namespace sim {
 
@@ -174,7 +174,7 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.Disc = true;
     } else if (arg == "--csv-locale") {
       o.CsvLocale = value();
-      if (!CsvStyleFor(o.CsvLocale) || o.CsvLocale.empty())
+      if (!csv::CsvStyleFor(o.CsvLocale) || o.CsvLocale.empty())
         throw UsageError(platform::Arg(
             platform::Tr("Options", "Die CSV-Schreibweise %1 gibt es nicht (de oder en)."),
             {QuotedInput(o.CsvLocale)}));

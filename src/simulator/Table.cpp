@@ -6,10 +6,10 @@
 #include <iostream>
 #include <string_view>
 
+#include "csv/CsvStyle.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "simulator/ChartTool.h"
-#include "simulator/CsvStyle.h"
 #include "simulator/Language.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Options.h"
@@ -94,7 +94,7 @@ std::string NumberText(Real value) {
   return std::string(buffer, result.ptr);
 }
 
-void WriteRow(std::ostream& out, std::int64_t frame, const CsvStyle& style) {
+void WriteRow(std::ostream& out, std::int64_t frame, const csv::CsvStyle& style) {
   const DiscReadouts r = ComputeDiscReadouts();
   Real trueAnomaly = Sim.TrueAnomaly / Degree;
   if (trueAnomaly <= -180) trueAnomaly += 360;
@@ -112,8 +112,8 @@ void WriteRow(std::ostream& out, std::int64_t frame, const CsvStyle& style) {
                          r.TotalLibration / Degree,
                          longitudeLibration};
   std::string row = std::to_string(frame);
-  for (const Real v : values) AppendCsvNumber(row, NumberText(v), style);
-  AppendCsvNumber(row, std::to_string(Sim.LoopCount), style);
+  for (const Real v : values) csv::AppendCsvNumber(row, NumberText(v), style);
+  csv::AppendCsvNumber(row, std::to_string(Sim.LoopCount), style);
   row += '\n';
   out << row;
 }
@@ -138,8 +138,8 @@ void WriteTable(const OptionsState& options, std::ostream& out) {
   const std::int64_t steps = options.Steps >= 0 ? options.Steps : DefaultTableSteps;
   const std::int64_t frames =
       options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
-  const CsvStyle style = CsvStyleFor(options.CsvLocale).value_or(CsvStyle{});
-  out << CsvHeader(Header, style) << '\n';
+  const csv::CsvStyle style = csv::CsvStyleFor(options.CsvLocale).value_or(csv::CsvStyle{});
+  out << csv::CsvHeader(Header, style) << '\n';
   RunModel(frames, steps, options.Backwards, [&](std::int64_t frame) {
     WriteRow(out, frame, style);
     return bool(out);  // a failed write ends the table, errno at its reason

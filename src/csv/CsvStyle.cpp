@@ -1,9 +1,9 @@
 // The CSV tables' separator and decimal mark.
-#include "simulator/CsvStyle.h"
+#include "csv/CsvStyle.h"
 
 #include <algorithm>
 
-namespace sim {
+namespace csv {
 
 std::optional<CsvStyle> CsvStyleFor(std::string_view locale) {
   if (locale.empty() || locale == "en") return CsvStyle{};
@@ -24,9 +24,4 @@ void AppendCsvNumber(std::string& row, std::string_view cNumber, const CsvStyle&
   std::replace(row.begin() + static_cast<std::ptrdiff_t>(start), row.end(), '.', style.DecimalMark);
 }
 
-void AppendCsvField(std::string& row, std::string_view field, const CsvStyle& style) {
-  row += style.Separator;
-  row += field;
-}
-
-}  // namespace sim
+}  // namespace csv

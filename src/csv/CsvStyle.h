@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace sim {
+namespace csv {
 
 struct CsvStyle {
   char Separator = ',';
@@ -23,7 +23,5 @@ std::string CsvHeader(std::string_view commaSeparated, const CsvStyle& style);
 // The separator, then a number written in the C locale ("-1.5e-07"), with
 // the style's decimal mark.
 void AppendCsvNumber(std::string& row, std::string_view cNumber, const CsvStyle& style);
-// The separator, then a field that holds no separator, decimal mark or quote.
-void AppendCsvField(std::string& row, std::string_view field, const CsvStyle& style);
 
-}  // namespace sim
+}  // namespace csv
