@@ -49,9 +49,9 @@ const platform::Picture* MoonMapForRadius(std::int32_t radius) {
   if (radius <= LargeMapRadius || m.LargeFile.empty()) return &m.Map;
   if (!std::exchange(m.LargeTried, true)) {
     int err = 0;
-    m.LargePresent = platform::LoadPicture(m.LargeFile, m.Large, err) ==
-                         platform::PictureLoad::Done &&
-                     m.Large.Width > 0 && m.Large.Height > 0;
+    m.LargePresent =
+        platform::LoadPicture(m.LargeFile, m.Large, err) == platform::PictureLoad::Done &&
+        m.Large.Width > 0 && m.Large.Height > 0;
   }
   return m.LargePresent ? &m.Large : &m.Map;
 }

@@ -403,10 +403,10 @@ void DrawMoonScreen() {
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1);
   graf::DrawText(0, k.CharHeight, platform::TrScreen(Context, MoonHelpLine1), k.White);
-  graf::DrawText(0, 2 * k.CharHeight,
-                 platform::TrScreen(Context, MoonVisit.FromSimulation ? MoonHelpLine2Back
-                                                                      : MoonHelpLine2),
-                 k.White);
+  graf::DrawText(
+      0, 2 * k.CharHeight,
+      platform::TrScreen(Context, MoonVisit.FromSimulation ? MoonHelpLine2Back : MoonHelpLine2),
+      k.White);
   graf::DrawText(v.LoopLeft, 5 * k.CharHeight, platform::TrScreen(Context, Title), k.White);
   graf::DrawText(v.LoopLeft, 6 * k.CharHeight, platform::TrScreen(Context, Orientation), k.White);
   v.Disc = MoonDiscOf(v.Moon, v.Month, v.DiscX, v.DiscY, v.DiscRadius);

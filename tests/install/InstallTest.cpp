@@ -185,10 +185,9 @@ TEST_F(InstallTest, TheDesktopEntrysActionsStartTheRealMoonAndTheModel) {
     EXPECT_EQ(a.nameDe, expected[i].nameDe);
     ASSERT_TRUE(a.exec.starts_with("libration "));
     const fs::path frames = root_ / ("frames-" + found[i].first);
-    const Result run =
-        Shell(Program(a.exec.substr(10) + " --frames 1 --record " + Quoted(frames) + " " +
-                          expected[i].extra,
-                      "QT_QPA_PLATFORM=offscreen"));
+    const Result run = Shell(Program(
+        a.exec.substr(10) + " --frames 1 --record " + Quoted(frames) + " " + expected[i].extra,
+        "QT_QPA_PLATFORM=offscreen"));
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(fs::exists(frames / "frame000001.png")) << run.out;
   }

@@ -2,7 +2,6 @@
 // where the live disc stands, the real Moon's steps, the limb features and
 // their names.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <QColor>
@@ -176,8 +175,9 @@ TEST_F(LessonPiecesTest, LimbFeaturesAreMarkedOnlyOnTheNearSideWithTheirNamesIns
 // A disc over 300 pixels in radius takes the larger map of the package,
 // read once; one that cannot be read leaves it with the smaller map.
 TEST_F(LessonPiecesTest, LargeDiscsTakeTheLargerMap) {
-  const std::filesystem::path large = std::filesystem::temp_directory_path() /
-                                      ("libration-large-map-" + std::to_string(::getpid()) + ".png");
+  const std::filesystem::path large =
+      std::filesystem::temp_directory_path() /
+      ("libration-large-map-" + std::to_string(::getpid()) + ".png");
   QImage image(64, 32, QImage::Format_RGB32);
   image.fill(QColor(20, 200, 40));
   ASSERT_TRUE(image.save(QString::fromStdString(large.string())));
