@@ -186,7 +186,6 @@ void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
 
 void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {
   const graf::KernState& k = graf::Kern;
-  const DiscReadouts readouts = ComputeDiscReadouts();
   DiscPicture picture;
   picture.CentreX = cx;
   picture.CentreY = cy;
@@ -204,8 +203,12 @@ void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {
   // The body frame's longitude and latitude are the selenographic ones.
   if (Sim.MoonMode) picture.Map = MoonMapForRadius(R);
   DrawDiscPicture(picture);
+  DrawDiscReadouts();
+}
 
-  const std::int32_t ch = k.CharHeight;
+void DrawDiscReadouts() {
+  const DiscReadouts readouts = ComputeDiscReadouts();
+  const std::int32_t ch = graf::Kern.CharHeight;
   const std::int32_t right = Sim.MaxX / 2 + 50;
   DrawReadout(0, Sim.MaxY - 4 * ch, MeanAnomalyLabel, Sim.MeanAnomalyText);
   DrawReadout(0, Sim.MaxY - 2 * ch, TrueAnomalyLabel, Sim.TrueAnomalyText);

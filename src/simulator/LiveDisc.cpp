@@ -17,7 +17,7 @@ LiveDiscState LiveDisc;
 namespace {
 
 constexpr std::int32_t Gap = 4;        // between the panel and what lies around it [pixels]
-constexpr std::int32_t MinRadius = 8;  // a screen too narrow still shows a disc, not nothing
+constexpr std::int32_t MinRadius = 8;  // smaller: no room beside the orbit (a tall, narrow window)
 
 }  // namespace
 
@@ -30,7 +30,8 @@ DiscPanel LiveDiscPanel() {
   const std::int32_t top = 2 * ch + Gap;                       // below the help lines
   const std::int32_t bottom = Sim.NorthViewBottom + 19 - Gap;  // above the first separator
   DiscPanel p;
-  p.Radius = std::max((std::min(right - left, bottom - top) - 2) / 2, MinRadius);
+  p.Radius = (std::min(right - left, bottom - top) - 2) / 2;
+  if (p.Radius < MinRadius) p.Radius = 0;
   p.CentreX = left + (right - left) / 2;
   p.CentreY = top + (bottom - top) / 2;
   return p;
@@ -46,6 +47,10 @@ void DrawLiveDisc() {
   if (!LiveDisc.Shown) return;
   const graf::KernState& k = graf::Kern;
   const DiscPanel p = LiveDiscPanel();
+  if (p.Radius == 0) {  // the read-outs alone rather than a disc over the orbit
+    DrawDiscReadouts();
+    return;
+  }
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(p.CentreX - p.Radius - 1, p.CentreY - p.Radius - 1, 2 * p.Radius + 3,
                 2 * p.Radius + 3);

@@ -22,7 +22,7 @@ struct DiscPanel {
 
 // Right of the orbit in the north view, below the help lines and above the
 // first separator, for the layout in force; no pixel of it is one the orbit,
-// the body or its axis sticks can reach.
+// the body or its axis sticks can reach. Radius 0: no room there.
 DiscPanel LiveDiscPanel();
 std::int32_t LiveDiscRadius(const DiscPanel& panel);  // now, from the body's distance
 
