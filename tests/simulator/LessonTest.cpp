@@ -5,7 +5,10 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QRect>
+#include <QSize>
 #include <QTest>
+#include <QWidget>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "graphics/KernGraf.h"
 #include "graphics/Shapes.h"
 #include "platform/Text.h"
+#include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Disc.h"
 #include "simulator/LiveDisc.h"
@@ -125,6 +129,40 @@ TEST_F(LessonTest, LiveDiscIsTheDiscViewsDiscOfEveryFrame) {
     Key(Qt::Key_X, 'x');  // the key after the disc view redraws without advancing
     ASSERT_TRUE(QTest::qWaitFor([] { return !Control.DiscShown && !Sim.RedrawAll; }, 5000));
     Settle();
+  }
+}
+
+// At every window size the live disc changes nothing on the screen but its
+// panel and the read-out rows: the screen with it equals the screen of the
+// same instant without it elsewhere (F4 redraws without advancing).
+TEST_F(LessonTest, LiveDiscTouchesNothingButItsPanelAtEverySize) {
+  ASSERT_TRUE(Start({"--window=1280x800", "--disc", "mond.txt"}));
+  for (int i = 0; i < 3; ++i) Key(Qt::Key_PageUp);  // frames of 32 sub-steps from here
+  for (const QSize size :
+       {QSize(640, 480), QSize(1280, 800), QSize(1920, 1080), QSize(3840, 2160)}) {
+    SCOPED_TRACE(size.width());
+    platform::DisplayWidget()->resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sim.MaxX + 1 == size.width(); }, 5000));
+    for (int i = 0; i < 3; ++i) NextFrame();  // the body somewhere new on its orbit
+    // Both keys redraw the whole screen of the same instant (the trail afresh).
+    Key(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::LiveDisc.Shown && !Sim.RedrawAll; }, 5000));
+    Settle();
+    const QImage without = Kern.DrawCanvas->Image()->copy();
+    Key(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([] { return sim::LiveDisc.Shown && !Sim.RedrawAll; }, 5000));
+    Settle();
+    const QImage with = Kern.DrawCanvas->Image()->copy();
+    const sim::DiscPanel p = sim::LiveDiscPanel();
+    ASSERT_GT(p.Radius, 50);
+    const QRect panel(p.CentreX - p.Radius - 1, p.CentreY - p.Radius - 1, 2 * p.Radius + 3,
+                      2 * p.Radius + 3);
+    int differing = 0;
+    for (int y = 0; y < Sim.MaxY - 6 * Kern.CharHeight; ++y)  // above the read-out rows
+      for (int x = 0; x <= Sim.MaxX; ++x)
+        differing += !panel.contains(x, y) && with.pixel(x, y) != without.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(with.copy(panel), without.copy(panel)) << "the disc was there";
   }
 }
 
