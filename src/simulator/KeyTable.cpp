@@ -66,7 +66,7 @@ const KeyRow MoonStepRow = {
     PageKeys, LIBRATION_TR_NOOP("KeyTable",
                                 "Schritt: 1 min, 10 min, 1 h, 3 h, 6 h, 12 h, 1 d, 7 d, 1 anom. "
                                 "Monat (ohne Schritt)")};
-const KeyRow MoonAskRow = {"t", LIBRATION_TR_NOOP("KeyTable", "fragt nach Datum und Zeit (UTC)")};
+const KeyRow MoonAskRow = {"t", LIBRATION_TR_NOOP("KeyTable", "fragt nach Datum und Zeit")};
 const KeyRow MoonRest[] = {
     MoonStepRow,
     MoonAskRow,

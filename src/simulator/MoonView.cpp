@@ -334,8 +334,7 @@ void StartMoonView() {
   Startup.BaseName = graf::Kern.ProgramName;
   MoonView = MoonViewState{};
   Sim.FrameDelay = 128;
-  ShowMoonViewAt(Options.MoonInstant.empty() ? ephem::Now()
-                                             : ParseMoonInstant(Options.MoonInstant));
+  ShowMoonViewAt(Options.MoonInstant ? *Options.MoonInstant : ephem::Now());
 }
 
 void ShowMoonViewAt(ephem::Instant at) {

@@ -10,7 +10,7 @@
 #include "platform/Text.h"
 #include "platform/Translate.h"
 #include "simulator/Control.h"
-#include "simulator/MoonTable.h"
+#include "simulator/MoonInstant.h"
 #include "simulator/MoonView.h"
 #include "simulator/Options.h"
 #include "simulator/ScriptedRun.h"
@@ -25,7 +25,8 @@ MoonVisitState MoonVisit;
 namespace {
 
 const char* const InstantPrompt = LIBRATION_TR_NOOP(
-    "MoonVisit", " Datum und Zeit (UTC, etwa 2026-12-22T20:00 oder 2026-12-22) = ");
+    "MoonVisit",
+    " Datum und Zeit (etwa 22.12.2026 20:00 als Ortszeit, 2026-12-22T19:00 in UTC) = ");
 
 }  // namespace
 
@@ -64,10 +65,9 @@ void AskMoonInstant() {
       SetMoonInstant(ParseMoonInstant(platform::Cp1252ToUtf8(answer)));
       break;
     } catch (const UsageError& e) {
-      // The reason stands above the question until the answer is one.
+      // The reason, which names the forms, stands in the question's place.
       platform::Beep();
-      prompt =
-          platform::Utf8ToCp1252(e.what()) + " " + platform::TrScreen("MoonVisit", InstantPrompt);
+      prompt = platform::Utf8ToCp1252(e.what());
     }
   }
   MoonVisit.Asking = false;

@@ -20,8 +20,8 @@ void OpenMoonViewNow();  // F3 in the simulation: the real Moon of this moment
 // Esc in the real-Moon view: true when it went back to the simulation,
 // false when the view was started on its own (and Esc ends the program).
 bool LeaveMoonView();
-// "t": asks until the answer is an instant the ephemeris is checked for
-// (an empty one keeps the instant); the screen anew.
+// "t": asks until the answer is an instant the ephemeris is checked for, in
+// any form --moon reads (an empty one keeps the instant); the screen anew.
 void AskMoonInstant();
 
 }  // namespace sim

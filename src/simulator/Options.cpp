@@ -10,6 +10,7 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
+#include "simulator/MoonInstant.h"
 
 namespace sim {
 
@@ -38,6 +39,16 @@ void ParseWindowSize(std::string_view text, OptionsState& o) {
                       {QuotedInput(text), std::to_string(MaxWindowSide)}));
   o.WindowWidth = std::max<std::int32_t>(static_cast<std::int32_t>(width), MinWindowWidth);
   o.WindowHeight = std::max<std::int32_t>(static_cast<std::int32_t>(height), MinWindowHeight);
+}
+
+// A date and the clock time after it as one instant: "22.12.2026 20:00"
+// arrives in two arguments when it is not quoted.
+std::string WithClockTime(std::string date, int argc, char** argv, int& i) {
+  if (date.find_first_of("T :") != std::string::npos || i + 1 >= argc) return date;
+  const std::string_view next = argv[i + 1];
+  const std::size_t colon = next.find(':');
+  if (colon < 1 || colon > 2 || next.find_first_not_of("0123456789") != colon) return date;
+  return date + ' ' + argv[++i];
 }
 
 void SetTool(OptionsState& o, Tool tool, std::string_view option) {
@@ -150,14 +161,12 @@ OptionsState ParseOptions(int argc, char** argv) {
     } else if (arg == "--moon") {
       SetTool(o, Tool::MoonView, arg);
       // The instant is optional: the next argument is it unless it is an option.
-      if (hasInline)
-        o.MoonInstant = value();
-      else if (i + 1 < argc && argv[i + 1][0] != '-')
-        o.MoonInstant = argv[++i];
+      if (hasInline || (i + 1 < argc && argv[i + 1][0] != '-'))
+        o.MoonInstant = ParseMoonInstant(WithClockTime(value(), argc, argv, i));
     } else if (arg == "--moon-table") {
       SetTool(o, Tool::MoonTable, arg);
-      o.From = value();
-      o.To = value();
+      o.From = WithClockTime(value(), argc, argv, i);
+      o.To = WithClockTime(value(), argc, argv, i);
       o.Step = value();
     } else if (arg == "--chart") {
       SetTool(o, Tool::Chart, arg);
@@ -166,8 +175,8 @@ OptionsState ParseOptions(int argc, char** argv) {
     } else if (arg == "--moon-chart") {
       SetTool(o, Tool::MoonChart, arg);
       o.ChartFile = value();
-      o.From = value();
-      o.To = value();
+      o.From = WithClockTime(value(), argc, argv, i);
+      o.To = WithClockTime(value(), argc, argv, i);
     } else if (arg == "--moon-map") {
       o.MoonMap = value();
     } else if (arg == "--disc") {

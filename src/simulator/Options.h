@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "ephem/Time.h"
 
 namespace sim {
 
@@ -44,7 +47,7 @@ struct OptionsState {
   bool Disc = false;          // --disc: the body's disc live beside the orbit views (F4)
 
   // The real Moon
-  std::string MoonInstant;     // --moon [INSTANT]; empty: now
+  std::optional<ephem::Instant> MoonInstant;  // --moon [INSTANT], read; empty: now
   std::string From, To, Step;  // --moon-table FROM TO STEP, --moon-chart FILE FROM TO
   std::string ChartFile;       // --chart FILE, --moon-chart FILE
   std::string MoonMap;         // --moon-map: an equirectangular map of the Moon
@@ -56,6 +59,12 @@ extern OptionsState Options;
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A value its option cannot use, told in one line without the hint to --help.
+class BadValueError : public UsageError {
+ public:
+  using UsageError::UsageError;
 };
 
 // A text from outside (an argument, a line of a file) in quotes for a

@@ -13,16 +13,12 @@
 #include "simulator/Language.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Options.h"
-#include "simulator/Simulation.h"
+#include "simulator/Orbit.h"
 #include "simulator/Startup.h"
 
 namespace sim {
 
 namespace {
-
-// Layout the table runs with; only the pixel positions depend on it, and
-// the table shows none of them.
-constexpr std::int32_t TableMaxX = 1279, TableMaxY = 1023, TableCharHeight = 18;
 
 constexpr std::int64_t DefaultTableSteps = 4;  // a sub-step is a thousandth of a period
 
@@ -75,6 +71,9 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
     "      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit\n"
     "      Einheit min, h oder d (30min, 1h, 0.5d).\n"
+    "      Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der\n"
+    "      Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle\n"
+    "      schreibt UTC.\n"
     "  libration --moon-chart DATEI VON BIS\n"
     "      zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)\n"
     "      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie\n"
@@ -94,18 +93,18 @@ std::string NumberText(Real value) {
   return std::string(buffer, result.ptr);
 }
 
-void WriteRow(std::ostream& out, std::int64_t frame, const csv::CsvStyle& style) {
-  const DiscReadouts r = ComputeDiscReadouts();
-  Real trueAnomaly = Sim.TrueAnomaly / Degree;
-  if (trueAnomaly <= -180) trueAnomaly += 360;
+void WriteRow(std::ostream& out, std::int64_t frame, const OrbitState& s,
+              const csv::CsvStyle& style) {
+  const DiscReadouts r = ComputeDiscReadouts(s);
+  const Real trueAnomaly = mathe::FoldSigned(s.TrueAnomaly / Degree, Real(360));
   const Real longitudeLibration = LongitudeLibrationDegrees(r);
-  const Real values[] = {Sim.OrbitTime,
-                         Sim.MeanAnomaly / Degree,
-                         Sim.EccentricAnomaly / Degree,
+  const Real values[] = {s.OrbitTime,
+                         s.MeanAnomaly / Degree,
+                         s.EccentricAnomaly / Degree,
                          trueAnomaly,
-                         Sim.Radius,
-                         Sim.BodyX,
-                         Sim.BodyY,
+                         s.Radius,
+                         s.BodyX,
+                         s.BodyY,
                          r.PositionAngle / Degree,
                          r.CentreLongitude / Degree,
                          r.CentreLatitude / Degree,
@@ -113,37 +112,24 @@ void WriteRow(std::ostream& out, std::int64_t frame, const csv::CsvStyle& style)
                          longitudeLibration};
   std::string row = std::to_string(frame);
   for (const Real v : values) csv::AppendCsvNumber(row, NumberText(v), style);
-  csv::AppendCsvNumber(row, std::to_string(Sim.LoopCount), style);
+  csv::AppendCsvNumber(row, std::to_string(s.LoopCount), style);
   row += '\n';
   out << row;
 }
 
 }  // namespace
 
-void RunModel(std::int64_t frames, std::int64_t steps, bool backwards,
-              const std::function<bool(std::int64_t frame)>& visit) {
-  Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
-  InitModel(TableMaxX, TableMaxY, TableCharHeight);
-  Sim.StepsPerFrame = static_cast<std::int32_t>(steps);
-  if (backwards) Sim.Direction = -1;
-  if (!visit(0)) return;
-  for (std::int64_t frame = 1; frame <= frames; ++frame) {
-    for (std::int32_t i = 0; i < Sim.StepsPerFrame; ++i) AdvanceSubStep();
-    FinishFrame();
-    if (!visit(frame)) return;
-  }
-}
-
-void WriteTable(const OptionsState& options, std::ostream& out) {
+void WriteTable(const OptionsState& options, const Parameters& parameters, std::ostream& out) {
   const std::int64_t steps = options.Steps >= 0 ? options.Steps : DefaultTableSteps;
   const std::int64_t frames =
       options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
   const csv::CsvStyle style = csv::CsvStyleFor(options.CsvLocale).value_or(csv::CsvStyle{});
   out << csv::CsvHeader(Header, style) << '\n';
-  RunModel(frames, steps, options.Backwards, [&](std::int64_t frame) {
-    WriteRow(out, frame, style);
-    return bool(out);  // a failed write ends the table, errno at its reason
-  });
+  RunModel(parameters.Eccentricity, parameters.AxisTilt, parameters.PoleAwayAnomaly, frames, steps,
+           options.Backwards, [&](std::int64_t frame, const OrbitState& s) {
+             WriteRow(out, frame, s, style);
+             return bool(out);  // a failed write ends the table, errno at its reason
+           });
 }
 
 int FinishOutput(std::ostream& out, std::ostream& err) {
@@ -167,6 +153,8 @@ int RunCommandLineTool(int argc, char** argv) {
   platform::SetLanguage(ChooseLanguage(argc, argv));
   try {
     Options = ParseOptions(argc, argv);
+  } catch (const BadValueError& e) {
+    return ReportBadInput(e.what());
   } catch (const UsageError& e) {
     std::cerr << "libration: " << e.what() << "\n"
               << platform::Tr("Usage", "Hilfe: libration --help") << std::endl;
@@ -179,15 +167,17 @@ int RunCommandLineTool(int argc, char** argv) {
     case Tool::Version:
       std::cout << "libration " << LIBRATION_VERSION << '\n';
       return FinishOutput(std::cout, std::cerr);
-    case Tool::Table:
+    case Tool::Table: {
+      Parameters parameters;
       try {
-        ApplyParameters(LoadParameterFile(Options.ParameterFile));
+        parameters = LoadParameterFile(Options.ParameterFile);
       } catch (const ParameterError& e) {
         std::cerr << e.what() << std::endl;
         return 2;
       }
-      WriteTable(Options, std::cout);
+      WriteTable(Options, parameters, std::cout);
       return FinishOutput(std::cout, std::cerr);
+    }
     case Tool::Chart:
       return RunChartTool(argc, argv, Options);
     case Tool::MoonChart:
@@ -199,14 +189,6 @@ int RunCommandLineTool(int argc, char** argv) {
         return ReportBadInput(e.what());
       }
       return FinishOutput(std::cout, std::cerr);
-    case Tool::MoonView:
-      // A bad instant ends the start here, before any window opens.
-      if (!Options.MoonInstant.empty()) try {
-          ParseMoonInstant(Options.MoonInstant);
-        } catch (const UsageError& e) {
-          return ReportBadInput(e.what());
-        }
-      return -1;
     default:
       return -1;
   }

@@ -29,6 +29,7 @@
 #include "simulator/Options.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
+#include "simulator/Views.h"
 
 namespace {
 
@@ -61,9 +62,11 @@ class LessonTest : public simtest::ProgramFixture {
     return QTest::qWaitFor([] { return Fenster.Started && !Control.Aborted && !Sim.RedrawAll; },
                            10000);
   }
+  // Every key taken and its frame (if any) drawn whole: the tick that takes
+  // a key carries it out and ends its frame or leaves it pending.
   void Settle() {
-    ASSERT_TRUE(QTest::qWaitFor([] { return Fenster.KeyBuffer.empty(); }, 5000));
-    QTest::qWait(Sim.FrameDelay + 100);
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return Fenster.KeyBuffer.empty() && !sim::Frame.Pending; }, 5000));
   }
   // One frame for a key without a command, waited for.
   void NextFrame() {
