@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -256,6 +258,23 @@ TEST_F(LessonTest, TheInstantIsAskedForInTheQuestionDialog) {
       QTest::qWaitFor([&] { return prompts.size() == 3 && !sim::MoonVisit.Asking; }, 10000));
   Settle();
   EXPECT_EQ(ephem::FormatInstant(MoonView.At), "1992-04-11T23:59:01Z");
+
+  // Every form --moon reads: the German form is the computer's local time.
+  const char* const zone = std::getenv("TZ");
+  const std::string savedZone = zone != nullptr ? zone : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  answer("22.12.2026 20:00");
+  Key(Qt::Key_T, 't');
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return prompts.size() == 4 && !sim::MoonVisit.Asking; }, 10000));
+  Settle();
+  EXPECT_EQ(ephem::FormatInstant(MoonView.At), "2026-12-22T19:00:00Z");
+  if (zone != nullptr)
+    setenv("TZ", savedZone.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace
