@@ -2,8 +2,8 @@
 // beside its floor, one full-canvas fill, in the same run: a stepping frame
 // of 4 sub-steps without its wait (target at most 0.10 fills), a full redraw
 // (at most 2.5), the disc with a 1000-point loop (at most 1.5) and a stepping
-// frame with the live disc beside the views (--disc, at most 1.5: the disc
-// drawing again, at the panel's size).
+// frame with the live disc beside the views (--disc, at most 2.0: the disc
+// drawing again, at the panel's larger size).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
                                      {{"BM_SteppingFrame", 0.10},
                                       {"BM_FullRedraw", 2.5},
                                       {"BM_DrawDisc", 1.5},
-                                      {"BM_SteppingFrameWithLiveDisc", 1.5}});
+                                      {"BM_SteppingFrameWithLiveDisc", 2.0}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
