@@ -111,8 +111,7 @@ void WriteMoonTable(const OptionsState& options, std::ostream& out) {
   std::string rows = csv::CsvHeader(MoonHeader, style);
   rows += '\n';
   for (std::int64_t n = 0; n < span.Rows; ++n) {
-    AppendRow(rows, ephem::AddDays(span.From, static_cast<double>(n) * span.Step), decimals,
-              style);
+    AppendRow(rows, ephem::AddDays(span.From, static_cast<double>(n) * span.Step), decimals, style);
     if (rows.size() > 1 << 16) {
       out << rows;
       if (!out) return;  // the rest could not be written either; errno tells why
