@@ -10,8 +10,10 @@
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "simulator/Control.h"
+#include "simulator/LiveDisc.h"
 #include "simulator/MoonMap.h"
 #include "simulator/MoonView.h"
+#include "simulator/MoonVisit.h"
 #include "simulator/Options.h"
 #include "simulator/Overlay.h"
 #include "simulator/ScriptedRun.h"
@@ -44,6 +46,8 @@ void EnterProgram() {
   Control = ControlState{};
   Frame = FrameProgress{};
   Overlay = OverlayState{};
+  LiveDisc = LiveDiscState{};
+  MoonVisit = MoonVisitState{};
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';

@@ -552,11 +552,16 @@ std::set<std::string> Words(const std::vector<std::string>& texts) {
 std::set<std::string> GermanWordsIn(const std::set<std::string>& english,
                                     const std::set<std::string>& german) {
   const std::set<std::string> alike = {
-      "Libration", "libration", "Kepler",     "Esc",  "PgUp", "PgDown",  "OK",
-      "ex",        "Version",   "an",         "in",   "CSV",  "ISO",     "UTC",
-      "min",       "ms",        "MS",         "km",   "PNG",  "SVG",     "BMP",
-      "JPEG",      "ffmpeg",    "stellarium", "data", "Mare", "Crisium", "Copernicus",
-      "Grimaldi",  "Plato",     "Tycho"};
+      "Libration",   "libration", "Kepler",   "Esc",
+      "PgUp",        "PgDown",    "OK",       "ex",
+      "Version",     "an",        "in",       "CSV",
+      "ISO",         "UTC",       "min",      "ms",
+      "MS",          "km",        "PNG",      "SVG",
+      "BMP",         "JPEG",      "ffmpeg",   "stellarium",
+      "data",        "Mare",      "Crisium",  "Copernicus",
+      "Grimaldi",    "Plato",     "Tycho",    "Humboldtianum",
+      "Marginis",    "Smythii",   "Australe", "Oceanus",
+      "Procellarum", "Orientale", "de"};  // the value of --csv-locale
   std::set<std::string> left;
   for (const std::string& word : english)
     if (german.contains(word) && !alike.contains(word)) left.insert(word);
