@@ -6,6 +6,9 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <iostream>
 #include <string>
 
@@ -76,6 +79,33 @@ void HaltWithError(const std::string& message, int status) {
   StopTicks();
   ReportError(message);
   Halt(status);
+}
+
+void ShowBoxesOffscreen(bool) {}  // the page shows every message
+
+void HaltOutOfMemory() {
+  StopTicks();
+  ReportError(OutOfMemoryText());
+  Halt(1);
+}
+
+std::string OutOfMemoryText() {
+  return Tr("Application", "Es ist nicht genug Speicher frei; das Programm endet.");
+}
+
+// Memory that runs out where nothing catches it ends with the same message
+// on the page and status 1, not with the runtime's abort alone.
+void EndOnUncaughtOutOfMemory() {
+  std::set_terminate([] {
+    try {
+      if (const std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+    } catch (const std::bad_alloc&) {
+      JsShowError(OutOfMemoryText().c_str());
+      JsEnded(1);
+    } catch (...) {
+    }
+    std::abort();
+  });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <string_view>
 
 #include "platform/Application.h"
@@ -22,11 +23,13 @@ struct KeyPressed {
 void DeliverKey(const WindowHandlers& handlers, const KeyPressed& key);
 
 // Runs an event handler; an error escaping it is reported, never passed on
-// to the backend's event machinery.
+// to the backend's event machinery. Memory that ran out ends the program.
 template <typename F>
 void Guarded(F&& f) {
   try {
     f();
+  } catch (const std::bad_alloc&) {
+    HaltOutOfMemory();
   } catch (const std::exception& e) {
     ReportError(e.what());
   }
