@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <new>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "platform-web/Display.h"
