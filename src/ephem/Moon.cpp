@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "ephem/Topocentric.h"
+
 namespace ephem {
 
 namespace {
@@ -91,7 +93,7 @@ void EclipticToEquator(double lambda, double beta, double epsilon, double& alpha
 
 // ---- Computation -------------------------------------------------------------
 
-MoonState ComputeMoonTt(TtDate tt) {
+MoonState ComputeMoonTt(TtDate tt, const Observer* from) {
   MoonState m;
 
   // Nutation and the Earth between the day's knots.
@@ -121,12 +123,18 @@ MoonState ComputeMoonTt(TtDate tt) {
   eraEcm06(tt.Tt1, tt.Tt2, toEcliptic);
   eraRxp(toEcliptic, moonPv[0], moon);
   eraRxp(toEcliptic, sun, sunEcliptic);
+  const double epsilon = eraObl06(tt.Tt1, tt.Tt2) + deps;
+  if (from != nullptr) {  // the Moon seen from the observer
+    double observer[3], sidereal;
+    ObserverOfDate(*from, tt, dpsi, epsilon, observer, sidereal);
+    for (int i = 0; i < 3; ++i) moon[i] -= observer[i];
+    m.SiderealTime = Reduced(sidereal / Deg);
+  }
   double lambdaMean, beta, sunLambda, sunBeta;
   Spherical(moon, lambdaMean, beta);
   Spherical(sunEcliptic, sunLambda, sunBeta);
   const double moonAu = std::sqrt(moon[0] * moon[0] + moon[1] * moon[1] + moon[2] * moon[2]);
   const double lambda = lambdaMean + dpsi;  // apparent
-  const double epsilon = eraObl06(tt.Tt1, tt.Tt2) + deps;
   double alpha, delta, sunAlpha, sunDelta;
   EclipticToEquator(lambda, beta, epsilon, alpha, delta);
   EclipticToEquator(sunLambda + dpsi, sunBeta, epsilon, sunAlpha, sunDelta);

@@ -1,0 +1,47 @@
+// The horizon of a place: the hour angle from the local apparent sidereal
+// time, then the usual spherical triangle with the geodetic latitude (the
+// zenith is the ellipsoid's normal).
+#include "ephem/Horizon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ephem {
+
+namespace {
+
+constexpr double Deg = std::numbers::pi / 180;
+
+double Signed(double degrees) {  // into (-180, 180]
+  double r = std::fmod(degrees, 360.0);
+  if (r <= -180) r += 360;
+  if (r > 180) r -= 360;
+  return r;
+}
+
+}  // namespace
+
+SkyPosition InSky(const MoonState& moon, const Place& place) {
+  SkyPosition s;
+  s.HourAngle = Signed(moon.SiderealTime + place.Longitude - moon.RightAscension);
+  const double h = s.HourAngle * Deg, d = moon.Declination * Deg, phi = place.Latitude * Deg;
+  s.Altitude =
+      std::asin(std::clamp(std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(h),
+                           -1.0, 1.0)) /
+      Deg;
+  const double azimuth =
+      std::atan2(-std::cos(d) * std::sin(h),
+                 std::sin(d) * std::cos(phi) - std::cos(d) * std::sin(phi) * std::cos(h)) /
+      Deg;
+  s.Azimuth = azimuth < 0 ? azimuth + 360 : azimuth;
+  if (s.Azimuth >= 360) s.Azimuth = 0;
+  // q from its sine and cosine, so the poles and the zenith stay defined.
+  s.ParallacticAngle =
+      Signed(std::atan2(std::cos(phi) * std::sin(h),
+                        std::sin(phi) * std::cos(d) - std::cos(phi) * std::sin(d) * std::cos(h)) /
+             Deg);
+  return s;
+}
+
+}  // namespace ephem
