@@ -44,4 +44,9 @@ SkyPosition InSky(const MoonState& moon, const Place& place) {
   return s;
 }
 
+double Refraction(double altitude) {
+  const double h = std::max(altitude, -2.0);
+  return 1.02 / std::tan((h + 10.3 / (h + 5.11)) * Deg) / 60;
+}
+
 }  // namespace ephem

@@ -20,4 +20,9 @@ struct SkyPosition {
 // `moon` as ComputeMoon(t, place) gives it.
 SkyPosition InSky(const MoonState& moon, const Place& place);
 
+// How far the air lifts a body at a geometric altitude near the horizon
+// (Saemundsson's formula for 10 degrees C and 1010 hPa; 34' where the body
+// appears on the horizon); from -2 degrees down, the lift at -2 degrees.
+double Refraction(double altitude);
+
 }  // namespace ephem

@@ -11,6 +11,7 @@
 #include "platform/PictureFile.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
+#include "simulator/LocalTexts.h"
 #include "simulator/MoonCharts.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Simulation.h"
@@ -117,10 +118,18 @@ int RunMoonChartTool(int argc, char** argv, const OptionsState& options) {
   platform::InitOffscreenApplication(argc, argv);
   const std::string axis =
       platform::Arg(platform::TrScreen("ChartTool", "Tage ab %1"), {ephem::FormatInstant(from)});
-  const LibrationCharts charts = RealMoonCharts(from, to, from, axis);
+  const bool placed = !options.PlaceText.empty();
+  const LibrationCharts charts =
+      RealMoonCharts(from, to, from, axis, placed ? &options.Place : nullptr);
   const std::string title =
-      platform::Arg(platform::TrScreen("ChartTool", "Libration des wirklichen Mondes: %1 bis %2"),
-                    {ephem::FormatInstant(from), ephem::FormatInstant(to)});
+      placed ? platform::Arg(
+                   platform::TrScreen("ChartTool",
+                                      "Libration des wirklichen Mondes vom Ort %3 aus: "
+                                      "%1 bis %2"),
+                   {ephem::FormatInstant(from), ephem::FormatInstant(to), PlaceText(options.Place)})
+             : platform::Arg(
+                   platform::TrScreen("ChartTool", "Libration des wirklichen Mondes: %1 bis %2"),
+                   {ephem::FormatInstant(from), ephem::FormatInstant(to)});
   return Write(fileName, type, title, charts);
 }
 

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <ostream>
 
+#include "ephem/Horizon.h"
 #include "ephem/Moon.h"
+#include "ephem/Topocentric.h"
 #include "platform/Translate.h"
 
 namespace sim {
@@ -17,6 +19,10 @@ const char* const MoonHeader =
     "utc,longitude,latitude,position_angle,optical_longitude,optical_latitude,"
     "physical_longitude,physical_latitude,distance_km,apparent_diameter,illuminated_fraction,"
     "bright_limb_angle";
+// After those, with a place.
+const char* const PlaceHeader =
+    ",topocentric_longitude,topocentric_latitude,topocentric_position_angle,"
+    "topocentric_distance_km,topocentric_diameter,altitude,azimuth,parallactic_angle";
 
 constexpr int SignificantDigits = 12;
 constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
@@ -41,7 +47,8 @@ double PositionAngle(double degrees) {
   return degrees >= 360 - BoundSnap ? 0 : degrees;
 }
 
-void AppendRow(std::string& row, ephem::Instant t) {
+// With a place, the Moon from there after the geocentric columns.
+void AppendRow(std::string& row, ephem::Instant t, const ephem::Place* place) {
   const ephem::MoonState m = ephem::ComputeMoon(t);
   row += ephem::FormatInstant(t);
   for (const double v :
@@ -49,6 +56,15 @@ void AppendRow(std::string& row, ephem::Instant t) {
         Longitude(m.OpticalLongitude), m.OpticalLatitude, m.PhysicalLongitude, m.PhysicalLatitude,
         m.DistanceKm, m.ApparentDiameter, m.IlluminatedFraction, PositionAngle(m.BrightLimbAngle)})
     WriteFixed(row, v);
+  if (place != nullptr) {
+    const ephem::MoonState topo = ephem::ComputeMoon(t, *place);
+    const ephem::SkyPosition sky = ephem::InSky(topo, *place);
+    for (const double v :
+         {Longitude(topo.Longitude), topo.Latitude, PositionAngle(topo.PositionAngle),
+          topo.DistanceKm, topo.ApparentDiameter, sky.Altitude, PositionAngle(sky.Azimuth),
+          Longitude(sky.ParallacticAngle)})
+      WriteFixed(row, v);
+  }
   row += '\n';
 }
 
@@ -99,10 +115,12 @@ void WriteMoonTable(const OptionsState& options, std::ostream& out) {
   const std::int64_t rowCount = MoonTableRows(options);
   const ephem::Instant from = ParseMoonInstant(options.From);
   const double step = *ephem::ParseStep(options.Step);
+  const ephem::Place* place = options.PlaceText.empty() ? nullptr : &options.Place;
   std::string rows = MoonHeader;
+  if (place != nullptr) rows += PlaceHeader;
   rows += '\n';
   for (std::int64_t n = 0; n < rowCount; ++n) {
-    AppendRow(rows, ephem::AddDays(from, static_cast<double>(n) * step));
+    AppendRow(rows, ephem::AddDays(from, static_cast<double>(n) * step), place);
     if (rows.size() > 1 << 16) {
       out << rows;
       if (!out) return;  // the rest could not be written either; errno tells why

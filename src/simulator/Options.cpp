@@ -76,6 +76,18 @@ int ReportBadInput(const std::string& utf8Message) {
   return BadInputStatus;
 }
 
+ephem::Place ParsePlaceOption(const std::string& text) {
+  const auto place = ephem::ParsePlace(text);
+  if (!place)
+    throw UsageError(platform::Arg(
+        platform::Tr("Options",
+                     "Der Ort %1 ist keine Angabe wie 52.52,13.40 oder 52.52,13.40,34: "
+                     "Breite (-90 bis 90) und Länge (-180 bis 180) in Grad, Norden und Osten "
+                     "positiv, wahlweise die Höhe (-500 bis 9000) in Metern."),
+        {QuotedInput(text)}));
+  return *place;
+}
+
 std::int64_t ParseCount(const std::string& option, const std::string& text, std::int64_t low,
                         std::int64_t high) {
   std::int64_t value = 0;
@@ -169,6 +181,12 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.To = value();
     } else if (arg == "--moon-map") {
       o.MoonMap = value();
+    } else if (arg == "--moon-events") {
+      SetTool(o, Tool::MoonEvents, arg);
+      o.From = value();
+      o.To = value();
+    } else if (arg == "--place") {
+      o.PlaceText = value();  // read by the tool, where a bad place is one line
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError(
           platform::Arg(platform::Tr("Options", "Unbekannte Option %1."), {QuotedInput(arg)}));
@@ -187,6 +205,12 @@ OptionsState ParseOptions(int argc, char** argv) {
                                      {QuotedInput(positional[o.Run == Tool::Program ? 1 : 0])}));
     o.ParameterFile = positional[0];
   }
+  // The place is where the real Moon is seen from; the model has none.
+  if (!o.PlaceText.empty() && (o.Run == Tool::Table || o.Run == Tool::Chart))
+    throw UsageError(platform::Tr(
+        "Options", "--place gilt nur mit --moon, --moon-table, --moon-chart und --moon-events."));
+  if (o.Run == Tool::MoonEvents && o.PlaceText.empty())
+    throw UsageError(platform::Tr("Options", "--moon-events braucht --place."));
   if (o.Run == Tool::Table && o.ParameterFile.empty())
     throw UsageError(platform::Tr("Options", "--table braucht den Namen einer Parameterdatei."));
   // Only the table runs backwards; elsewhere the option would be taken and do nothing.

@@ -10,17 +10,20 @@
 #include <string>
 #include <string_view>
 
+#include "ephem/Place.h"
+
 namespace sim {
 
 enum class Tool {
-  Program,    // the animation in its window (the default)
-  MoonView,   // the real Moon at an instant, in the program's window
-  Table,      // --table: the simulation's values as CSV
-  MoonTable,  // --moon-table: the real Moon's libration as CSV
-  Chart,      // --chart: the model's charts into a file
-  MoonChart,  // --moon-chart: the real Moon's charts into a file
-  Help,       // --help, -h
-  Version,    // --version
+  Program,     // the animation in its window (the default)
+  MoonView,    // the real Moon at an instant, in the program's window
+  Table,       // --table: the simulation's values as CSV
+  MoonTable,   // --moon-table: the real Moon's libration as CSV
+  Chart,       // --chart: the model's charts into a file
+  MoonChart,   // --moon-chart: the real Moon's charts into a file
+  MoonEvents,  // --moon-events: the Moon's rise, transit and set at a place as CSV
+  Help,        // --help, -h
+  Version,     // --version
 };
 
 struct OptionsState {
@@ -46,6 +49,8 @@ struct OptionsState {
   std::string From, To, Step;  // --moon-table FROM TO STEP, --moon-chart FILE FROM TO
   std::string ChartFile;       // --chart FILE, --moon-chart FILE
   std::string MoonMap;         // --moon-map: an equirectangular map of the Moon
+  std::string PlaceText;       // --place LAT,LON[,HEIGHT] as given; empty: the Earth's centre
+  ephem::Place Place;          // read from PlaceText before the tool runs
 };
 
 extern OptionsState Options;
@@ -69,6 +74,9 @@ int ReportBadInput(const std::string& utf8Message);
 
 // The options of argv; throws UsageError.
 OptionsState ParseOptions(int argc, char** argv);
+
+// The observer's place "LAT,LON[,HEIGHT]"; throws UsageError naming the text.
+ephem::Place ParsePlaceOption(const std::string& text);
 
 // The value of a count option in [low, high]; throws UsageError naming option.
 std::int64_t ParseCount(const std::string& option, const std::string& text, std::int64_t low,

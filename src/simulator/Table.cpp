@@ -10,6 +10,7 @@
 #include "platform/Translate.h"
 #include "simulator/ChartTool.h"
 #include "simulator/Language.h"
+#include "simulator/MoonEvents.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Options.h"
 #include "simulator/Simulation.h"
@@ -164,6 +165,12 @@ int RunCommandLineTool(int argc, char** argv) {
               << platform::Tr("Usage", "Hilfe: libration --help") << std::endl;
     return 2;
   }
+  // A bad place is the tool's bad input, as a bad instant is.
+  if (!Options.PlaceText.empty() && Options.Run != Tool::Version) try {
+      Options.Place = ParsePlaceOption(Options.PlaceText);
+    } catch (const UsageError& e) {
+      return ReportBadInput(e.what());
+    }
   switch (Options.Run) {
     case Tool::Help:
       std::cout << platform::Tr("Usage", Usage);
@@ -187,6 +194,13 @@ int RunCommandLineTool(int argc, char** argv) {
     case Tool::MoonTable:
       try {
         WriteMoonTable(Options, std::cout);
+      } catch (const UsageError& e) {
+        return ReportBadInput(e.what());
+      }
+      return FinishOutput(std::cout, std::cerr);
+    case Tool::MoonEvents:
+      try {
+        WriteMoonEvents(Options, std::cout);
       } catch (const UsageError& e) {
         return ReportBadInput(e.what());
       }

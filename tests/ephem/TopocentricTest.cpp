@@ -177,6 +177,15 @@ TEST(Horizon, AltitudeAzimuthAndParallacticAngleAroundTheSky) {
   EXPECT_NEAR(atHighest.ParallacticAngle, 0, 1.5);
 }
 
+// Saemundsson's refraction: 34' for a body seen on the horizon, about 5.4'
+// at 10 degrees, and no jump below the horizon.
+TEST(Horizon, Refraction) {
+  EXPECT_NEAR(ephem::Refraction(-0.575) * 60, 34.4, 0.2);
+  EXPECT_NEAR(ephem::Refraction(10) * 60, 5.4, 0.1);
+  EXPECT_NEAR(ephem::Refraction(90) * 60, 0, 0.01);
+  EXPECT_EQ(ephem::Refraction(-5), ephem::Refraction(-2));
+}
+
 TEST(Place, ReadsItsTextFormAndRefusesTheRest) {
   struct Good {
     const char* text;
