@@ -448,10 +448,10 @@ void EnterMoonView() {
 
 void SetMoonInstant(ephem::Instant at) {
   static_assert(MonthSamples % 2 == 1, "the middle sample is the instant itself");
+  MoonView.At = at;
+  MoonView.Month = ephem::MonthSeries(at, MonthSamples);
+  MoonView.Moon = MoonView.Month[(MonthSamples - 1) / 2].Moon;
   MoonViewState& v = MoonView;
-  v.At = at;
-  v.Month = ephem::MonthSeries(at, MonthSamples);
-  v.Moon = v.Month[(MonthSamples - 1) / 2].Moon;
   if (!v.HasPlace) return;
   v.Moon = ephem::ComputeMoon(at, v.Place);
   v.Sky = ephem::InSky(v.Moon, v.Place);

@@ -84,8 +84,10 @@ void EnterMoonView();    // the procedures of the window for the real Moon
 void StartMoonView();    // the start procedure: the instant of the command line, the first screen
 void StepMoonView();     // the step procedure: keys, running steps
 void MoonViewResized();  // laid out and drawn anew for the new size
-void SetMoonInstant(ephem::Instant at);        // the ephemeris at the instant and its month
-void SetMoonPlace(const ephem::Place& place);  // seen from there from now on
-void DrawMoonScreen();                         // the whole screen for MoonView
+void SetMoonInstant(ephem::Instant at);  // the ephemeris at the instant and its month
+void DrawMoonScreen();                   // the whole screen for MoonView
+
+// The Moon seen from the place from now on; the screen is laid out for its read-outs.
+void SetMoonPlace(const ephem::Place& place);
 
 }  // namespace sim

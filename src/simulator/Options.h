@@ -15,15 +15,16 @@
 namespace sim {
 
 enum class Tool {
-  Program,     // the animation in its window (the default)
-  MoonView,    // the real Moon at an instant, in the program's window
-  Table,       // --table: the simulation's values as CSV
-  MoonTable,   // --moon-table: the real Moon's libration as CSV
-  Chart,       // --chart: the model's charts into a file
-  MoonChart,   // --moon-chart: the real Moon's charts into a file
-  MoonEvents,  // --moon-events: the Moon's rise, transit and set at a place as CSV
-  Help,        // --help, -h
-  Version,     // --version
+  Program,    // the animation in its window (the default)
+  MoonView,   // the real Moon at an instant, in the program's window
+  Table,      // --table: the simulation's values as CSV
+  MoonTable,  // --moon-table: the real Moon's libration as CSV
+  Chart,      // --chart: the model's charts into a file
+  MoonChart,  // --moon-chart: the real Moon's charts into a file
+  Help,       // --help, -h
+  Version,    // --version
+  // --moon-events: the Moon's rise, transit and set at a place as CSV
+  MoonEvents,
 };
 
 struct OptionsState {
