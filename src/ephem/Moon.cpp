@@ -39,6 +39,10 @@ struct DayKnot {
 
 struct EphemState {
   std::array<DayKnot, 4> Knots;  // by day modulo 4: a table stepping either way reuses them
+  // The Moon and the ecliptic of date at the last instant asked for: a table
+  // from a place asks for each instant from the centre and from the place.
+  TtDate LastTt{-1, 0};
+  double LastMoon[2][3] = {}, LastToEcliptic[3][3] = {};
 };
 
 EphemState Ephem;
@@ -119,8 +123,13 @@ MoonState ComputeMoonTt(TtDate tt, const Observer* from) {
 
   // The Moon and the Sun in the mean ecliptic and equinox of date.
   double moonPv[2][3], toEcliptic[3][3], moon[3], sunEcliptic[3];
-  eraMoon98(tt.Tt1, tt.Tt2, moonPv);
-  eraEcm06(tt.Tt1, tt.Tt2, toEcliptic);
+  if (tt.Tt1 != Ephem.LastTt.Tt1 || tt.Tt2 != Ephem.LastTt.Tt2) {
+    Ephem.LastTt = tt;
+    eraMoon98(tt.Tt1, tt.Tt2, Ephem.LastMoon);
+    eraEcm06(tt.Tt1, tt.Tt2, Ephem.LastToEcliptic);
+  }
+  eraCpv(Ephem.LastMoon, moonPv);
+  eraCr(Ephem.LastToEcliptic, toEcliptic);
   eraRxp(toEcliptic, moonPv[0], moon);
   eraRxp(toEcliptic, sun, sunEcliptic);
   const double epsilon = eraObl06(tt.Tt1, tt.Tt2) + deps;
