@@ -267,6 +267,37 @@
     </message>
 </context>
 <context>
+    <name>LocalTexts</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>MEZ</source>
+        <translation>CET</translation>
+    </message>
+    <message>
+        <source>MESZ</source>
+        <translation>CEST</translation>
+    </message>
+    <message>
+        <source>N NNO NO ONO O OSO SO SSO S SSW SW WSW W WNW NW NNW</source>
+        <translation>N NNE NE ENE E ESE SE SSE S SSW SW WSW W WNW NW NNW</translation>
+    </message>
+</context>
+<context>
     <name>LoopAnswer</name>
     <message>
         <source>j</source>

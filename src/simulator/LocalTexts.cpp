@@ -13,8 +13,6 @@ namespace sim {
 
 namespace {
 
-const char* const Context = "LocalTexts";
-
 std::string Fixed(double value, int decimals) {
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
@@ -35,10 +33,10 @@ ephem::Instant ToMinute(ephem::Instant t) {
 }  // namespace
 
 std::string PlaceText(const ephem::Place& place) {
-  const std::string north = platform::TrScreen(Context, "N"),
-                    south = platform::TrScreen(Context, "S");
-  const std::string east = platform::TrScreen(Context, "O"),
-                    west = platform::TrScreen(Context, "W");
+  const std::string north = platform::TrScreen("LocalTexts", "N"),
+                    south = platform::TrScreen("LocalTexts", "S");
+  const std::string east = platform::TrScreen("LocalTexts", "O"),
+                    west = platform::TrScreen("LocalTexts", "W");
   std::string text = Fixed(std::fabs(place.Latitude), 2) + DegreeText + " " +
                      (place.Latitude < 0 ? south : north) + ", " +
                      Fixed(std::fabs(place.Longitude), 2) + DegreeText + " " +
@@ -48,8 +46,8 @@ std::string PlaceText(const ephem::Place& place) {
 }
 
 std::string ZoneName(const std::string& abbreviation) {
-  if (abbreviation == "CET") return platform::TrScreen(Context, "MEZ");
-  if (abbreviation == "CEST") return platform::TrScreen(Context, "MESZ");
+  if (abbreviation == "CET") return platform::TrScreen("LocalTexts", "MEZ");
+  if (abbreviation == "CEST") return platform::TrScreen("LocalTexts", "MESZ");
   return abbreviation;
 }
 
@@ -78,7 +76,8 @@ std::string EventTimeText(ephem::Instant t) {
 
 std::string CompassText(double azimuth) {
   const std::string points = platform::TrScreen(
-      Context, "N NNO NO ONO O OSO SO SSO S SSW SW WSW W WNW NW NNW");  // from north through east
+      "LocalTexts",
+      "N NNO NO ONO O OSO SO SSO S SSW SW WSW W WNW NW NNW");  // from north through east
   std::vector<std::string> names(1);
   for (const char c : points) {
     if (c == ' ')

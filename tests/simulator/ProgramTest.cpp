@@ -535,9 +535,11 @@ std::set<std::string> GermanWordsIn(const std::set<std::string>& english,
       "min",       "ms",        "MS",         "km",   "PNG",  "SVG",     "BMP",
       "JPEG",      "ffmpeg",    "stellarium", "data", "Mare", "Crisium", "Copernicus",
       "Grimaldi",  "Plato",     "Tycho"};
+  // The Moon's events in the usage: a city and the CSV's column names.
+  const std::set<std::string> events = {"Berlin", "utc", "event", "altitude", "azimuth"};
   std::set<std::string> left;
   for (const std::string& word : english)
-    if (german.contains(word) && !alike.contains(word)) left.insert(word);
+    if (german.contains(word) && !alike.contains(word) && !events.contains(word)) left.insert(word);
   return left;
 }
 
