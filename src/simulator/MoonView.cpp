@@ -142,6 +142,12 @@ void LayOutMoonView() {
   const std::int32_t below = (13 + (v.HasPlace ? PlaceRows : 0)) * ch;
   v.LoopSize = std::max<std::int32_t>(
       std::min({maxX - v.LoopLeft - 2 * cw, maxY - v.LoopTop - below, maxY / 2}), 20);
+  // A window too low for the loop beside a place's read-outs shows the read-outs alone.
+  v.ShowLoop = !v.HasPlace || v.LoopSize >= 4 * ch;
+  if (!v.ShowLoop) {
+    v.LoopTop = 6 * ch;
+    v.LoopSize = 0;
+  }
 }
 
 // The pixel of (l, b) in the enlarged loop's square [degrees].
@@ -559,7 +565,7 @@ void DrawMoonScreen() {
   if (v.HasPlace && v.ZenithUp) v.Disc.P -= v.Sky.ParallacticAngle * Degree;
   DrawMoonDisc(v.Disc);
   if (v.HasPlace) DrawHorizon();
-  DrawEnlargedLoop();
+  if (v.ShowLoop) DrawEnlargedLoop();
   DrawReadouts();
 }
 

@@ -73,6 +73,7 @@ struct MoonViewState {
   std::vector<ephem::MoonEvent> Today;  // rise, transit and set in the local day of At
   ephem::Instant TodayStart;            // that day's local midnight; Day 0: none yet
   bool ZenithUp = false;                // "h": the zenith up (turned by q), not celestial north
+  bool ShowLoop = true;                 // the enlarged loop beside the disc (not in a low window)
 };
 
 extern MoonViewState MoonView;
