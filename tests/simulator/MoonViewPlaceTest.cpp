@@ -19,6 +19,7 @@
 #include "graphics/KernGraf.h"
 #include "simulator/MoonView.h"
 #include "simulator/Options.h"
+#include "simulator/Simulation.h"
 
 namespace {
 
@@ -94,6 +95,17 @@ TEST_F(MoonViewPlaceTest, ReadoutsForThePlaceInLocalTime) {
   EXPECT_NEAR(MoonView.Moon.Longitude, -2.83, 0.01);
   EXPECT_NEAR(MoonView.Moon.Latitude, -5.65, 0.01);
   EXPECT_LE(MoonView.Disc.Loop.size(), sim::MonthSamples + 0u);
+}
+
+// The smallest window has no room for the loop beside the read-outs: they stand alone.
+TEST_F(MoonViewPlaceTest, TheReadoutsFitTheSmallestWindow) {
+  ASSERT_TRUE(Start({"--window=640x480", "--moon", "2026-12-22T20:00", "--place", "52.52,13.40"}));
+  ASSERT_LE(sim::Sim.MaxY + 1, 480);
+  EXPECT_FALSE(MoonView.ShowLoop);
+  EXPECT_LE(ReadoutY(17), sim::Sim.MaxY + 1);
+  ExpectTextAt(MoonView.LoopLeft, ReadoutY(17),
+               "Untergang            = 06:45 MEZ (UTC+1) = 05:45 UTC");
+  EXPECT_GT(ReadoutY(0) - Kern.CharHeight, 6 * Kern.CharHeight) << "below the titles";
 }
 
 // "h": every feature's mark turns about the disc centre by q, and the
