@@ -295,7 +295,7 @@ void DrawHorizon() {
   const Real radius = v.Moon.ApparentDiameter / 2;  // [degrees]
   const Real seen = v.Sky.Altitude + ephem::Refraction(v.Sky.Altitude);
   const Real drop = seen / radius * v.DiscRadius;
-  const std::int32_t half = v.DiscRadius + 2 * k.CharHeight;
+  const std::int32_t half = v.DiscRadius + 2 * k.CharWidth;  // within the disc's column
   if (std::fabs(drop) < half) {
     const Real zenith = v.ZenithUp ? 0 : v.Sky.ParallacticAngle * Degree;
     const Ground g = GroundIn(v.DiscX, v.DiscY, half, zenith, drop);
