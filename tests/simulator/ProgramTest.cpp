@@ -586,6 +586,15 @@ TEST_F(ProgramTest, TheRealMoonInEnglishWithoutAGermanWord) {
   EXPECT_EQ(GermanWordsIn(words, german), std::set<std::string>{});
 }
 
+TEST_F(ProgramTest, TheRealMoonFromAPlaceInEnglishWithoutAGermanWord) {
+  const std::set<std::string> german = Words(TextsOfAMoonRun({"--place", "52.52,13.40"}));
+  ASSERT_TRUE(german.contains("Beobachtungsort")) << testing::PrintToString(german);
+  const std::set<std::string> words =
+      Words(TextsOfAMoonRun({"--lang", "en", "--place", "52.52,13.40"}));
+  ASSERT_TRUE(words.contains("Parallactic")) << testing::PrintToString(words);
+  EXPECT_EQ(GermanWordsIn(words, german), std::set<std::string>{});
+}
+
 // The Moon's map named on the command line: a Moon run's disc view shows
 // it; one that cannot be read ends the program like a bad parameter file.
 TEST_F(ProgramTest, MoonMapOnTheCommandLinePaintsTheMoonsDisc) {
