@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "math/Mathe.h"
+
 namespace ephem {
 
 namespace {
@@ -14,10 +16,7 @@ namespace {
 constexpr double Deg = std::numbers::pi / 180;
 
 double Signed(double degrees) {  // into (-180, 180]
-  double r = std::fmod(degrees, 360.0);
-  if (r <= -180) r += 360;
-  if (r > 180) r -= 360;
-  return r;
+  return mathe::FoldSigned(degrees, 360.0);
 }
 
 }  // namespace
@@ -34,8 +33,7 @@ SkyPosition InSky(const MoonState& moon, const Place& place) {
       std::atan2(-std::cos(d) * std::sin(h),
                  std::sin(d) * std::cos(phi) - std::cos(d) * std::sin(phi) * std::cos(h)) /
       Deg;
-  s.Azimuth = azimuth < 0 ? azimuth + 360 : azimuth;
-  if (s.Azimuth >= 360) s.Azimuth = 0;
+  s.Azimuth = mathe::FoldPositive(azimuth, 360.0);
   // q from its sine and cosine, so the poles and the zenith stay defined.
   s.ParallacticAngle =
       Signed(std::atan2(std::cos(phi) * std::sin(h),

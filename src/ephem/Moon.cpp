@@ -13,6 +13,7 @@
 #include <numbers>
 
 #include "ephem/Topocentric.h"
+#include "math/Mathe.h"
 
 namespace ephem {
 
@@ -61,13 +62,11 @@ const DayKnot& KnotAt(double day) {
 // ---- Helpers -----------------------------------------------------------------
 
 double Reduced(double degrees) {  // into [0, 360)
-  const double r = std::fmod(degrees, 360.0);
-  return r < 0 ? r + 360 : r;
+  return mathe::FoldPositive(degrees, 360.0);
 }
 
-double Signed(double degrees) {  // into (-180, 180]
-  const double r = Reduced(degrees);
-  return r > 180 ? r - 360 : r;
+double Signed(double degrees) {  // into (-180, 180], from the reduced value
+  return mathe::FoldSigned(Reduced(degrees), 360.0);
 }
 
 double Polynomial(double t, std::initializer_list<double> c) {  // c0 + c1 t + ...

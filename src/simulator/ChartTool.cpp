@@ -14,7 +14,6 @@
 #include "simulator/LocalTexts.h"
 #include "simulator/MoonCharts.h"
 #include "simulator/MoonTable.h"
-#include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 
 namespace sim {
@@ -80,14 +79,16 @@ int RunChartTool(int argc, char** argv, const OptionsState& options) {
   const std::string& fileName = options.ChartFile;  // the bytes the system knows it by
   ChartFileType type;
   if (!ChartFileTypeOf(fileName, type)) return FailExtension(options.ChartFile);
+  Parameters p;
   try {
-    ApplyParameters(LoadParameterFile(options.ParameterFile));
+    p = LoadParameterFile(options.ParameterFile);
   } catch (const ParameterError& e) {
     return ReportBadInput(e.what());
   }
   platform::InitOffscreenApplication(argc, argv);
-  const bool moonMode = Sim.MoonMode;
-  const LibrationCharts charts = ModelCharts(ModelSeries(), moonMode);
+  const bool moonMode = p.MoonMode;
+  const LibrationCharts charts = ModelCharts(
+      ModelSeriesFor(moonMode, p.Eccentricity, p.AxisTilt, p.PoleAwayAnomaly), moonMode);
   const std::string title = moonMode
                                 ? platform::TrScreen("ChartTool", "Libration des Modells: Mond")
                                 : platform::TrScreen("ChartTool", "Libration des Modells: Erde");

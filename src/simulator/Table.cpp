@@ -13,16 +13,12 @@
 #include "simulator/MoonEvents.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Options.h"
-#include "simulator/Simulation.h"
+#include "simulator/Orbit.h"
 #include "simulator/Startup.h"
 
 namespace sim {
 
 namespace {
-
-// Layout the table runs with; only the pixel positions depend on it, and
-// the table shows none of them.
-constexpr std::int32_t TableMaxX = 1279, TableMaxY = 1023, TableCharHeight = 18;
 
 constexpr std::int64_t DefaultTableSteps = 4;  // a sub-step is a thousandth of a period
 
@@ -97,18 +93,17 @@ void WriteNumber(std::ostream& out, Real value) {
   out.write(buffer, result.ptr - buffer);
 }
 
-void WriteRow(std::ostream& out, std::int64_t frame) {
-  const DiscReadouts r = ComputeDiscReadouts();
-  Real trueAnomaly = Sim.TrueAnomaly / Degree;
-  if (trueAnomaly <= -180) trueAnomaly += 360;
+void WriteRow(std::ostream& out, std::int64_t frame, const OrbitState& s) {
+  const DiscReadouts r = ComputeDiscReadouts(s);
+  const Real trueAnomaly = mathe::FoldSigned(s.TrueAnomaly / Degree, Real(360));
   const Real longitudeLibration = LongitudeLibrationDegrees(r);
-  const Real values[] = {Sim.OrbitTime,
-                         Sim.MeanAnomaly / Degree,
-                         Sim.EccentricAnomaly / Degree,
+  const Real values[] = {s.OrbitTime,
+                         s.MeanAnomaly / Degree,
+                         s.EccentricAnomaly / Degree,
                          trueAnomaly,
-                         Sim.Radius,
-                         Sim.BodyX,
-                         Sim.BodyY,
+                         s.Radius,
+                         s.BodyX,
+                         s.BodyY,
                          r.PositionAngle / Degree,
                          r.CentreLongitude / Degree,
                          r.CentreLatitude / Degree,
@@ -119,34 +114,21 @@ void WriteRow(std::ostream& out, std::int64_t frame) {
     out << ',';
     WriteNumber(out, v);
   }
-  out << ',' << Sim.LoopCount << '\n';
+  out << ',' << s.LoopCount << '\n';
 }
 
 }  // namespace
 
-void RunModel(std::int64_t frames, std::int64_t steps, bool backwards,
-              const std::function<bool(std::int64_t frame)>& visit) {
-  Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
-  InitModel(TableMaxX, TableMaxY, TableCharHeight);
-  Sim.StepsPerFrame = static_cast<std::int32_t>(steps);
-  if (backwards) Sim.Direction = -1;
-  if (!visit(0)) return;
-  for (std::int64_t frame = 1; frame <= frames; ++frame) {
-    for (std::int32_t i = 0; i < Sim.StepsPerFrame; ++i) AdvanceSubStep();
-    FinishFrame();
-    if (!visit(frame)) return;
-  }
-}
-
-void WriteTable(const OptionsState& options, std::ostream& out) {
+void WriteTable(const OptionsState& options, const Parameters& parameters, std::ostream& out) {
   const std::int64_t steps = options.Steps >= 0 ? options.Steps : DefaultTableSteps;
   const std::int64_t frames =
       options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
   out << Header << '\n';
-  RunModel(frames, steps, options.Backwards, [&](std::int64_t frame) {
-    WriteRow(out, frame);
-    return bool(out);  // a failed write ends the table, errno at its reason
-  });
+  RunModel(parameters.Eccentricity, parameters.AxisTilt, parameters.PoleAwayAnomaly, frames, steps,
+           options.Backwards, [&](std::int64_t frame, const OrbitState& s) {
+             WriteRow(out, frame, s);
+             return bool(out);  // a failed write ends the table, errno at its reason
+           });
 }
 
 int FinishOutput(std::ostream& out, std::ostream& err) {
@@ -188,15 +170,17 @@ int RunCommandLineTool(int argc, char** argv) {
     case Tool::Version:
       std::cout << "libration " << LIBRATION_VERSION << '\n';
       return FinishOutput(std::cout, std::cerr);
-    case Tool::Table:
+    case Tool::Table: {
+      Parameters parameters;
       try {
-        ApplyParameters(LoadParameterFile(Options.ParameterFile));
+        parameters = LoadParameterFile(Options.ParameterFile);
       } catch (const ParameterError& e) {
         std::cerr << e.what() << std::endl;
         return 2;
       }
-      WriteTable(Options, std::cout);
+      WriteTable(Options, parameters, std::cout);
       return FinishOutput(std::cout, std::cerr);
+    }
     case Tool::Chart:
       return RunChartTool(argc, argv, Options);
     case Tool::MoonChart:

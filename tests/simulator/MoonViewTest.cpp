@@ -50,10 +50,11 @@ class MoonViewTest : public simtest::ProgramFixture {
     return QTest::qWaitFor([] { return Fenster.Started; }, 10000);
   }
 
-  // Waits until the key queue is empty and the tick after it has run.
+  // Waits until the key queue is empty: the tick that took the last key has
+  // ended then, as the view handles a key within its tick. (A running view
+  // may have put its next tick off far, so no later tick is waited for.)
   void Settle() {
     ASSERT_TRUE(QTest::qWaitFor([] { return Fenster.KeyBuffer.empty(); }, 5000));
-    QTest::qWait(50);
   }
   double HoursSince(ephem::Instant start) const {
     return ephem::DaysBetween(start, MoonView.At) * 24;
@@ -185,33 +186,26 @@ TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
 TEST_F(MoonViewTest, ChartsOfTheMonthLieOverTheViewUntilTheNextKeyAndStepNothing) {
   ASSERT_TRUE(Start({"--moon", "2026-12-22T18:00"}));
   Settle();
-  const QImage before = Kern.DrawCanvas->Image()->copy();
   const ephem::Instant at = MoonView.At;
-  Key(Qt::Key_F2);
-  ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
-  QTest::qWait(100);
-  const QImage& shown = *Kern.DrawCanvas->Image();
-  const int width = std::min(1600, sim::Sim.MaxX + 1 - 20),
-            height = std::min(700, sim::Sim.MaxY + 1 - 20);
-  const int left = (sim::Sim.MaxX + 1 - width) / 2, top = (sim::Sim.MaxY + 1 - height) / 2;
-  EXPECT_EQ(shown.pixel(left, top), qRgb(255, 255, 255));
-  EXPECT_EQ(shown.pixel(left - 1, top - 1), before.pixel(left - 1, top - 1));
-  // The time axis runs half a month either side of the instant: the marker
-  // of now stands in the middle of the time chart's plot area, and the
-  // model's curves lie beside the real ones.
-  const int plotLeft = left + 64, plotRight = left + width / 2 - 1 - 64;
-  int marker = 0, model = 0;
-  for (int y = top; y < top + height; ++y) {
-    marker += shown.pixel((plotLeft + plotRight) / 2, y) == qRgb(0, 150, 0);
-    for (int x = plotLeft; x < plotRight; ++x) model += shown.pixel(x, y) == qRgb(130, 185, 245);
-  }
-  EXPECT_GT(marker, height / 2);
-  EXPECT_GT(model, 200);
-
-  Key(Qt::Key_X, 'x');  // takes the charts away and does nothing else
-  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
-  Settle();
-  EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+  OverlayRoundTrip(Qt::Key_F2, [](const QImage& before, const QImage& shown) {
+    const int width = std::min(1600, sim::Sim.MaxX + 1 - 20),
+              height = std::min(700, sim::Sim.MaxY + 1 - 20);
+    const int left = (sim::Sim.MaxX + 1 - width) / 2, top = (sim::Sim.MaxY + 1 - height) / 2;
+    EXPECT_EQ(shown.pixel(left, top), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(left - 1, top - 1), before.pixel(left - 1, top - 1));
+    // The time axis runs half a month either side of the instant: the marker
+    // of now stands in the middle of the time chart's plot area, and the
+    // model's curves lie beside the real ones.
+    const int plotLeft = left + 64, plotRight = left + width / 2 - 1 - 64;
+    int marker = 0, model = 0;
+    for (int y = top; y < top + height; ++y) {
+      marker += shown.pixel((plotLeft + plotRight) / 2, y) == qRgb(0, 150, 0);
+      for (int x = plotLeft; x < plotRight; ++x) model += shown.pixel(x, y) == qRgb(130, 185, 245);
+    }
+    EXPECT_GT(marker, height / 2);
+    EXPECT_GT(model, 200);
+  });
+  // The next key took the charts away and did nothing else.
   EXPECT_EQ(MoonView.At, at);
   Key(Qt::Key_X, 'x');
   Settle();
@@ -223,24 +217,18 @@ TEST_F(MoonViewTest, ChartsOfTheMonthLieOverTheViewUntilTheNextKeyAndStepNothing
 TEST_F(MoonViewTest, KeyTableLiesOverTheViewUntilTheNextKeyAndStepsNothing) {
   ASSERT_TRUE(Start({"--moon", "2026-12-22T18:00"}));
   Settle();
-  const QImage before = Kern.DrawCanvas->Image()->copy();
   const ephem::Instant at = MoonView.At;
-  Key(Qt::Key_F1);
-  ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
-  QTest::qWait(100);
-  const QImage& shown = *Kern.DrawCanvas->Image();
-  const simtest::overlay::Changes c =
-      simtest::overlay::Compare(before, shown, Colour(Kern.Black), Colour(Kern.White));
-  ASSERT_GE(c.right, 0);
-  EXPECT_TRUE(c.onlyBlackAndWhite);
-  EXPECT_LE(std::abs(c.left + c.right - sim::Sim.MaxX), 2);  // in the middle
-  EXPECT_LE(std::abs(c.top + c.bottom - sim::Sim.MaxY), 2);
-  const QImage table = shown.copy();
-
-  Key(Qt::Key_X, 'x');  // takes the table away and does nothing else
-  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
-  Settle();
-  EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+  QImage table;
+  OverlayRoundTrip(Qt::Key_F1, [&](const QImage& before, const QImage& shown) {
+    const simtest::overlay::Changes c =
+        simtest::overlay::Compare(before, shown, Colour(Kern.Black), Colour(Kern.White));
+    ASSERT_GE(c.right, 0);
+    EXPECT_TRUE(c.onlyBlackAndWhite);
+    EXPECT_LE(std::abs(c.left + c.right - sim::Sim.MaxX), 2);  // in the middle
+    EXPECT_LE(std::abs(c.top + c.bottom - sim::Sim.MaxY), 2);
+    table = shown.copy();
+  });
+  // The next key took the table away and did nothing else.
   EXPECT_EQ(MoonView.At, at);
   sim::DrawKeyTable();
   EXPECT_FALSE(*Kern.DrawCanvas->Image() == table) << "the simulation's table";
@@ -308,7 +296,7 @@ TEST_F(MoonViewTest, LayoutFitsTheWindowAndFollowsItsSize) {
     SCOPED_TRACE(size.width());
     platform::DisplayWidget()->resize(size);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim::Sim.MaxX + 1 == size.width(); }, 5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitTicks(1));
     const sim::MoonViewState& v = MoonView;
     EXPECT_LE(v.DiscX + v.DiscRadius, v.LoopLeft);
     EXPECT_GE(v.DiscY - v.DiscRadius, 2 * Kern.CharHeight);
@@ -332,7 +320,7 @@ TEST_F(MoonViewTest, EscAndCtrlCEndTheProgram) {
             Key(Qt::Key_Escape, 27);
           else
             QTest::keyClick(platform::DisplayWidget()->windowHandle(), Qt::Key_C, modifier);
-          QTest::qWait(5000);
+          RunUntilTheProgramEnds();
           std::exit(4);
         },
         testing::ExitedWithCode(0), "");
