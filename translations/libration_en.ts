@@ -534,6 +534,14 @@
         <source>%1 ist kein Ort (Breite -90 bis 90, Länge -180 bis 180, Höhe -500 bis 9000 m). Beobachtungsort:</source>
         <translation>%1 is no place (latitude -90 to 90, longitude -180 to 180, height -500 to 9000 m). Place:</translation>
     </message>
+    <message>
+        <source>keiner: bleibt über dem Horizont</source>
+        <translation>none: stays above the horizon</translation>
+    </message>
+    <message>
+        <source>keiner: bleibt unter dem Horizont</source>
+        <translation>none: stays below the horizon</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -89,6 +89,8 @@ const char* const RiseLabel = LIBRATION_TR_NOOP("MoonView", "Aufgang            
 const char* const TransitLabel = LIBRATION_TR_NOOP("MoonView", "Kulmination          = ");
 const char* const SetLabel = LIBRATION_TR_NOOP("MoonView", "Untergang            = ");
 const char* const NoEvent = LIBRATION_TR_NOOP("MoonView", "heute keiner");
+const char* const StaysUp = LIBRATION_TR_NOOP("MoonView", "keiner: bleibt über dem Horizont");
+const char* const StaysDown = LIBRATION_TR_NOOP("MoonView", "keiner: bleibt unter dem Horizont");
 const char* const PlacePrompt = LIBRATION_TR_NOOP(
     "MoonView", "Beobachtungsort (Breite,Länge[,Höhe in m], Norden und Osten positiv):");
 const char* const BadPlacePrompt =
@@ -213,12 +215,19 @@ void DrawStepLine() {
                       platform::TrScreen(Context, Control.WaitForKey ? Stepping : Running));
 }
 
-// The events of one kind in the day, or that there is none.
+// The day's first event of a kind (a second one is rare: a day of 25
+// hours, or far north), or that there is none; on a day without rise and
+// set, whether the Moon stays up or down.
 std::string EventsText(ephem::MoonEventKind kind) {
-  std::string text;
-  for (const ephem::MoonEvent& e : MoonView.Today)
-    if (e.Kind == kind) text += (text.empty() ? "" : ", ") + EventTimeText(e.At);
-  return text.empty() ? platform::TrScreen(Context, NoEvent) : text;
+  const MoonViewState& v = MoonView;
+  bool risesOrSets = false;
+  for (const ephem::MoonEvent& e : v.Today) {
+    if (e.Kind == kind) return EventTimeText(e.At);
+    risesOrSets = risesOrSets || e.Kind != ephem::MoonEventKind::Transit;
+  }
+  if (risesOrSets || kind == ephem::MoonEventKind::Transit)
+    return platform::TrScreen(Context, NoEvent);
+  return platform::TrScreen(Context, v.UpAtDayStart ? StaysUp : StaysDown);
 }
 
 void DrawPlaceReadouts() {
@@ -464,6 +473,7 @@ void SetMoonInstant(ephem::Instant at) {
   if (const ephem::Instant start = ephem::LocalDayStart(at); start != v.TodayStart) {
     v.TodayStart = start;
     v.Today = ephem::MoonEvents(start, ephem::NextLocalDayStart(at), v.Place);
+    v.UpAtDayStart = ephem::AboveRiseAltitude(start, v.Place) >= 0;
   }
 }
 

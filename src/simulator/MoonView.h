@@ -72,6 +72,7 @@ struct MoonViewState {
   ephem::SkyPosition Sky;               // at At, from Place
   std::vector<ephem::MoonEvent> Today;  // rise, transit and set in the local day of At
   ephem::Instant TodayStart;            // that day's local midnight; Day 0: none yet
+  bool UpAtDayStart = false;            // the Moon risen at that midnight
   bool ZenithUp = false;                // "h": the zenith up (turned by q), not celestial north
   bool ShowLoop = true;                 // the enlarged loop beside the disc (not in a low window)
 };

@@ -97,6 +97,22 @@ TEST_F(MoonViewPlaceTest, ReadoutsForThePlaceInLocalTime) {
   EXPECT_LE(MoonView.Disc.Loop.size(), sim::MonthSamples + 0u);
 }
 
+// At 78.2 N the Moon of 2026-12-22 stays up all day, that of 2027-01-05 down.
+TEST_F(MoonViewPlaceTest, ADayWithoutRiseAndSetSaysWhereTheMoonStays) {
+  ASSERT_TRUE(Start({"--moon", "2026-12-22T20:00", "--place", "78.2,15.6"}));
+  const int left = MoonView.LoopLeft;
+  ExpectTextAt(left, ReadoutY(15),
+               "Aufgang              = keiner: bleibt \xFC"
+               "ber dem Horizont");
+  ExpectTextAt(left, ReadoutY(16), "Kulmination          = 22:42 MEZ (UTC+1) = 21:42 UTC");
+  ExpectTextAt(left, ReadoutY(17),
+               "Untergang            = keiner: bleibt \xFC"
+               "ber dem Horizont");
+  sim::SetMoonInstant(*ephem::ParseInstant("2027-01-05T12:00"));
+  sim::DrawMoonScreen();
+  ExpectTextAt(left, ReadoutY(15), "Aufgang              = keiner: bleibt unter dem Horizont");
+}
+
 // The smallest window has no room for the loop beside the read-outs: they stand alone.
 TEST_F(MoonViewPlaceTest, TheReadoutsFitTheSmallestWindow) {
   ASSERT_TRUE(Start({"--window=640x480", "--moon", "2026-12-22T20:00", "--place", "52.52,13.40"}));
