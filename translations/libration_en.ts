@@ -73,6 +73,10 @@
         <source>Libration des wirklichen Mondes vom Ort %3 aus: %1 bis %2</source>
         <translation>Libration of the real Moon seen from %3: %1 to %2</translation>
     </message>
+    <message>
+        <source>Sekunden ab %1</source>
+        <translation>Seconds from %1</translation>
+    </message>
 </context>
 <context>
     <name>Disc</name>
@@ -367,6 +371,25 @@
     </message>
 </context>
 <context>
+    <name>MoonInstant</name>
+    <message>
+        <source>Der Zeitpunkt %1 nennt die Sekunde 60, doch in UTC endet diese Minute ohne Schaltsekunde.</source>
+        <translation>The instant %1 names second 60, but in UTC this minute ends without a leap second.</translation>
+    </message>
+    <message>
+        <source>Den Zeitpunkt %1 gibt es in der Ortszeit nicht: die Uhr springt zu Beginn der Sommerzeit darüber hinweg.</source>
+        <translation>The instant %1 does not exist in local time: the clock skips over it when summer time begins.</translation>
+    </message>
+    <message>
+        <source>Der Zeitpunkt %1 ist kein Datum wie 2026-12-22, 2026-12-22T18:00 (UTC, auch mit Z oder +01:00), 2026-12-22 19:00 oder 22.12.2026 19:00 (Ortszeit).</source>
+        <translation>The instant %1 is not a date such as 2026-12-22, 2026-12-22T18:00 (UTC, also with Z or +01:00), 2026-12-22 19:00 or 22.12.2026 19:00 (local time).</translation>
+    </message>
+    <message>
+        <source>Die Ortszeit %1 gibt es zweimal, da die Uhr zum Ende der Sommerzeit zurückgestellt wird; genommen ist die erste, %2.</source>
+        <translation>The local time %1 occurs twice, as the clock is put back when summer time ends; the first is taken, %2.</translation>
+    </message>
+</context>
+<context>
     <name>MoonMap</name>
     <message>
         <source>Die Mondkarte %1 kann nicht gelesen werden: %2</source>
@@ -379,10 +402,6 @@
 </context>
 <context>
     <name>MoonTable</name>
-    <message>
-        <source>Der Zeitpunkt %1 ist kein Datum in UTC nach ISO 8601 (etwa 2026-12-22, 2026-12-22T18:00 oder 2026-12-22T18:00:30Z).</source>
-        <translation>The instant %1 is not a date in UTC in ISO 8601 form (such as 2026-12-22, 2026-12-22T18:00 or 2026-12-22T18:00:30Z).</translation>
-    </message>
     <message>
         <source>Der Zeitpunkt %1 liegt außerhalb von 1900-01-01 bis 2100-12-31, der Spanne, für die die Mondbahn geprüft ist.</source>
         <translation>The instant %1 lies outside 1900-01-01 to 2100-12-31, the span over which the Moon&apos;s ephemeris is checked.</translation>
@@ -826,6 +845,9 @@
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
       Einheit min, h oder d (30min, 1h, 0.5d).
+      Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der
+      Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle
+      schreibt UTC.
   libration --moon-chart DATEI VON BIS
       zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)
       und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie
@@ -881,6 +903,9 @@ Englisch, sonst gilt Deutsch.
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) from 1900 to 2100; STEP with
       the unit min, h or d (30min, 1h, 0.5d).
+      Every instant also with an offset (2026-12-22T19:00+01:00) or in the
+      computer&apos;s local time (2026-12-22 19:00, 22.12.2026 19:00); the table
+      writes UTC.
   libration --moon-chart FILE FROM TO
       draws L and B of the real Moon from FROM to TO (at most 400 days) and
       their loop, the model&apos;s curves beside them, into a picture file as

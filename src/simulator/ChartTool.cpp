@@ -117,11 +117,14 @@ int RunMoonChartTool(int argc, char** argv, const OptionsState& options) {
                      "400 Tage."),
         {QuotedInput(options.From), QuotedInput(options.To)}));
   platform::InitOffscreenApplication(argc, argv);
-  const std::string axis =
-      platform::Arg(platform::TrScreen("ChartTool", "Tage ab %1"), {ephem::FormatInstant(from)});
+  // Spans under a minute count seconds: days would give every tick the same label.
+  const bool seconds = ephem::DaysBetween(from, to) < 1 / 1440.0;
+  const std::string axis = platform::Arg(seconds ? platform::TrScreen("ChartTool", "Sekunden ab %1")
+                                                 : platform::TrScreen("ChartTool", "Tage ab %1"),
+                                         {ephem::FormatInstant(from)});
   const bool placed = !options.PlaceText.empty();
   const LibrationCharts charts =
-      RealMoonCharts(from, to, from, axis, placed ? &options.Place : nullptr);
+      RealMoonCharts(from, to, from, axis, seconds ? 86400 : 1, placed ? &options.Place : nullptr);
   const std::string title =
       placed ? platform::Arg(
                    platform::TrScreen("ChartTool",

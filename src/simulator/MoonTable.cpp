@@ -48,9 +48,9 @@ double PositionAngle(double degrees) {
 }
 
 // With a place, the Moon from there after the geocentric columns.
-void AppendRow(std::string& row, ephem::Instant t, const ephem::Place* place) {
+void AppendRow(std::string& row, ephem::Instant t, int decimals, const ephem::Place* place) {
   const ephem::MoonState m = ephem::ComputeMoon(t);
-  row += ephem::FormatInstant(t);
+  row += ephem::FormatInstant(t, decimals);
   for (const double v :
        {Longitude(m.Longitude), m.Latitude, PositionAngle(m.PositionAngle),
         Longitude(m.OpticalLongitude), m.OpticalLatitude, m.PhysicalLongitude, m.PhysicalLatitude,
@@ -68,26 +68,28 @@ void AppendRow(std::string& row, ephem::Instant t, const ephem::Place* place) {
   row += '\n';
 }
 
-}  // namespace
-
-ephem::Instant ParseMoonInstant(const std::string& text) {
-  const auto t = ephem::ParseInstant(text);
-  if (!t)
-    throw UsageError(platform::Arg(
-        platform::Tr("MoonTable",
-                     "Der Zeitpunkt %1 ist kein Datum in UTC nach ISO 8601 (etwa 2026-12-22, "
-                     "2026-12-22T18:00 oder 2026-12-22T18:00:30Z)."),
-        {QuotedInput(text)}));
-  if (!ephem::InCheckedRange(*t))
-    throw UsageError(platform::Arg(
-        platform::Tr("MoonTable",
-                     "Der Zeitpunkt %1 liegt außerhalb von 1900-01-01 bis 2100-12-31, der "
-                     "Spanne, für die die Mondbahn geprüft ist."),
-        {QuotedInput(text)}));
-  return *t;
+// The decimals of the second that tell every row apart: those of FROM's
+// second and of STEP, to a microsecond.
+int SecondDecimals(ephem::Instant from, double stepDays) {
+  constexpr int Most = 6;
+  const auto whole = [](double seconds, int decimals) {
+    const double scaled = seconds * std::pow(10.0, decimals);
+    return std::fabs(scaled - std::round(scaled)) < 1e-3;
+  };
+  for (int decimals = 0; decimals < Most; ++decimals)
+    if (whole(from.Fraction * 86400, decimals) && whole(stepDays * 86400, decimals))
+      return decimals;
+  return Most;
 }
 
-std::int64_t MoonTableRows(const OptionsState& options) {
+struct Span {
+  ephem::Instant From;
+  double Step = 0;  // [days]
+  std::int64_t Rows = 0;
+};
+
+// FROM, STEP and the rows from FROM to TO inclusive, each read once.
+Span TableSpan(const OptionsState& options) {
   const ephem::Instant from = ParseMoonInstant(options.From);
   const ephem::Instant to = ParseMoonInstant(options.To);
   const auto step = ephem::ParseStep(options.Step);
@@ -108,19 +110,24 @@ std::int64_t MoonTableRows(const OptionsState& options) {
         platform::Tr("MoonTable",
                      "Von %1 bis %2 in Schritten von %3 wären es mehr als 1000000 Zeilen."),
         {QuotedInput(options.From), QuotedInput(options.To), QuotedInput(options.Step)}));
-  return static_cast<std::int64_t>(intervals) + 1;
+  return Span{from, *step, static_cast<std::int64_t>(intervals) + 1};
+}
+
+}  // namespace
+
+std::int64_t MoonTableRows(const OptionsState& options) {
+  return TableSpan(options).Rows;
 }
 
 void WriteMoonTable(const OptionsState& options, std::ostream& out) {
-  const std::int64_t rowCount = MoonTableRows(options);
-  const ephem::Instant from = ParseMoonInstant(options.From);
-  const double step = *ephem::ParseStep(options.Step);
+  const Span span = TableSpan(options);
+  const int decimals = SecondDecimals(span.From, span.Step);
   const ephem::Place* place = options.PlaceText.empty() ? nullptr : &options.Place;
   std::string rows = MoonHeader;
   if (place != nullptr) rows += PlaceHeader;
   rows += '\n';
-  for (std::int64_t n = 0; n < rowCount; ++n) {
-    AppendRow(rows, ephem::AddDays(from, static_cast<double>(n) * step), place);
+  for (std::int64_t n = 0; n < span.Rows; ++n) {
+    AppendRow(rows, ephem::AddDays(span.From, static_cast<double>(n) * span.Step), decimals, place);
     if (rows.size() > 1 << 16) {
       out << rows;
       if (!out) return;  // the rest could not be written either; errno tells why

@@ -492,11 +492,10 @@ void StartMoonView() {
   Startup.BaseName = graf::Kern.ProgramName;
   MoonView = MoonViewState{};
   Sim.FrameDelay = 128;
-  SetMoonInstant(Options.MoonInstant.empty() ? ephem::Now()
-                                             : ParseMoonInstant(Options.MoonInstant));
-  if (const auto place = ephem::ParsePlace(Options.PlaceText)) {
+  SetMoonInstant(Options.MoonInstant ? *Options.MoonInstant : ephem::Now());
+  if (!Options.PlaceText.empty()) {
     MoonView.PlaceAnswer = Options.PlaceText;
-    SetMoonPlace(*place);
+    SetMoonPlace(Options.Place);
   }
   LayOutMoonView();
   BeginRun();

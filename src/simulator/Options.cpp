@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
+#include "simulator/MoonInstant.h"
 
 namespace sim {
 
@@ -37,6 +38,16 @@ void ParseWindowSize(std::string_view text, OptionsState& o) {
                       {QuotedInput(text), std::to_string(MaxWindowSide)}));
   o.WindowWidth = std::max<std::int32_t>(static_cast<std::int32_t>(width), MinWindowWidth);
   o.WindowHeight = std::max<std::int32_t>(static_cast<std::int32_t>(height), MinWindowHeight);
+}
+
+// A date and the clock time after it as one instant: "22.12.2026 20:00"
+// arrives in two arguments when it is not quoted.
+std::string WithClockTime(std::string date, int argc, char** argv, int& i) {
+  if (date.find_first_of("T :") != std::string::npos || i + 1 >= argc) return date;
+  const std::string_view next = argv[i + 1];
+  const std::size_t colon = next.find(':');
+  if (colon < 1 || colon > 2 || next.find_first_not_of("0123456789") != colon) return date;
+  return date + ' ' + argv[++i];
 }
 
 void SetTool(OptionsState& o, Tool tool, std::string_view option) {
@@ -79,7 +90,7 @@ int ReportBadInput(const std::string& utf8Message) {
 ephem::Place ParsePlaceOption(const std::string& text) {
   const auto place = ephem::ParsePlace(text);
   if (!place)
-    throw UsageError(platform::Arg(
+    throw BadValueError(platform::Arg(
         platform::Tr("Options",
                      "Der Ort %1 ist keine Angabe wie 52.52,13.40 oder 52.52,13.40,34: "
                      "Breite (-90 bis 90) und Länge (-180 bis 180) in Grad, Norden und Osten "
@@ -161,14 +172,12 @@ OptionsState ParseOptions(int argc, char** argv) {
     } else if (arg == "--moon") {
       SetTool(o, Tool::MoonView, arg);
       // The instant is optional: the next argument is it unless it is an option.
-      if (hasInline)
-        o.MoonInstant = value();
-      else if (i + 1 < argc && argv[i + 1][0] != '-')
-        o.MoonInstant = argv[++i];
+      if (hasInline || (i + 1 < argc && argv[i + 1][0] != '-'))
+        o.MoonInstant = ParseMoonInstant(WithClockTime(value(), argc, argv, i));
     } else if (arg == "--moon-table") {
       SetTool(o, Tool::MoonTable, arg);
-      o.From = value();
-      o.To = value();
+      o.From = WithClockTime(value(), argc, argv, i);
+      o.To = WithClockTime(value(), argc, argv, i);
       o.Step = value();
     } else if (arg == "--chart") {
       SetTool(o, Tool::Chart, arg);
@@ -177,16 +186,17 @@ OptionsState ParseOptions(int argc, char** argv) {
     } else if (arg == "--moon-chart") {
       SetTool(o, Tool::MoonChart, arg);
       o.ChartFile = value();
-      o.From = value();
-      o.To = value();
+      o.From = WithClockTime(value(), argc, argv, i);
+      o.To = WithClockTime(value(), argc, argv, i);
     } else if (arg == "--moon-map") {
       o.MoonMap = value();
     } else if (arg == "--moon-events") {
       SetTool(o, Tool::MoonEvents, arg);
-      o.From = value();
-      o.To = value();
+      o.From = WithClockTime(value(), argc, argv, i);
+      o.To = WithClockTime(value(), argc, argv, i);
     } else if (arg == "--place") {
-      o.PlaceText = value();  // read by the tool, where a bad place is one line
+      o.PlaceText = value();
+      o.Place = ParsePlaceOption(o.PlaceText);
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError(
           platform::Arg(platform::Tr("Options", "Unbekannte Option %1."), {QuotedInput(arg)}));

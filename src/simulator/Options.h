@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "ephem/Place.h"
+#include "ephem/Time.h"
 
 namespace sim {
 
@@ -46,12 +48,12 @@ struct OptionsState {
   std::string Language;       // --lang: "de", "en"; empty: from the environment
 
   // The real Moon
-  std::string MoonInstant;     // --moon [INSTANT]; empty: now
+  std::optional<ephem::Instant> MoonInstant;  // --moon [INSTANT], read; empty: now
   std::string From, To, Step;  // --moon-table FROM TO STEP, --moon-chart FILE FROM TO
   std::string ChartFile;       // --chart FILE, --moon-chart FILE
   std::string MoonMap;         // --moon-map: an equirectangular map of the Moon
   std::string PlaceText;       // --place LAT,LON[,HEIGHT] as given; empty: the Earth's centre
-  ephem::Place Place;          // read from PlaceText before the tool runs
+  ephem::Place Place;          // read from PlaceText
 };
 
 extern OptionsState Options;
@@ -60,6 +62,12 @@ extern OptionsState Options;
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A value its option cannot use, told in one line without the hint to --help.
+class BadValueError : public UsageError {
+ public:
+  using UsageError::UsageError;
 };
 
 // A text from outside (an argument, a line of a file) in quotes for a
@@ -76,7 +84,7 @@ int ReportBadInput(const std::string& utf8Message);
 // The options of argv; throws UsageError.
 OptionsState ParseOptions(int argc, char** argv);
 
-// The observer's place "LAT,LON[,HEIGHT]"; throws UsageError naming the text.
+// The observer's place "LAT,LON[,HEIGHT]"; throws BadValueError naming the text.
 ephem::Place ParsePlaceOption(const std::string& text);
 
 // The value of a count option in [low, high]; throws UsageError naming option.

@@ -64,6 +64,9 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
     "      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit\n"
     "      Einheit min, h oder d (30min, 1h, 0.5d).\n"
+    "      Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der\n"
+    "      Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle\n"
+    "      schreibt UTC.\n"
     "  libration --moon-chart DATEI VON BIS\n"
     "      zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)\n"
     "      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie\n"
@@ -152,17 +155,13 @@ int RunCommandLineTool(int argc, char** argv) {
   platform::SetLanguage(ChooseLanguage(argc, argv));
   try {
     Options = ParseOptions(argc, argv);
+  } catch (const BadValueError& e) {
+    return ReportBadInput(e.what());
   } catch (const UsageError& e) {
     std::cerr << "libration: " << e.what() << "\n"
               << platform::Tr("Usage", "Hilfe: libration --help") << std::endl;
     return 2;
   }
-  // A bad place is the tool's bad input, as a bad instant is.
-  if (!Options.PlaceText.empty() && Options.Run != Tool::Version) try {
-      Options.Place = ParsePlaceOption(Options.PlaceText);
-    } catch (const UsageError& e) {
-      return ReportBadInput(e.what());
-    }
   switch (Options.Run) {
     case Tool::Help:
       std::cout << platform::Tr("Usage", Usage);
@@ -199,14 +198,6 @@ int RunCommandLineTool(int argc, char** argv) {
         return ReportBadInput(e.what());
       }
       return FinishOutput(std::cout, std::cerr);
-    case Tool::MoonView:
-      // A bad instant ends the start here, before any window opens.
-      if (!Options.MoonInstant.empty()) try {
-          ParseMoonInstant(Options.MoonInstant);
-        } catch (const UsageError& e) {
-          return ReportBadInput(e.what());
-        }
-      return -1;
     default:
       return -1;
   }

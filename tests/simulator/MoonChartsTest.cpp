@@ -166,7 +166,7 @@ TEST(MoonCharts, FromAPlaceTheRealCurvesWobbleDaily) {
   const ephem::Instant from = *ephem::ParseInstant("2026-12-20"), to = ephem::AddDays(from, 3);
   const ephem::Place berlin{52.52, 13.40, 0};
   const sim::LibrationCharts geo = sim::RealMoonCharts(from, to, from, "Tage");
-  const sim::LibrationCharts topo = sim::RealMoonCharts(from, to, from, "Tage", &berlin);
+  const sim::LibrationCharts topo = sim::RealMoonCharts(from, to, from, "Tage", 1, &berlin);
   const chart::Curve& geoL = CurveOf(geo.TimeCurves, "L: wirklicher Mond");
   const chart::Curve& topoL = CurveOf(topo.TimeCurves, "L: wirklicher Mond");
   ASSERT_EQ(geoL.Y.size(), topoL.Y.size());

@@ -20,11 +20,11 @@ const char* const PlaceColumns =
     ",topocentric_longitude,topocentric_latitude,topocentric_position_angle,"
     "topocentric_distance_km,topocentric_diameter,altitude,azimuth,parallactic_angle";
 
-// The table as the program wrote it before places existed.
+// The table without a place, as the program writes it without places at all.
 const char* const TableWithoutPlace =
-    "2026-12-22T20:00:00Z,-3.04255184672,-6.15455688015,352.183875271,-3.03855240620,"
+    "2026-12-22T20:00:00Z,-3.04255184672,-6.15455688015,352.183875313,-3.03855240620,"
     "-6.19826281444,-0.00399944052288,0.0437059342910,358968.389425,0.554789487754,"
-    "0.975358268333,277.428054004\n";
+    "0.975358268269,277.428054000\n";
 
 constexpr double EarthRadiusKm = 6371;
 

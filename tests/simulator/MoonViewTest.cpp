@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,6 +117,22 @@ TEST_F(MoonViewTest, ShowsTheDiscTheLoopAndTheReadouts) {
   ExpectTextAt(left, ReadoutY(6), "Entfernung           =  368410 km");
   ExpectTextAt(left, ReadoutY(7), "beleuchteter Anteil  =    67.9 %");
   ExpectTextAt(left, ReadoutY(9), "Schrittweite         = 1 h, vorw\xE4rts, Einzelschritte");
+}
+
+// The options hold the instant they read, here Berlin's local time in two
+// words, and the view starts there.
+TEST_F(MoonViewTest, StartsAtTheInstantTheOptionsRead) {
+  const char* saved = std::getenv("TZ");
+  const std::string before = saved ? saved : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  const bool started = Start({"--moon", "22.12.2026", "19:00"});
+  saved ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
+  tzset();
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(sim::Options.MoonInstant);
+  EXPECT_EQ(MoonView.At, *ephem::ParseInstant("2026-12-22T18:00"));
+  EXPECT_EQ(*sim::Options.MoonInstant, MoonView.At);
 }
 
 // 2026-12-02: l = +6.9; 2026-12-18: l = -7.9. No real libration takes Mare
