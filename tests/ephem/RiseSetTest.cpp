@@ -78,6 +78,46 @@ TEST(MoonEvents, AgreeWithABruteForceScan) {
   }
 }
 
+// Far north the Moon can rise and set again within minutes, between two
+// samples of the search: a place where it culminates 0.001 degrees above
+// the altitude of rise and set, the search's grid laid with the Moon's
+// highest point halfway between two of its samples.
+TEST(MoonEvents, AGrazeBetweenTwoSamplesIsFound) {
+  Place place{74.8, 15.6, 0};
+  const ephem::Instant day = *ephem::ParseInstant("2027-01-01");
+  ephem::Instant transit, peak;
+  for (const auto& e : ephem::MoonEvents(day, ephem::AddDays(day, 1), place))
+    if (e.Kind == MoonEventKind::Transit) transit = e.At;
+  for (int pass = 0; pass < 3; ++pass) {
+    double highest = -90;
+    for (int s = -3600; s <= 3600; ++s) {
+      const ephem::Instant t = ephem::AddDays(transit, s / 86400.0);
+      if (const double above = ephem::AboveRiseAltitude(t, place); above > highest) {
+        highest = above;
+        peak = t;
+      }
+    }
+    place.Latitude += highest - 0.001;  // the culmination lies south: north lowers it
+  }
+  const ephem::Instant from = ephem::AddDays(peak, -(6 * 600 + 300) / 86400.0);
+  const auto events = ephem::MoonEvents(from, ephem::AddDays(from, 0.1), place);
+  const auto scan = Scan(from, 0.1, place);
+  ASSERT_EQ(events.size(), 3u);
+  ASSERT_EQ(scan.size(), 3u);
+  for (std::size_t n = 0; n < 3; ++n) {
+    EXPECT_EQ(events[n].Kind, scan[n].kind) << n;
+    const double second = ephem::DaysBetween(from, events[n].At) * 86400;
+    EXPECT_GT(second, static_cast<double>(scan[n].second - ScanSeconds) - 0.5) << n;
+    EXPECT_LT(second, static_cast<double>(scan[n].second) + 0.5) << n;
+  }
+  // Up for about five minutes (the transit comes later), and no sample of the grid saw it.
+  ASSERT_EQ(events[0].Kind, MoonEventKind::Rise);
+  ASSERT_EQ(events[1].Kind, MoonEventKind::Set);
+  EXPECT_GT(ephem::DaysBetween(from, events[0].At) * 86400, 6 * 600);
+  EXPECT_LT(ephem::DaysBetween(from, events[1].At) * 86400, 7 * 600);
+  EXPECT_GT(ephem::DaysBetween(events[0].At, events[1].At) * 1440, 3);
+}
+
 // At 78.2 N the Moon of late December 2026 stays up all day, that of
 // early January 2027 stays down: transits only, no error.
 TEST(MoonEvents, HighLatitudeDaysWithoutRiseOrSet) {
