@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "csv/CsvStyle.h"
 #include "ephem/RiseSet.h"
 #include "platform/Translate.h"
 #include "simulator/MoonTable.h"
@@ -13,7 +14,7 @@ namespace sim {
 
 namespace {
 
-std::string Degrees(double value) {  // to 0.001 degrees, "." whatever the locale
+std::string Degrees(double value) {  // to 0.001 degrees, in the C locale
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.3f", value);
   return buffer;
@@ -32,12 +33,15 @@ void WriteMoonEvents(const OptionsState& options, std::ostream& out) {
     throw UsageError(
         platform::Arg(platform::Tr("MoonEvents", "Von %1 bis %2 sind es mehr als 400 Tage."),
                       {QuotedInput(options.From), QuotedInput(options.To)}));
-  std::string text = "utc,event,altitude,azimuth\n";
+  const csv::CsvStyle style = csv::CsvStyleFor(options.CsvLocale).value_or(csv::CsvStyle{});
+  std::string text = csv::CsvHeader("utc,event,altitude,azimuth", style) + '\n';
   for (const ephem::MoonEvent& e : ephem::MoonEvents(from, to, options.Place)) {
     // An azimuth that rounds onto 360 is written as 0.
     const double azimuth = e.Azimuth >= 359.9995 ? 0 : e.Azimuth;
-    text += ephem::FormatInstant(e.At) + ',' + ephem::EventName(e.Kind) + ',' +
-            Degrees(e.Altitude) + ',' + Degrees(azimuth) + '\n';
+    text += ephem::FormatInstant(e.At) + style.Separator + ephem::EventName(e.Kind);
+    csv::AppendCsvNumber(text, Degrees(e.Altitude), style);
+    csv::AppendCsvNumber(text, Degrees(azimuth), style);
+    text += '\n';
   }
   out << text;
   out.flush();

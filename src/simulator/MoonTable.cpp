@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "csv/CsvStyle.h"
 #include "ephem/Horizon.h"
 #include "ephem/Moon.h"
 #include "ephem/Topocentric.h"
@@ -28,14 +29,14 @@ constexpr int SignificantDigits = 12;
 constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
 
 // SignificantDigits digits in fixed notation, trailing zeros kept; "." whatever the locale.
-void WriteFixed(std::string& row, double value) {
+void WriteFixed(std::string& row, double value, const csv::CsvStyle& style) {
   const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::clamp(SignificantDigits - 1 - magnitude, 0, 40);
   char buffer[96];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  row += ',';
-  row.append(buffer, result.ptr);
+  csv::AppendCsvNumber(row, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
+                       style);
 }
 
 // Longitudes written in (-180, 180], position angles in [0, 360), even where
@@ -48,14 +49,15 @@ double PositionAngle(double degrees) {
 }
 
 // With a place, the Moon from there after the geocentric columns.
-void AppendRow(std::string& row, ephem::Instant t, int decimals, const ephem::Place* place) {
+void AppendRow(std::string& row, ephem::Instant t, int decimals, const csv::CsvStyle& style,
+               const ephem::Place* place) {
   const ephem::MoonState m = ephem::ComputeMoon(t);
   row += ephem::FormatInstant(t, decimals);
   for (const double v :
        {Longitude(m.Longitude), m.Latitude, PositionAngle(m.PositionAngle),
         Longitude(m.OpticalLongitude), m.OpticalLatitude, m.PhysicalLongitude, m.PhysicalLatitude,
         m.DistanceKm, m.ApparentDiameter, m.IlluminatedFraction, PositionAngle(m.BrightLimbAngle)})
-    WriteFixed(row, v);
+    WriteFixed(row, v, style);
   if (place != nullptr) {
     const ephem::MoonState topo = ephem::ComputeMoon(t, *place);
     const ephem::SkyPosition sky = ephem::InSky(topo, *place);
@@ -63,7 +65,7 @@ void AppendRow(std::string& row, ephem::Instant t, int decimals, const ephem::Pl
          {Longitude(topo.Longitude), topo.Latitude, PositionAngle(topo.PositionAngle),
           topo.DistanceKm, topo.ApparentDiameter, sky.Altitude, PositionAngle(sky.Azimuth),
           Longitude(sky.ParallacticAngle)})
-      WriteFixed(row, v);
+      WriteFixed(row, v, style);
   }
   row += '\n';
 }
@@ -122,12 +124,14 @@ std::int64_t MoonTableRows(const OptionsState& options) {
 void WriteMoonTable(const OptionsState& options, std::ostream& out) {
   const Span span = TableSpan(options);
   const int decimals = SecondDecimals(span.From, span.Step);
+  const csv::CsvStyle style = csv::CsvStyleFor(options.CsvLocale).value_or(csv::CsvStyle{});
   const ephem::Place* place = options.PlaceText.empty() ? nullptr : &options.Place;
-  std::string rows = MoonHeader;
-  if (place != nullptr) rows += PlaceHeader;
+  std::string rows =
+      csv::CsvHeader(place != nullptr ? std::string(MoonHeader) + PlaceHeader : MoonHeader, style);
   rows += '\n';
   for (std::int64_t n = 0; n < span.Rows; ++n) {
-    AppendRow(rows, ephem::AddDays(span.From, static_cast<double>(n) * span.Step), decimals, place);
+    AppendRow(rows, ephem::AddDays(span.From, static_cast<double>(n) * span.Step), decimals, style,
+              place);
     if (rows.size() > 1 << 16) {
       out << rows;
       if (!out) return;  // the rest could not be written either; errno tells why

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "csv/CsvStyle.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
@@ -197,6 +198,14 @@ OptionsState ParseOptions(int argc, char** argv) {
     } else if (arg == "--place") {
       o.PlaceText = value();
       o.Place = ParsePlaceOption(o.PlaceText);
+    } else if (arg == "--disc") {
+      o.Disc = true;
+    } else if (arg == "--csv-locale") {
+      o.CsvLocale = value();
+      if (!csv::CsvStyleFor(o.CsvLocale) || o.CsvLocale.empty())
+        throw UsageError(platform::Arg(
+            platform::Tr("Options", "Die CSV-Schreibweise %1 gibt es nicht (de oder en)."),
+            {QuotedInput(o.CsvLocale)}));
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError(
           platform::Arg(platform::Tr("Options", "Unbekannte Option %1."), {QuotedInput(arg)}));
@@ -226,6 +235,13 @@ OptionsState ParseOptions(int argc, char** argv) {
   // Only the table runs backwards; elsewhere the option would be taken and do nothing.
   if (o.Backwards && o.Run != Tool::Table)
     throw UsageError(platform::Tr("Options", "--backwards gilt nur mit --table."));
+  // The options of one tool only; elsewhere they would be taken and do nothing.
+  if (!o.CsvLocale.empty() && o.Run != Tool::Table && o.Run != Tool::MoonTable &&
+      o.Run != Tool::MoonEvents)
+    throw UsageError(platform::Tr(
+        "Options", "--csv-locale gilt nur mit --table, --moon-table oder --moon-events."));
+  if (o.Disc && o.Run != Tool::Program)
+    throw UsageError(platform::Tr("Options", "--disc gilt nur für die Simulation."));
   // A scripted run steps a known orbit: the questions would stop it.
   if (o.Run == Tool::Program && o.ParameterFile.empty()) {
     const char* scripted = o.StartRunning  ? "--run"

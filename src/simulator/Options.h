@@ -37,6 +37,7 @@ struct OptionsState {
   std::int64_t Frames = -1;  // -1: not given (the table runs one whole orbit)
   std::int64_t Steps = -1;   // sub-steps per frame; -1: not given
   bool Backwards = false;
+  std::string CsvLocale;  // --csv-locale: "de" semicolons and decimal commas; empty: the default
 
   // The window
   bool Windowed = false;  // a decorated, resizable window instead of full screen
@@ -46,6 +47,7 @@ struct OptionsState {
   std::int32_t Pace = -1;     // --pace: wait per frame [ms]; -1: not given
   std::string RecordDir;      // --record: every shown frame into this folder
   std::string Language;       // --lang: "de", "en"; empty: from the environment
+  bool Disc = false;          // --disc: the body's disc live beside the orbit views (F4)
 
   // The real Moon
   std::optional<ephem::Instant> MoonInstant;  // --moon [INSTANT], read; empty: now

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "csv/CsvStyle.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "simulator/ChartTool.h"
@@ -39,27 +40,34 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4\n"
     "      --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:\n"
     "                       die moon.png aus stellarium-data, falls installiert\n"
+    "      --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen\n"
+    "                       (auch Taste F4); F3 zeigt den wirklichen Mond jetzt\n"
     "    nur mit einer Parameterdatei:\n"
     "      --run            läuft gleich, statt auf eine Taste je Bild zu warten\n"
     "      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)\n"
     "      --steps K        Teilschritte je Bild (1 bis 1000000)\n"
     "      --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)\n"
     "  libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]\n"
+    "                  [--csv-locale de]\n"
     "      rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle\n"
     "      auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.\n"
     "      --steps K     Teilschritte je Bild (1 bis 1000000, Vorgabe 4)\n"
     "      --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)\n"
     "      --backwards   rückwärts in der Zeit\n"
+    "      --csv-locale de  Semikolons und Dezimalkommas, wie deutsche\n"
+    "                    Tabellenkalkulationen sie öffnen (auch mit --moon-table)\n"
     "  libration --chart DATEI PARAMETERDATEI\n"
     "      zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife\n"
     "      in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.\n"
     "  libration [OPTIONEN] --moon [ZEITPUNKT]\n"
     "      zeigt den wirklichen Mond zu einem Zeitpunkt in UTC (Vorgabe: jetzt), von der\n"
-    "      Erdmitte aus gesehen, Norden oben, Osten links: Libration, Achse, Phase, fünf\n"
+    "      Erdmitte aus gesehen, Norden oben, Osten links: Libration, Achse, Phase, elf\n"
     "      benannte Orte, die Schleife eines anomalistischen Monats. Die Tasten der\n"
-    "      Simulation, ein Schritt ist zuerst eine Stunde; Esc beendet das Programm.\n"
+    "      Simulation, ein Schritt ist zuerst eine Stunde; Bild auf/ab wählen ihn\n"
+    "      (1 min bis ein anomalistischer Monat), t fragt nach dem Zeitpunkt; Esc\n"
+    "      beendet das Programm.\n"
     "      Auch mit --run, --pace und --frames.\n"
-    "  libration --moon-table VON BIS SCHRITT\n"
+    "  libration --moon-table VON BIS SCHRITT [--csv-locale de]\n"
     "      schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle\n"
     "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
     "      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit\n"
@@ -71,7 +79,7 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)\n"
     "      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie\n"
     "      --chart.\n"
-    "  libration --moon-events VON BIS --place ORT\n"
+    "  libration --moon-events VON BIS --place ORT [--csv-locale de]\n"
     "      schreibt Aufgang, Kulmination und Untergang des Mondes am ORT von VON bis BIS\n"
     "      (höchstens 400 Tage) als CSV-Tabelle: utc,event,altitude,azimuth.\n"
     "  --place BREITE,LÄNGE[,HÖHE]  mit --moon, --moon-table, --moon-chart, --moon-events:\n"
@@ -89,14 +97,15 @@ const char* const Usage = LIBRATION_TR_NOOP(
 
 // 17 significant digits (trailing zeros dropped), enough to read back as the
 // same double; "." whatever the locale.
-void WriteNumber(std::ostream& out, Real value) {
+std::string NumberText(Real value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
                                     std::chars_format::general, 17);
-  out.write(buffer, result.ptr - buffer);
+  return std::string(buffer, result.ptr);
 }
 
-void WriteRow(std::ostream& out, std::int64_t frame, const OrbitState& s) {
+void WriteRow(std::ostream& out, std::int64_t frame, const OrbitState& s,
+              const csv::CsvStyle& style) {
   const DiscReadouts r = ComputeDiscReadouts(s);
   const Real trueAnomaly = mathe::FoldSigned(s.TrueAnomaly / Degree, Real(360));
   const Real longitudeLibration = LongitudeLibrationDegrees(r);
@@ -112,12 +121,11 @@ void WriteRow(std::ostream& out, std::int64_t frame, const OrbitState& s) {
                          r.CentreLatitude / Degree,
                          r.TotalLibration / Degree,
                          longitudeLibration};
-  out << frame;
-  for (const Real v : values) {
-    out << ',';
-    WriteNumber(out, v);
-  }
-  out << ',' << s.LoopCount << '\n';
+  std::string row = std::to_string(frame);
+  for (const Real v : values) csv::AppendCsvNumber(row, NumberText(v), style);
+  csv::AppendCsvNumber(row, std::to_string(s.LoopCount), style);
+  row += '\n';
+  out << row;
 }
 
 }  // namespace
@@ -126,10 +134,11 @@ void WriteTable(const OptionsState& options, const Parameters& parameters, std::
   const std::int64_t steps = options.Steps >= 0 ? options.Steps : DefaultTableSteps;
   const std::int64_t frames =
       options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
-  out << Header << '\n';
+  const csv::CsvStyle style = csv::CsvStyleFor(options.CsvLocale).value_or(csv::CsvStyle{});
+  out << csv::CsvHeader(Header, style) << '\n';
   RunModel(parameters.Eccentricity, parameters.AxisTilt, parameters.PoleAwayAnomaly, frames, steps,
            options.Backwards, [&](std::int64_t frame, const OrbitState& s) {
-             WriteRow(out, frame, s);
+             WriteRow(out, frame, s, style);
              return bool(out);  // a failed write ends the table, errno at its reason
            });
 }

@@ -108,6 +108,21 @@ TEST_F(MoonPlaceTest, EventsOfAWeekInTimeOrder) {
   EXPECT_NEAR(std::stod(rows[2][3]), 43, 1);
 }
 
+// As German spreadsheets open them: semicolons and decimal commas.
+TEST_F(MoonPlaceTest, EventsAndPlaceColumnsInTheGermanCsvStyle) {
+  const auto events =
+      Start("--moon-events 2026-12-22 2026-12-23 --place 52.52,13.40 --csv-locale de");
+  ASSERT_EQ(events.status, 0) << events.err;
+  EXPECT_EQ(events.out.substr(0, events.out.find('\n')), "utc;event;altitude;azimuth");
+  EXPECT_NE(events.out.find("2026-12-22T12:46:01Z;rise;-0,843;42,917\n"), std::string::npos)
+      << events.out;
+  const auto table = Start(
+      "--moon-table 2026-12-22T20:00 2026-12-22T20:00 1h --place 52.52,13.40 --csv-locale de");
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_NE(table.out.find(";altitude;azimuth;parallactic_angle\n"), std::string::npos);
+  EXPECT_NE(table.out.find(";57,21"), std::string::npos) << table.out;
+}
+
 TEST_F(MoonPlaceTest, BadPlacesAndSpansEndWithOneGermanLineAndStatus2) {
   struct Case {
     const char* args;

@@ -170,7 +170,7 @@ TEST_F(MoonViewPlaceTest, TheHorizonShowsWhenTheMoonIsLow) {
       << "the ground over the lower disc";
   EXPECT_EQ(CountIn(cx - R / 2, cy - R + 2, cx + R / 2, cy - R / 2, Kern.Green), 0)
       << "the upper disc in the sky";
-  EXPECT_EQ(CountIn(0, 3 * Kern.CharHeight, MoonView.DiscX, 4 * Kern.CharHeight, Kern.LightRed), 0);
+  EXPECT_EQ(CountIn(0, 2 * Kern.CharHeight, MoonView.DiscX, 3 * Kern.CharHeight, Kern.LightRed), 0);
 
   sim::SetMoonInstant(*ephem::ParseInstant("2026-12-22T20:00"));
   sim::DrawMoonScreen();
@@ -179,7 +179,7 @@ TEST_F(MoonViewPlaceTest, TheHorizonShowsWhenTheMoonIsLow) {
   sim::SetMoonInstant(*ephem::ParseInstant("2026-12-22T08:00"));
   sim::DrawMoonScreen();
   EXPECT_LT(MoonView.Sky.Altitude, -10);
-  EXPECT_GT(CountIn(0, 3 * Kern.CharHeight, MoonView.DiscX, 4 * Kern.CharHeight, Kern.LightRed), 50)
+  EXPECT_GT(CountIn(0, 2 * Kern.CharHeight, MoonView.DiscX, 3 * Kern.CharHeight, Kern.LightRed), 50)
       << "the note";
 }
 

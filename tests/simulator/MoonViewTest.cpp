@@ -176,10 +176,14 @@ TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
     char text;
     double hours;  // since the start, after the key
   };
+  // Page Up and Page Down change the step (1 h, 3 h; 1 h, 10 min) and step nothing.
+  const double tenMinutes = 1.0 / 6;
   const Case cases[] = {
-      {Qt::Key_X, 'x', 1},        {Qt::Key_PageUp, 0, 3},   {Qt::Key_PageDown, 0, 4},
-      {Qt::Key_PageDown, 0, 4.5}, {Qt::Key_Minus, '-', 4},  {Qt::Key_Minus, '-', 4.5},
-      {Qt::Key_Minus, '-', 4},    {Qt::Key_Plus, '+', 4.5}, {Qt::Key_Up, 0, 5},
+      {Qt::Key_X, 'x', 1},      {Qt::Key_PageUp, 0, 1},
+      {Qt::Key_X, 'x', 4},      {Qt::Key_PageDown, 0, 4},
+      {Qt::Key_PageDown, 0, 4}, {Qt::Key_Minus, '-', 4 - tenMinutes},
+      {Qt::Key_Minus, '-', 4},  {Qt::Key_Minus, '-', 4 - tenMinutes},
+      {Qt::Key_Plus, '+', 4},   {Qt::Key_Up, 0, 4 + tenMinutes},
   };
   for (const Case& c : cases) {
     Key(c.key, c.text);
@@ -187,18 +191,18 @@ TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
     EXPECT_NEAR(HoursSince(start), c.hours, 1e-6) << "after key " << int(c.key);
   }
   EXPECT_EQ(sim::Sim.FrameDelay, 64);
-  EXPECT_DOUBLE_EQ(double(MoonView.StepHours), 0.5);
+  EXPECT_NEAR(double(MoonView.StepHours), tenMinutes, 1e-12);
 
   Key(Qt::Key_P, 'p');  // pause: its step runs, then nothing until a key, which is discarded
   Settle();
   Key(Qt::Key_X, 'x');
   Settle();
-  EXPECT_NEAR(HoursSince(start), 5.5, 1e-6);
+  EXPECT_NEAR(HoursSince(start), 4 + 2 * tenMinutes, 1e-6);
   EXPECT_FALSE(sim::Control.Paused);
 
   Key(Qt::Key_E, 'e');  // running: steps without keys
-  EXPECT_TRUE(QTest::qWaitFor([&] { return HoursSince(start) > 7; }, 5000));
-  ExpectTextAt(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 30 min, vorw\xE4rts, Lauf");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HoursSince(start) > 5; }, 5000));
+  ExpectTextAt(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 10 min, vorw\xE4rts, Lauf");
 }
 
 TEST_F(MoonViewTest, ChartsOfTheMonthLieOverTheViewUntilTheNextKeyAndStepNothing) {
@@ -278,7 +282,7 @@ TEST_F(MoonViewTest, MapShowsThePhaseAndIsPaintedOnlyWhenTheInstantMoves) {
   Settle();
   EXPECT_TRUE(MoonView.At == at);
   EXPECT_EQ(Px(mx, my), platform::MakeColor(1, 2, 3)) << "the disc was painted again";
-  ExpectTextAt(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 2 h, vorw\xE4rts, Lauf");
+  ExpectTextAt(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 3 h, vorw\xE4rts, Lauf");
   Kern.DrawCanvas->SetPixel(mx, my, beneath);
   const QImage steered = Kern.DrawCanvas->Image()->copy();
   sim::DrawMoonScreen();
@@ -289,7 +293,7 @@ TEST_F(MoonViewTest, MapShowsThePhaseAndIsPaintedOnlyWhenTheInstantMoves) {
   Kern.DrawCanvas->SetPixel(mx, my, platform::MakeColor(1, 2, 3));
   Key(Qt::Key_X, 'x');  // a step
   Settle();
-  EXPECT_NEAR(HoursSince(at), 2, 1e-6);
+  EXPECT_NEAR(HoursSince(at), 3, 1e-6);
   EXPECT_NE(Px(mx, my), platform::MakeColor(1, 2, 3)) << "a new instant, a new disc";
 }
 
@@ -307,7 +311,7 @@ TEST_F(MoonViewTest, SnapshotSavesTheScreenShown) {
 // the window has shrunk.
 TEST_F(MoonViewTest, LayoutFitsTheWindowAndFollowsItsSize) {
   ASSERT_TRUE(Start({"--window=1600x900", "--moon", "2026-12-22"}));
-  MoonView.StepHours = sim::MinStepHours;
+  MoonView.StepHours = sim::MaxStepHours;  // "1 anom. Monat": the longest step line
   MoonView.Direction = -1;
   sim::DrawMoonScreen();
   for (const QSize size : {QSize(1600, 900), QSize(800, 600)}) {
@@ -323,7 +327,7 @@ TEST_F(MoonViewTest, LayoutFitsTheWindowAndFollowsItsSize) {
     EXPECT_LE(ReadoutY(9), sim::Sim.MaxY);
     EXPECT_EQ(Px(v.DiscX, v.DiscY), Colour(Kern.LightGreen)) << "drawn anew";
     ExpectTextAt(v.LoopLeft, ReadoutY(9),
-                 "Schrittweite         = 0.9375 min, r\xFC"
+                 "Schrittweite         = 1 anom. Monat, r\xFC"
                  "ckw\xE4rts, Einzelschritte");
   }
 }

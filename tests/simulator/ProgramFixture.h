@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestFolder.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "platform/Runtime.h"
@@ -28,15 +29,12 @@ namespace simtest {
 
 class ProgramFixture : public testing::Test {
  protected:
-  // The working folders are named `dirPrefix` + process id + test name.
+  // The working folders are named `dirPrefix` + test name + a unique ending.
   explicit ProgramFixture(std::string dirPrefix) : dirPrefix_(std::move(dirPrefix)) {}
 
   void SetUp() override {
     home_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           (dirPrefix_ + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
+    dir_ = testfolder::Make(dirPrefix_ + testfolder::TestName() + "-");
     std::filesystem::current_path(dir_);
   }
   void TearDown() override {

@@ -101,9 +101,11 @@ class ProgramTest : public simtest::ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     std::ofstream("libration.txt", std::ios::binary) << TitleFile;
+    platform::ShowBoxesOffscreen(true);  // these tests see and answer them
   }
 
   void TearDown() override {
+    platform::ShowBoxesOffscreen(false);
     platform::SetLanguage("de");
     ProgramFixture::TearDown();
   }
@@ -550,11 +552,16 @@ std::set<std::string> Words(const std::vector<std::string>& texts) {
 std::set<std::string> GermanWordsIn(const std::set<std::string>& english,
                                     const std::set<std::string>& german) {
   const std::set<std::string> alike = {
-      "Libration", "libration", "Kepler",     "Esc",  "PgUp", "PgDown",  "OK",
-      "ex",        "Version",   "an",         "in",   "CSV",  "ISO",     "UTC",
-      "min",       "ms",        "MS",         "km",   "PNG",  "SVG",     "BMP",
-      "JPEG",      "ffmpeg",    "stellarium", "data", "Mare", "Crisium", "Copernicus",
-      "Grimaldi",  "Plato",     "Tycho"};
+      "Libration",   "libration", "Kepler",   "Esc",
+      "PgUp",        "PgDown",    "OK",       "ex",
+      "Version",     "an",        "in",       "CSV",
+      "ISO",         "UTC",       "min",      "ms",
+      "MS",          "km",        "PNG",      "SVG",
+      "BMP",         "JPEG",      "ffmpeg",   "stellarium",
+      "data",        "Mare",      "Crisium",  "Copernicus",
+      "Grimaldi",    "Plato",     "Tycho",    "Humboldtianum",
+      "Marginis",    "Smythii",   "Australe", "Oceanus",
+      "Procellarum", "Orientale", "de"};  // the value of --csv-locale
   // The Moon's events in the usage: a city and the CSV's column names.
   const std::set<std::string> events = {"Berlin", "utc", "event", "altitude", "azimuth"};
   std::set<std::string> left;
