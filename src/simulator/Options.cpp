@@ -88,6 +88,18 @@ int ReportBadInput(const std::string& utf8Message) {
   return BadInputStatus;
 }
 
+ephem::Place ParsePlaceOption(const std::string& text) {
+  const auto place = ephem::ParsePlace(text);
+  if (!place)
+    throw BadValueError(platform::Arg(
+        platform::Tr("Options",
+                     "Der Ort %1 ist keine Angabe wie 52.52,13.40 oder 52.52,13.40,34: "
+                     "Breite (-90 bis 90) und Länge (-180 bis 180) in Grad, Norden und Osten "
+                     "positiv, wahlweise die Höhe (-500 bis 9000) in Metern."),
+        {QuotedInput(text)}));
+  return *place;
+}
+
 std::int64_t ParseCount(const std::string& option, const std::string& text, std::int64_t low,
                         std::int64_t high) {
   std::int64_t value = 0;
@@ -179,6 +191,13 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.To = WithClockTime(value(), argc, argv, i);
     } else if (arg == "--moon-map") {
       o.MoonMap = value();
+    } else if (arg == "--moon-events") {
+      SetTool(o, Tool::MoonEvents, arg);
+      o.From = WithClockTime(value(), argc, argv, i);
+      o.To = WithClockTime(value(), argc, argv, i);
+    } else if (arg == "--place") {
+      o.PlaceText = value();
+      o.Place = ParsePlaceOption(o.PlaceText);
     } else if (arg == "--disc") {
       o.Disc = true;
     } else if (arg == "--csv-locale") {
@@ -205,15 +224,22 @@ OptionsState ParseOptions(int argc, char** argv) {
                                      {QuotedInput(positional[o.Run == Tool::Program ? 1 : 0])}));
     o.ParameterFile = positional[0];
   }
+  // The place is where the real Moon is seen from; the model has none.
+  if (!o.PlaceText.empty() && (o.Run == Tool::Table || o.Run == Tool::Chart))
+    throw UsageError(platform::Tr(
+        "Options", "--place gilt nur mit --moon, --moon-table, --moon-chart und --moon-events."));
+  if (o.Run == Tool::MoonEvents && o.PlaceText.empty())
+    throw UsageError(platform::Tr("Options", "--moon-events braucht --place."));
   if (o.Run == Tool::Table && o.ParameterFile.empty())
     throw UsageError(platform::Tr("Options", "--table braucht den Namen einer Parameterdatei."));
   // Only the table runs backwards; elsewhere the option would be taken and do nothing.
   if (o.Backwards && o.Run != Tool::Table)
     throw UsageError(platform::Tr("Options", "--backwards gilt nur mit --table."));
   // The options of one tool only; elsewhere they would be taken and do nothing.
-  if (!o.CsvLocale.empty() && o.Run != Tool::Table && o.Run != Tool::MoonTable)
-    throw UsageError(
-        platform::Tr("Options", "--csv-locale gilt nur mit --table oder --moon-table."));
+  if (!o.CsvLocale.empty() && o.Run != Tool::Table && o.Run != Tool::MoonTable &&
+      o.Run != Tool::MoonEvents)
+    throw UsageError(platform::Tr(
+        "Options", "--csv-locale gilt nur mit --table, --moon-table oder --moon-events."));
   if (o.Disc && o.Run != Tool::Program)
     throw UsageError(platform::Tr("Options", "--disc gilt nur für die Simulation."));
   // A scripted run steps a known orbit: the questions would stop it.
