@@ -8,31 +8,24 @@
 //
 // Over a vector device the painter does everything: lines and outlines run
 // through the centres of the pixels the raster rules would set, so the
-// vector picture lies where the raster one does.
+// vector picture lies where the raster one does. Fonts, their measures and
+// the glyph caches are the text engine's (CanvasText.h); the pixel rules are
+// shared with the browser (Raster.h, ChangedTiles.h).
 #include "platform/Canvas.h"
 
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
-#include <QRawFont>
-#include <QStaticText>
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <numbers>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/CanvasText.h"
 #include "platform/ChangedTiles.h"
 #include "platform/Raster.h"
 #include "platform/Text.h"
@@ -44,10 +37,6 @@ namespace platform {
 namespace {
 
 using namespace raster;
-
-// Fonts are measured at 96 dpi, the resolution the layouts were made for,
-// whatever the display reports.
-constexpr int kDotsPerMeterAt96Dpi = 3780;
 
 QRgb ToRgb(Color c) {
   return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
@@ -61,12 +50,6 @@ QString ToQString(const std::string& cp1252) {
 }
 
 TextObserver textObserver = nullptr;
-
-void FixResolution(QImage& image) {
-  if (image.isNull()) return;
-  image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
-  image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
-}
 
 QRect ToQRect(const DirtyRect& r) {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -89,69 +72,22 @@ struct Canvas::Impl {
   PenStyle penStyle = PenStyle::Solid;
   Color brushColor = MakeColor(255, 255, 255);
   BrushStyle brushStyle = BrushStyle::Solid;
-  std::string fontName = "MS Sans Serif";
-  int fontSize = 8;
-  bool fontBold = false;
   Color fontColor = MakeColor(0, 0, 0);
 
-  mutable bool fontStale = true;  // font attributes changed since ResolvedFont()
-  mutable QFont font;
-  mutable std::optional<QFontMetrics> metrics;
-  // The font's measures the texts are placed by, asked of Qt once per font.
-  struct Measures {
-    int ascent, descent, height, maxWidth;
-  };
-  mutable Measures measures{};
+  TextEngine text;
   bool painterFontStale = true;
-
-  // Texts measured in the current font, and laid out once they come a
-  // second time: the frames redraw the same labels over and over, and
-  // laying out costs far more than drawing.
-  struct LaidOut {
-    int advance;
-    int uses = 0;
-    std::optional<QStaticText> text;
-  };
-  mutable std::unordered_map<std::string, LaidOut> laidOut;
-  static constexpr std::size_t kLaidOutLimit = 1024;
-
-  // In a fixed-pitch font with whole-pixel advances a text is its
-  // characters side by side: texts that change every frame (the read-outs)
-  // are put together from the glyphs of their bytes, without shaping.
-  // Per byte: its glyph and advance, once looked up; a byte without a glyph
-  // of its own (fallback font, control or format character) is shaped.
-  struct Cell {
-    enum class Kind : std::uint8_t { Unknown, Glyph, Shaped } kind = Kind::Unknown;
-    quint32 glyph = 0;
-    int advance = 0;
-  };
-  // The pixels a cell's glyph sets, as Qt draws it at a whole-pixel pen
-  // position: runs of columns per row, relative to the pen on the baseline.
-  // Drawing them is exact only for glyphs Qt sets in the pen's colour alone
-  // (no antialiasing); a glyph found otherwise keeps being drawn by Qt. The
-  // read-outs change every frame, and Qt's text machinery costs far more
-  // than their few hundred pixels.
-  struct GlyphRun {
-    int dy, fromX, toX;  // toX excluded
-  };
-  struct Mask {
-    enum class Kind : std::uint8_t { Unknown, Exact, ByQt } kind = Kind::Unknown;
-    std::vector<GlyphRun> runs;
-  };
-  mutable std::array<Mask, 256> masks;
-  mutable bool cellsPossible = false;  // the font is fixed-pitch
-  mutable QRawFont rawFont;
-  mutable std::array<Cell, 256> cells;
-  std::vector<quint32> glyphs;       // reused by TextOut
-  std::vector<QPointF> glyphPlaces;  // reused by TextOut
 
   ChangedTiles changes;
   std::vector<QPoint> polygonPoints;  // reused by Polygon
   Crossings crossings;                // reused by Polygon
 
-  explicit Impl(QImage* img) : image(img) { FixResolution(*image); }
+  explicit Impl(QImage* img) : image(img), text(img, nullptr) { FixResolution(*image); }
   Impl(QPaintDevice* device, int width, int height)
-      : image(nullptr), vector(device), vectorWidth(width), vectorHeight(height) {}
+      : image(nullptr),
+        vector(device),
+        vectorWidth(width),
+        vectorHeight(height),
+        text(nullptr, device) {}
 
   int W() const { return vector ? vectorWidth : image->width(); }
   int H() const { return vector ? vectorHeight : image->height(); }
@@ -169,166 +105,14 @@ struct Canvas::Impl {
     return painter;
   }
 
-  const QFontMetrics& Metrics() const {
-    if (fontStale) {
-      font = QFont(ToQString(fontName));
-      const bool courier =
-          ToQString(fontName).compare(QStringLiteral("Courier"), Qt::CaseInsensitive) == 0;
-      if (courier) {
-        font.setStyleHint(QFont::TypeWriter);
-        font.setFixedPitch(true);
-      }
-      font.setPointSize(std::max(fontSize, 1));
-      font.setBold(fontBold);
-      font.setStyleStrategy(QFont::NoAntialias);
-      font.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances
-      if (courier && !QFontInfo(font).fixedPitch())
-        font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-      // A null image has no resolution of its own; Qt then uses the screen's.
-      QPaintDevice* device = vector ? vector : image->isNull() ? nullptr : image;
-      metrics.emplace(font, device);
-      measures = {metrics->ascent(), metrics->descent(), metrics->height(), metrics->maxWidth()};
-      laidOut.clear();
-      cells.fill(Cell{});
-      masks.fill(Mask{});
-      cellsPossible = QFontInfo(font).fixedPitch();
-      rawFont = cellsPossible ? QRawFont::fromFont(font) : QRawFont();
-      cellsPossible = cellsPossible && rawFont.isValid();
-      fontStale = false;
-    }
-    return *metrics;
-  }
-
-  const Measures& Measured() const {
-    Metrics();
-    return measures;
-  }
-
-  const Cell& CellOf(unsigned char byte) const {
-    Cell& c = cells[byte];
-    if (c.kind != Cell::Kind::Unknown) return c;
-    c.kind = Cell::Kind::Shaped;
-    const QString s = ToQString(std::string(1, char(byte)));
-    if (s.size() != 1 || !s[0].isPrint() || s[0].isSpace() != (s[0] == u' ')) return c;
-    const QList<quint32> index = rawFont.glyphIndexesForString(s);
-    if (index.size() != 1 || index[0] == 0) return c;
-    const QList<QPointF> advance = rawFont.advancesForGlyphIndexes(index);
-    const qreal x = advance.value(0).x();
-    if (advance.size() != 1 || x != std::round(x) || x != metrics->horizontalAdvance(s)) return c;
-    c = {Cell::Kind::Glyph, index[0], int(x)};
-    return c;
-  }
-
-  // The glyph of a cell drawn by Qt twice, dark on light and light on dark,
-  // into an image of its own: exact when both set the same pixels, each in
-  // the pen's colour and nothing else.
-  const Mask& MaskOf(unsigned char byte) {
-    Mask& m = masks[byte];
-    if (m.kind != Mask::Kind::Unknown) return m;
-    m.kind = Mask::Kind::ByQt;
-    const Measures& fm = Measured();
-    const int margin = fm.maxWidth + fm.height;
-    const QPoint pen(margin, margin + fm.ascent);
-    const QSize size(2 * margin + cells[byte].advance, 2 * margin + fm.height);
-    const quint32 glyph = cells[byte].glyph;
-    const QPointF place(pen);
-    const auto render = [&](QRgb background, QRgb ink) {
-      QImage scratch(size, QImage::Format_RGB32);
-      FixResolution(scratch);
-      scratch.fill(background);
-      QPainter p(&scratch);
-      p.setRenderHint(QPainter::Antialiasing, false);
-      p.setRenderHint(QPainter::TextAntialiasing, false);
-      p.setFont(font);
-      p.setPen(QColor(ink));
-      QGlyphRun run;
-      run.setRawFont(rawFont);
-      run.setRawData(&glyph, &place, 1);
-      p.drawGlyphRun(QPointF(0, 0), run);
-      return scratch;
-    };
-    constexpr QRgb kDark = 0xff000000, kLight = 0xffffffff;
-    const QImage dark = render(kLight, kDark), light = render(kDark, kLight);
-    std::vector<GlyphRun> runs;
-    for (int y = 0; y < size.height(); ++y) {
-      const QRgb* d = reinterpret_cast<const QRgb*>(dark.constScanLine(y));
-      const QRgb* l = reinterpret_cast<const QRgb*>(light.constScanLine(y));
-      const auto set = [&](int x) { return d[x] == kDark && l[x] == kLight; };
-      for (int x = 0; x < size.width();) {
-        if (!set(x)) {
-          if (d[x] != kLight || l[x] != kDark) return m;  // another colour: not a plain mask
-          ++x;
-          continue;
-        }
-        const int from = x;
-        while (x < size.width() && set(x)) ++x;
-        runs.push_back({y - pen.y(), from - pen.x(), x - pen.x()});
-      }
-    }
-    // A glyph touching the scratch image's border may reach beyond it.
-    for (const GlyphRun& r : runs)
-      if (r.dy + pen.y() == 0 || r.dy + pen.y() == size.height() - 1 || r.fromX + pen.x() == 0 ||
-          r.toX + pen.x() == size.width())
-        return m;
-    m.runs = std::move(runs);
-    m.kind = Mask::Kind::Exact;
-    return m;
-  }
-
-  // Draws a text put together from cells with their masks, drawn getting
-  // the box of the pixels set; false, with nothing drawn, where one cell's
-  // glyph needs Qt.
-  bool DrawCellsByMask(const std::string& text, int x, long long baseline, QRect& drawn) {
-    for (const char ch : text)
-      if (MaskOf(static_cast<unsigned char>(ch)).kind != Mask::Kind::Exact) return false;
-    const PixelRows rows = Rows();
-    const QRgb ink = ToRgb(fontColor);
-    const long long width = W(), height = H();
-    long long at = x;
-    for (const char ch : text) {
-      const unsigned char byte = static_cast<unsigned char>(ch);
-      for (const GlyphRun& r : masks[byte].runs) {
-        const long long y = baseline + r.dy;
-        const long long from = std::max(at + r.fromX, 0LL), to = std::min(at + r.toX, width);
-        if (y < 0 || y >= height || from >= to) continue;
-        rows.Fill(y, from, to - 1, ink);
-        drawn |= QRect(int(from), int(y), int(to - from), 1);
-      }
-      at += cells[byte].advance;
-    }
-    return true;
-  }
-
-  // The width of text put together from its cells, or -1 where one byte
-  // needs shaping.
-  int CellsWidth(const std::string& text) const {
-    Metrics();
-    if (!cellsPossible) return -1;
-    int width = 0;
-    for (const char ch : text) {
-      const Cell& c = CellOf(static_cast<unsigned char>(ch));
-      if (c.kind != Cell::Kind::Glyph) return -1;
-      width += c.advance;
-    }
-    return width;
-  }
-
-  LaidOut& Layout(const std::string& text) const {
-    const QFontMetrics& fm = Metrics();
-    if (const auto found = laidOut.find(text); found != laidOut.end()) return found->second;
-    if (laidOut.size() >= kLaidOutLimit) laidOut.clear();
-    return laidOut.emplace(text, LaidOut{fm.horizontalAdvance(ToQString(text)), 0, std::nullopt})
-        .first->second;
-  }
-
   void SetPainterFont() {
-    Metrics();
-    if (painterFontStale) painter.setFont(font);
+    text.Metrics();
+    if (painterFontStale) painter.setFont(text.font);
     painterFontStale = false;
   }
 
   void FontChanged() {
-    fontStale = true;
+    text.Changed();
     painterFontStale = true;
   }
 
@@ -437,40 +221,40 @@ Color Canvas::FontColor() const {
   return impl_->fontColor;
 }
 std::string Canvas::FontName() const {
-  return impl_->fontName;
+  return impl_->text.fontName;
 }
 int Canvas::FontSize() const {
-  return impl_->fontSize;
+  return impl_->text.fontSize;
 }
 bool Canvas::FontBold() const {
-  return impl_->fontBold;
+  return impl_->text.fontBold;
 }
 
 void Canvas::SetFontName(const std::string& name) {
-  if (name == impl_->fontName) return;
-  impl_->fontName = name;
+  if (name == impl_->text.fontName) return;
+  impl_->text.fontName = name;
   impl_->FontChanged();
 }
 
 void Canvas::SetFontSize(int points) {
-  if (points == impl_->fontSize) return;
-  impl_->fontSize = points;
+  if (points == impl_->text.fontSize) return;
+  impl_->text.fontSize = points;
   impl_->FontChanged();
 }
 
 void Canvas::SetFontBold(bool bold) {
-  if (bold == impl_->fontBold) return;
-  impl_->fontBold = bold;
+  if (bold == impl_->text.fontBold) return;
+  impl_->text.fontBold = bold;
   impl_->FontChanged();
 }
 
 int Canvas::TextWidth(const std::string& text) const {
-  const int cells = impl_->CellsWidth(text);
-  return cells >= 0 ? cells : impl_->Layout(text).advance;
+  const int cells = impl_->text.CellsWidth(text);
+  return cells >= 0 ? cells : impl_->text.Layout(text).advance;
 }
 
 int Canvas::TextHeight(const std::string&) const {
-  const Impl::Measures& fm = impl_->Measured();
+  const TextEngine::Measures& fm = impl_->text.Measured();
   return fm.ascent + fm.descent;
 }
 
@@ -482,10 +266,10 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
   if (textObserver != nullptr) textObserver(text);
   // Over a vector device a text stays one text element.
-  const int cellsWidth = impl_->vector ? -1 : impl_->CellsWidth(text);
-  Impl::LaidOut* const laid = cellsWidth >= 0 ? nullptr : &impl_->Layout(text);
+  const int cellsWidth = impl_->vector ? -1 : impl_->text.CellsWidth(text);
+  TextEngine::LaidOut* const laid = cellsWidth >= 0 ? nullptr : &impl_->text.Layout(text);
   const int advance = laid ? laid->advance : cellsWidth;
-  const Impl::Measures& fm = impl_->Measured();
+  const TextEngine::Measures& fm = impl_->text.Measured();
   const long long baseline = (long long)y + fm.ascent;
   const QRect cell = impl_->Clip(x, y, (long long)x + advance, baseline + fm.descent);
   // Glyphs may reach beyond the cell (bearings, bold strokes, accents): a
@@ -503,7 +287,8 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
       for (int row = cell.top(); row <= cell.bottom(); ++row)
         rows.Fill(row, cell.left(), cell.right(), c);
     }
-    if (QRect drawn; impl_->DrawCellsByMask(text, x, baseline, drawn)) {
+    if (QRect drawn; impl_->text.DrawCellsByMask(
+            impl_->Rows(), Width(), Height(), ToRgb(impl_->fontColor), text, x, baseline, drawn)) {
       impl_->Touch(background ? drawn | cell : drawn);
       return;
     }
@@ -513,18 +298,19 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   impl_->SetPainterFont();
   p.setPen(QColor(ToRgb(impl_->fontColor)));
   if (!laid) {
-    impl_->glyphs.clear();
-    impl_->glyphPlaces.clear();
+    impl_->text.glyphs.clear();
+    impl_->text.glyphPlaces.clear();
     qreal at = x;
     for (const char ch : text) {
-      const Impl::Cell& c = impl_->cells[static_cast<unsigned char>(ch)];
-      impl_->glyphs.push_back(c.glyph);
-      impl_->glyphPlaces.emplace_back(at, qreal(baseline));
+      const TextEngine::Cell& c = impl_->text.cells[static_cast<unsigned char>(ch)];
+      impl_->text.glyphs.push_back(c.glyph);
+      impl_->text.glyphPlaces.emplace_back(at, qreal(baseline));
       at += c.advance;
     }
     QGlyphRun run;
-    run.setRawFont(impl_->rawFont);
-    run.setRawData(impl_->glyphs.data(), impl_->glyphPlaces.data(), int(impl_->glyphs.size()));
+    run.setRawFont(impl_->text.rawFont);
+    run.setRawData(impl_->text.glyphs.data(), impl_->text.glyphPlaces.data(),
+                   int(impl_->text.glyphs.size()));
     p.drawGlyphRun(QPointF(0, 0), run);
   } else if (impl_->vector) {
     p.drawText(QPoint(x, int(baseline)), ToQString(text));
@@ -536,7 +322,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   } else {
     laid->text.emplace(ToQString(text));
     laid->text->setTextFormat(Qt::PlainText);
-    laid->text->prepare(QTransform(), impl_->font);
+    laid->text->prepare(QTransform(), impl_->text.font);
     p.drawStaticText(QPoint(x, y), *laid->text);
   }
   impl_->Touch(glyphs);
