@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # What the browser build and its tests need beyond the desktop's packages:
-# Emscripten and Chromium (Debian), ERFA's C source (Debian's source
-# package, into FOLDER/erfa), and, with "test", puppeteer-core and pngjs
-# from npm into tests/web/node_modules. Each only when missing; Debian
-# packages as root directly, otherwise through sudo.
+# Emscripten (Debian), ERFA's C source (Debian's source
+# package, into FOLDER/erfa), and, with "test", Chromium and puppeteer-core
+# and pngjs from npm into tests/web/node_modules. Each only when missing;
+# Debian packages as root directly, otherwise through sudo.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 folder="$1"
 mode="${2:-build}"
 packages=(emscripten dpkg-dev)
 [ "$mode" = test ] && packages+=(chromium)
+# Node.js and npm usually come with the machine; Debian's only where they do not.
+command -v node >/dev/null || packages+=(nodejs)
+[ "$mode" = test ] && ! command -v npm >/dev/null && packages+=(npm)
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 missing=()
