@@ -326,6 +326,10 @@
         <source>Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG).</source>
         <translation>The Moon map %1 is not a readable picture (PNG or JPEG).</translation>
     </message>
+    <message>
+        <source>Die Mondkarte %1 ist zu groß: %2 x %3 Pixel (höchstens %4 Millionen Pixel, als JPEG mehr).</source>
+        <translation>The Moon map %1 is too large: %2 x %3 pixels (at most %4 million pixels, more as JPEG).</translation>
+    </message>
 </context>
 <context>
     <name>MoonTable</name>
@@ -468,12 +472,24 @@
         <translation>--table needs the name of a parameter file.</translation>
     </message>
     <message>
-        <source>--backwards gilt nur mit --table.</source>
-        <translation>--backwards only goes with --table.</translation>
-    </message>
-    <message>
         <source>%1 braucht eine Parameterdatei.</source>
         <translation>%1 needs a parameter file.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nicht mit %2.</source>
+        <translation>%1 does not apply with %2.</translation>
+    </message>
+    <message>
+        <source> oder </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>%1 gilt nur mit %2.</source>
+        <translation>%1 only applies with %2.</translation>
+    </message>
+    <message>
+        <source>Der Option %1 fehlt ihr Wert: %2 ist eine Option.</source>
+        <translation>The option %1 lacks its value: %2 is an option.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +684,8 @@
                        Größe in Pixeln (Vorgabe 1280x800, mindestens 640x480)
       --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP
       --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...
-                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4
+                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png
+                             -pix_fmt yuv420p film.mp4
       --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:
                        die moon.png aus stellarium-data, falls installiert
     nur mit einer Parameterdatei:
@@ -713,7 +730,8 @@ Englisch, sonst gilt Deutsch.
                        size in pixels (default 1280x800, at least 640x480)
       --png            pictures of the s key as PNG (libration1.png, ...) instead of BMP
       --record FOLDER  writes every frame shown as FOLDER/frame000001.png, ...
-                       film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png film.mp4
+                       film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png
+                             -pix_fmt yuv420p film.mp4
       --moon-map FILE  a map of the Moon (PNG, JPEG) for its disc; by default
                        the moon.png of stellarium-data, if installed
     only with a parameter file:
@@ -751,6 +769,10 @@ Every form takes --lang de|en, the language of the texts; without the option a
 value of LANGUAGE, LC_ALL, LC_MESSAGES or LANG that begins with &quot;en&quot; chooses
 English, otherwise German.
 </translation>
+    </message>
+    <message>
+        <source>Die Ausgabe kann nicht geschrieben werden: die Standardausgabe ist geschlossen.</source>
+        <translation>The output cannot be written: standard output is closed.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ void LoadMoonMap() {
   const std::string file = MoonMapFile();
   if (file.empty()) return;
   int err = 0;
-  switch (platform::LoadPicture(file, MoonMap.Map, err)) {
+  switch (platform::LoadPicture(file, MoonMap.Map, err, MostMapWidth, MostMapHeight)) {
     case platform::PictureLoad::Done:
       MoonMap.Present = MoonMap.Map.Width > 0 && MoonMap.Map.Height > 0;
       return;
@@ -34,6 +34,15 @@ void LoadMoonMap() {
           platform::Arg(
               platform::Tr("MoonMap", "Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG)."),
               {QuotedFileName(file)}),
+          2);
+    case platform::PictureLoad::TooLarge:
+      platform::HaltWithError(
+          platform::Arg(platform::Tr("MoonMap",
+                                     "Die Mondkarte %1 ist zu groß: %2 x %3 Pixel (höchstens %4 "
+                                     "Millionen Pixel, als JPEG mehr)."),
+                        {QuotedFileName(file), std::to_string(MoonMap.Map.Width),
+                         std::to_string(MoonMap.Map.Height),
+                         std::to_string(platform::MostDecodedPixels / 1000000)}),
           2);
   }
 }

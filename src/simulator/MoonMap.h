@@ -19,6 +19,11 @@ extern MoonMapState MoonMap;
 // Debian's stellarium-data installs it under /usr/share.
 inline constexpr const char* PlanetariumMoonMap = "stellarium/textures/moon.png";
 
+// A larger map is read scaled down to this: one map pixel to a screen pixel
+// at the centre of a disc 2600 pixels across (2 pi r = 8192), more than the
+// Moon's view shows on a 4K screen.
+inline constexpr int MostMapWidth = 8192, MostMapHeight = 4096;
+
 std::string MoonMapFile();  // Windows-1252 name; empty: no map
 // MoonMapFile into MoonMap; a map that cannot be read ends the program with status 2.
 void LoadMoonMap();

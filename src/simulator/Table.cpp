@@ -1,6 +1,7 @@
 // The read-out table and the other command-line tools.
 #include "simulator/Table.h"
 
+#include <cerrno>
 #include <charconv>
 #include <functional>
 #include <iostream>
@@ -39,7 +40,8 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "                       Größe in Pixeln (Vorgabe 1280x800, mindestens 640x480)\n"
     "      --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP\n"
     "      --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...\n"
-    "                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4\n"
+    "                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png\n"
+    "                             -pix_fmt yuv420p film.mp4\n"
     "      --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:\n"
     "                       die moon.png aus stellarium-data, falls installiert\n"
     "    nur mit einer Parameterdatei:\n"
@@ -148,8 +150,18 @@ int FinishOutput(std::ostream& out, std::ostream& err) {
     reason = errno;
     if (!out.fail()) return 0;
   }
-  err << "libration: " << platform::Tr("Usage", "Die Ausgabe kann nicht geschrieben werden");
-  if (reason != 0) err << ": " << platform::ErrnoText(reason);
+  // The reader went away (a pipe into head): it wanted no more, and there
+  // is no one to tell; as a reader's end would by its signal, quietly.
+  if (reason == EPIPE) return 1;
+  err << "libration: ";
+  if (reason == EBADF)
+    err << platform::Tr("Usage",
+                        "Die Ausgabe kann nicht geschrieben werden: die Standardausgabe ist "
+                        "geschlossen.");
+  else {
+    err << platform::Tr("Usage", "Die Ausgabe kann nicht geschrieben werden");
+    if (reason != 0) err << ": " << platform::ErrnoText(reason);
+  }
   err << std::endl;
   return 1;
 }

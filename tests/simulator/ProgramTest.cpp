@@ -530,11 +530,10 @@ std::set<std::string> Words(const std::vector<std::string>& texts) {
 std::set<std::string> GermanWordsIn(const std::set<std::string>& english,
                                     const std::set<std::string>& german) {
   const std::set<std::string> alike = {
-      "Libration", "libration", "Kepler",     "Esc",  "PgUp", "PgDown",  "OK",
-      "ex",        "Version",   "an",         "in",   "CSV",  "ISO",     "UTC",
-      "min",       "ms",        "MS",         "km",   "PNG",  "SVG",     "BMP",
-      "JPEG",      "ffmpeg",    "stellarium", "data", "Mare", "Crisium", "Copernicus",
-      "Grimaldi",  "Plato",     "Tycho"};
+      "Libration",  "libration", "Kepler", "Esc",     "PgUp",       "PgDown",   "OK",     "ex",
+      "Version",    "an",        "in",     "CSV",     "ISO",        "UTC",      "min",    "ms",
+      "MS",         "km",        "PNG",    "SVG",     "BMP",        "JPEG",     "ffmpeg", "yuv",
+      "stellarium", "data",      "Mare",   "Crisium", "Copernicus", "Grimaldi", "Plato",  "Tycho"};
   std::set<std::string> left;
   for (const std::string& word : english)
     if (german.contains(word) && !alike.contains(word)) left.insert(word);
@@ -618,6 +617,10 @@ TEST_F(ProgramTest, UnreadableMoonMapShowsTheErrorBoxAndEndsWithStatusTwo) {
               "Fehlerfenster: Die Mondkarte [^\n]*fehlt.png[^\n]*nicht gefunden");
   EXPECT_EXIT(startWith("."), testing::ExitedWithCode(2),
               "Fehlerfenster: Die Mondkarte [^\n]*Verzeichnis");
+  std::ofstream("riesig.ppm", std::ios::binary) << "P6\n30000 30000\n255\n";
+  EXPECT_EXIT(startWith("riesig.ppm"), testing::ExitedWithCode(2),
+              "Fehlerfenster: Die Mondkarte [^\n]*riesig.ppm[^\n]* ist zu groß: 30000 x 30000 "
+              "Pixel \\(höchstens 268 Millionen Pixel");
 }
 
 // A paced frame waits for its instant: it counts as shown (and is recorded,
