@@ -8,7 +8,8 @@ packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools l
   fonts-urw-base35)
 # The tests also check the installed files and build the Debian package.
 if [ "${1:-run}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev desktop-file-utils man-db dpkg-dev file)
+  packages+=(libgtest-dev libbenchmark-dev desktop-file-utils man-db dpkg-dev file
+    lintian)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -774,6 +774,17 @@ English, otherwise German.
         <source>Die Ausgabe kann nicht geschrieben werden: die Standardausgabe ist geschlossen.</source>
         <translation>The output cannot be written: standard output is closed.</translation>
     </message>
+    <message>
+        <source>Lizenz: GNU GPL Version 3 oder später (GPL-3.0-or-later)
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. Freie Software: Sie dürfen sie ändern
+und weitergeben. Es gibt keine Gewährleistung, soweit das Gesetz es zulässt.
+</source>
+        <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later)
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. This is free software: you are free
+to change and redistribute it. There is NO WARRANTY, to the extent permitted
+by law.
+</translation>
+    </message>
 </context>
 <context>
     <name>Views</name>

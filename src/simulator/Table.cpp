@@ -181,7 +181,13 @@ int RunCommandLineTool(int argc, char** argv) {
       std::cout << platform::Tr("Usage", Usage);
       return FinishOutput(std::cout, std::cerr);
     case Tool::Version:
-      std::cout << "libration " << LIBRATION_VERSION << '\n';
+      std::cout << "libration " << LIBRATION_VERSION << '\n'
+                << platform::Tr("Usage",
+                                "Lizenz: GNU GPL Version 3 oder später (GPL-3.0-or-later)\n"
+                                "<https://www.gnu.org/licenses/gpl-3.0.html>. Freie Software: "
+                                "Sie dürfen sie ändern\n"
+                                "und weitergeben. Es gibt keine Gewährleistung, soweit das "
+                                "Gesetz es zulässt.\n");
       return FinishOutput(std::cout, std::cerr);
     case Tool::Table:
       try {

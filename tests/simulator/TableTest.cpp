@@ -375,6 +375,10 @@ TEST_F(TableTest, HelpAndVersion) {
   const Result version = Start("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("libration ", 0), 0u);
+  const Result englishVersion = Start("--lang en --version");
+  EXPECT_NE(englishVersion.out, version.out);
+  for (const Result* v : {&version, &englishVersion})
+    EXPECT_NE(v->out.find("(GPL-3.0-or-later)"), std::string::npos) << v->out;
 }
 
 #ifdef __linux__
