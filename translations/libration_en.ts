@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Modell: Parameter des Mondes (parameter/mond.txt), je ein Umlauf von Perigäum zu Perigäum</source>
-        <translation>Model: the Moon&apos;s parameters (parameter/mond.txt), one orbit from perigee to perigee</translation>
+        <translation>Model: the Moon&apos;s parameters (parameter/moon.txt), one orbit from perigee to perigee</translation>
     </message>
     <message>
         <source>gleicher Maßstab auf beiden Achsen</source>
@@ -314,6 +314,13 @@
     <message>
         <source>Tage vor und nach %1</source>
         <translation>Days before and after %1</translation>
+    </message>
+</context>
+<context>
+    <name>MoonLoop</name>
+    <message>
+        <source> Soll die &quot;Zeitgleichungsschleife&quot; gezeichnet werden (j/n) ? </source>
+        <translation> Draw the libration loop of the disc centre (y/n) ? </translation>
     </message>
 </context>
 <context>
@@ -664,6 +671,10 @@
     <message>
         <source>keine Textdatei</source>
         <translation>not a text file</translation>
+    </message>
+    <message>
+        <source> Zahlen schreiben sich mit Punkt: %1.</source>
+        <translation> Numbers are written with a point: %1.</translation>
     </message>
 </context>
 <context>

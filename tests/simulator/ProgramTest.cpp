@@ -421,6 +421,15 @@ TEST_F(ProgramTest, ParameterFileReplacesEveryQuestion) {
   EXPECT_TRUE(answerer_.prompts.empty());
 }
 
+// The English sample answers the loop's line with "y".
+TEST_F(ProgramTest, TheEnglishSampleFileDrawsTheLoop) {
+  fs::copy_file(fs::path(LIBRATION_SOURCE_DIR) / "parameter/moon.txt", "moon.txt");
+  Start({"moon.txt"});
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_TRUE(Sim.MoonMode);
+  EXPECT_TRUE(Sim.DrawLoop);
+}
+
 // Closes each error box after writing its text to standard error, where a
 // death test sees it.
 void CloseErrorBoxesTellingTheirText() {
@@ -572,6 +581,7 @@ TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
   EXPECT_EQ(answerer_.prompts[0],
             " Simulate the motion of the Moon or of the Earth (m: Moon, anything else: Earth) ? ");
   EXPECT_EQ(answerer_.proposals[0], "m");
+  EXPECT_EQ(answerer_.prompts[4], " Draw the libration loop of the disc centre (y/n) ? ");
   EXPECT_EQ(GermanWordsIn(words, german), std::set<std::string>{});
 }
 

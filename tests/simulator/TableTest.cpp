@@ -244,7 +244,9 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
   struct Case {
     std::string args, message;
   } cases[] = {
-      {"--table " + File("komma.txt", "m\n0,0549\n6.8\n256.3\nj\n"), "Zeile 2"},
+      {"--table " + File("komma.txt", "m\n0,0549\n6.8\n256.3\nj\n"),
+       "Zeile 2: \"0,0549\" ist keine g\xC3\xBCltige Zahl. Zahlen schreiben sich mit Punkt: "
+       "\"0.0549\"."},
       {"--table " + File("leer.txt", "m\n0.05\n\n256.3\nj\n"), "Zeile 3"},
       {"--table " + File("e.txt", "m\n1.2\n6.8\n256.3\nj\n"), "Exzentrizit"},
       {"--table " + (dir_ / "fehlt.txt").string(), "nicht ge"},
@@ -306,6 +308,8 @@ TEST_F(TableTest, MessagesInTheLanguageOfTheRun) {
       {"", "--lang fr", "Die Sprache \"fr\" gibt es nicht (de oder en).", 2},
       {"LANG=en_GB.UTF-8", "--lang fr", "There is no language \"fr\" (de or en).", 2},
       {"LANG=en_GB.UTF-8", "--help", "Usage:", 0},
+      {"LANG=en_GB.UTF-8", "--table " + File("komma.txt", "m\n0.0549\n6,8\n256.3\ny\n"),
+       "line 3: \"6,8\" is not a valid number. Numbers are written with a point: \"6.8\".", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.environment + " " + c.args);
