@@ -157,18 +157,18 @@ TEST_F(ScriptedRunTest, BadScriptOptionsEndWithStatusTwoBeforeAnyWindow) {
       {"--record= " + Mond(), "--record braucht den Namen eines Ordners."},
       {"--backwards --run " + Mond(), "--backwards gilt nur mit --table."},
       // Options a tool does not use: taken, they would do nothing.
-      {"--moon --backwards", "--backwards gilt nicht mit --moon."},
-      {"--moon 2026-01-01 --steps 4", "--steps gilt nicht mit --moon."},
+      {"--moon --frames 0 --backwards", "--backwards gilt nicht mit --moon."},
+      {"--moon 2026-01-01 --frames 0 --steps 4", "--steps gilt nicht mit --moon."},
       {"--table " + Mond() + " --record " + Film(), "--record gilt nicht mit --table."},
       {"--table " + Mond() + " --moon-map karte.png", "--moon-map gilt nicht mit --table."},
       {"--moon-table 2026-01-01 2026-01-02 1h --frames 3", "--frames gilt nicht mit --moon-table."},
-      {"--chart a.svg " + Mond() + " --png", "--png gilt nicht mit --chart."},
-      {"--moon-chart a.svg 2026-01-01 2026-02-01 --window",
+      {"--chart " + Path("a.svg") + " " + Mond() + " --png", "--png gilt nicht mit --chart."},
+      {"--moon-chart " + Path("a.svg") + " 2026-01-01 2026-02-01 --window",
        "--window gilt nicht mit --moon-chart."},
       {"--version --run", "--run gilt nicht mit --version."},
       {"--version " + Mond(), "Überzähliges Argument"},
       // A value left out: the next option is not taken for it.
-      {"--record --run " + Mond(),
+      {"--record --run --frames 0 " + Mond(),
        "Der Option --record fehlt ihr Wert: \"--run\" ist eine Option."},
       {"--pace -h " + Mond(), "Der Option --pace fehlt ihr Wert: \"-h\" ist eine Option."},
       {"--run --record " + Film() + " --frames --png " + Mond(), "--frames fehlt ihr Wert"},
@@ -181,12 +181,13 @@ TEST_F(ScriptedRunTest, BadScriptOptionsEndWithStatusTwoBeforeAnyWindow) {
     EXPECT_EQ(run.out, "");
   }
   EXPECT_FALSE(fs::exists(Film()));
+  EXPECT_FALSE(fs::exists(Path("a.svg")));
 
   // In English as well; a name that starts with a dash is still a value as --option=value.
-  auto run = Run("--lang en --moon --steps 4");
+  auto run = Run("--lang en --moon --frames 0 --steps 4");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("--steps does not apply with --moon."), std::string::npos) << run.err;
-  run = Run("--lang en --record --run " + Mond(), "cd " + dir_.string() + " &&");
+  run = Run("--lang en --record --run --frames 0 " + Mond(), "cd " + dir_.string() + " &&");
   EXPECT_NE(run.err.find("The option --record lacks its value: \"--run\" is an option."),
             std::string::npos)
       << run.err;
