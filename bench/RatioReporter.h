@@ -1,5 +1,5 @@
 // A console report followed by each figure as a multiple of a floor measured
-// in the same run, beside its target.
+// in the same run (the report's, or one of its own), beside its target.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,12 @@ namespace benchtools {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  using Targets = std::vector<std::pair<std::string, double>>;  // benchmark, at most this ratio
+  struct Target {
+    std::string Name;        // the benchmark
+    double Most;             // at most this ratio
+    std::string Floor = {};  // empty: the report's floor
+  };
+  using Targets = std::vector<Target>;
 
   // Colours only on a terminal.
   RatioReporter(std::string floor, std::string floorText, Targets targets)
@@ -40,12 +45,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     const auto floor = times_.find(floor_);
     if (floor == times_.end()) return;
-    const auto& [floorTime, floorUnit] = floor->second;
-    std::printf("\nAgainst %s (%.1f %s):\n", floorText_.c_str(), floorTime, floorUnit.c_str());
-    for (const auto& [name, target] : targets_) {
+    std::printf("\nAgainst %s (%.1f %s):\n", floorText_.c_str(), floor->second.first,
+                floor->second.second.c_str());
+    for (const auto& [name, target, ownFloor] : targets_) {
       const auto t = times_.find(name);
-      if (t == times_.end()) continue;
+      const auto own = ownFloor.empty() ? floor : times_.find(ownFloor);
+      if (t == times_.end() || own == times_.end()) continue;
       const auto& [time, unit] = t->second;
+      const auto& [floorTime, floorUnit] = own->second;
+      if (!ownFloor.empty())
+        std::printf("  %-18s against %s (%.1f %s)\n", name.c_str(), ownFloor.c_str(), floorTime,
+                    floorUnit.c_str());
       if (unit != floorUnit) {
         std::printf("  %-18s reports in %s, the floor in %s\n", name.c_str(), unit.c_str(),
                     floorUnit.c_str());

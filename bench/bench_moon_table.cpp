@@ -1,6 +1,8 @@
 // The real Moon's table beside the ERFA Moon it is built on, in the same
-// run: a row may cost at most three times one eraMoon98 call. Both run over
-// the same 1000 instants, hourly from 2026-12-22 (a table of a few weeks).
+// run: a row may cost at most three times one eraMoon98 call at the same
+// instants (the call itself costs half as much again a day apart as an hour
+// apart: its sines are slower for arguments that jump). 1000 rows, hourly
+// and daily from 2026-12-22.
 #include <benchmark/benchmark.h>
 #include <erfa.h>
 
@@ -25,16 +27,24 @@ sim::OptionsState Hourly(const char* step, const char* to) {
   return options;
 }
 
-void BM_Moon98(benchmark::State& state) {
+void Moon98Calls(benchmark::State& state, double stepDays) {
   const ephem::TtDate first = ephem::ToTt(*ephem::ParseInstant("2026-12-22"));
   double pv[2][3];
   for (auto _ : state) {
     for (int n = 0; n < Rows; ++n) {
-      eraMoon98(first.Tt1, first.Tt2 + n / 24.0, pv);
+      eraMoon98(first.Tt1, first.Tt2 + n * stepDays, pv);
       benchmark::DoNotOptimize(pv);
     }
   }
   state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void BM_Moon98(benchmark::State& state) {
+  Moon98Calls(state, 1 / 24.0);
+}
+
+void BM_Moon98Daily(benchmark::State& state) {
+  Moon98Calls(state, 1);
 }
 
 // One call's rows, so the figure is the time per row.
@@ -50,12 +60,13 @@ void BM_MoonTableHourly(benchmark::State& state) {
   RunTable(state, Hourly("1h", "2027-02-01T15:00"));
 }
 
-// Daily rows: the nutation and the Earth are computed anew for every row.
+// Daily rows: no two rows share anything but the Earth's knots.
 void BM_MoonTableDaily(benchmark::State& state) {
   RunTable(state, Hourly("1d", "2029-09-16"));
 }
 
 BENCHMARK(BM_Moon98)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Moon98Daily)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoonTableHourly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoonTableDaily)->Unit(benchmark::kMillisecond);
 
@@ -63,8 +74,9 @@ BENCHMARK(BM_MoonTableDaily)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  benchtools::RatioReporter reporter("BM_Moon98", "1000 eraMoon98 calls",
-                                     {{"BM_MoonTableHourly", 3}, {"BM_MoonTableDaily", 3}});
+  benchtools::RatioReporter reporter(
+      "BM_Moon98", "1000 eraMoon98 calls",
+      {{"BM_MoonTableHourly", 3, ""}, {"BM_MoonTableDaily", 3, "BM_Moon98Daily"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -7,35 +7,35 @@
 
 #include "CountingBuffer.h"
 #include "RatioReporter.h"
-#include "simulator/Simulation.h"
+#include "simulator/Orbit.h"
 #include "simulator/Table.h"
 
 namespace {
 
 using benchtools::CountingBuffer;
 
-using sim::Sim;
-
 constexpr int SubSteps = 1000000;
 
 // The Moon defaults, as a parameter file with only the line m gives them.
-void LoadMoonDefaults() {
-  Sim.MoonMode = true;
-  Sim.Eccentricity = 0.0549L;
-  Sim.AxisTilt = 6.8L;
-  Sim.PoleAwayAnomaly = 256.3L;
-  Sim.DrawLoop = true;
+sim::Parameters MoonDefaults() {
+  sim::Parameters moon;
+  moon.MoonMode = true;
+  moon.Eccentricity = 0.0549L;
+  moon.AxisTilt = 6.8L;
+  moon.PoleAwayAnomaly = 256.3L;
+  return moon;
 }
 
 void BM_KeplerSolves(benchmark::State& state) {
-  LoadMoonDefaults();
+  sim::OrbitState orbit;
+  orbit.Eccentricity = MoonDefaults().Eccentricity;
   for (auto _ : state) {
-    Sim.EccentricAnomaly = 0;
+    orbit.EccentricAnomaly = 0;
     for (int i = 1; i <= SubSteps; ++i) {
-      Sim.MeanAnomaly = 2 * sim::Pi * (i * 0.001L);
-      sim::SolveKepler();
+      orbit.MeanAnomaly = 2 * sim::Pi * (i * 0.001L);
+      sim::SolveKepler(orbit);
     }
-    benchmark::DoNotOptimize(Sim.EccentricAnomaly);
+    benchmark::DoNotOptimize(orbit.EccentricAnomaly);
   }
 }
 
@@ -43,12 +43,10 @@ void BM_Table(benchmark::State& state) {
   sim::OptionsState options;
   options.Frames = 1000;
   options.Steps = 1000;
+  const sim::Parameters moon = MoonDefaults();
   CountingBuffer buffer;
   std::ostream out(&buffer);
-  for (auto _ : state) {
-    LoadMoonDefaults();  // the table turns the angles into radians
-    sim::WriteTable(options, out);
-  }
+  for (auto _ : state) sim::WriteTable(options, moon, out);
   state.counters["bytes"] = double(buffer.Written()) / double(state.iterations());
 }
 

@@ -19,6 +19,22 @@
         <source>Warnung: </source>
         <translation>Warning: </translation>
     </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar: Die Grenze der offenen Dateien ist erreicht, es ist kein Dateideskriptor mehr frei (ulimit -n).</source>
+        <translation>libration: No graphical display reachable: the limit of open files is reached, no file descriptor is left (ulimit -n).</translation>
+    </message>
+    <message>
+        <source>Fehler: Die Verbindung zur grafischen Anzeige ist abgebrochen (der X-Server wurde beendet oder hat das Programm getrennt).</source>
+        <translation>Error: The connection to the graphical display broke (the X server ended or disconnected the program).</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Schrift gefunden; alle Texte erscheinen als Kästchen. Bitte die Schriften und fontconfig prüfen (zum Beispiel das Paket fonts-dejavu-core).</source>
+        <translation>No font was found; every text shows as boxes. Please check the fonts and fontconfig (for example the package fonts-dejavu-core).</translation>
+    </message>
+    <message>
+        <source>Es ist nicht genug Speicher frei; das Programm endet.</source>
+        <translation>There is not enough free memory; the program ends.</translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -68,6 +84,10 @@
     <message>
         <source>Libration des wirklichen Mondes: %1 bis %2</source>
         <translation>Libration of the real Moon: %1 to %2</translation>
+    </message>
+    <message>
+        <source>Sekunden ab %1</source>
+        <translation>Seconds from %1</translation>
     </message>
 </context>
 <context>
@@ -173,6 +193,26 @@
     <message>
         <source>Die nächste Taste schließt diese Übersicht.</source>
         <translation>The next key closes this overview.</translation>
+    </message>
+    <message>
+        <source>der wirkliche Mond jetzt (Esc dort: ein neuer Lauf)</source>
+        <translation>the real Moon now (Esc there: a new run)</translation>
+    </message>
+    <message>
+        <source>die Scheibe mit jedem Bild neben den Bahnen zeigen / nicht zeigen</source>
+        <translation>show / hide the disc beside the orbits with every frame</translation>
+    </message>
+    <message>
+        <source>Schritt: 1 min, 10 min, 1 h, 3 h, 6 h, 12 h, 1 d, 7 d, 1 anom. Monat (ohne Schritt)</source>
+        <translation>step: 1 min, 10 min, 1 h, 3 h, 6 h, 12 h, 1 d, 7 d, 1 anom. month (no step taken)</translation>
+    </message>
+    <message>
+        <source>fragt nach Datum und Zeit</source>
+        <translation>asks for the date and time</translation>
+    </message>
+    <message>
+        <source>zurück: ein neuer Lauf vom Titelbild an</source>
+        <translation>back: a new run from the title screen</translation>
     </message>
 </context>
 <context>
@@ -297,7 +337,7 @@
     </message>
     <message>
         <source>Modell: Parameter des Mondes (parameter/mond.txt), je ein Umlauf von Perigäum zu Perigäum</source>
-        <translation>Model: the Moon&apos;s parameters (parameter/moon.txt), one orbit from perigee to perigee</translation>
+        <translation>Model: the Moon&apos;s parameters (parameter/mond.txt), one orbit from perigee to perigee</translation>
     </message>
     <message>
         <source>gleicher Maßstab auf beiden Achsen</source>
@@ -314,6 +354,25 @@
     <message>
         <source>Tage vor und nach %1</source>
         <translation>Days before and after %1</translation>
+    </message>
+</context>
+<context>
+    <name>MoonInstant</name>
+    <message>
+        <source>Der Zeitpunkt %1 nennt die Sekunde 60, doch in UTC endet diese Minute ohne Schaltsekunde.</source>
+        <translation>The instant %1 names second 60, but in UTC this minute ends without a leap second.</translation>
+    </message>
+    <message>
+        <source>Den Zeitpunkt %1 gibt es in der Ortszeit nicht: die Uhr springt zu Beginn der Sommerzeit darüber hinweg.</source>
+        <translation>The instant %1 does not exist in local time: the clock skips over it when summer time begins.</translation>
+    </message>
+    <message>
+        <source>Der Zeitpunkt %1 ist kein Datum wie 2026-12-22, 2026-12-22T18:00 (UTC, auch mit Z oder +01:00), 2026-12-22 19:00 oder 22.12.2026 19:00 (Ortszeit).</source>
+        <translation>The instant %1 is not a date such as 2026-12-22, 2026-12-22T18:00 (UTC, also with Z or +01:00), 2026-12-22 19:00 or 22.12.2026 19:00 (local time).</translation>
+    </message>
+    <message>
+        <source>Die Ortszeit %1 gibt es zweimal, da die Uhr zum Ende der Sommerzeit zurückgestellt wird; genommen ist die erste, %2.</source>
+        <translation>The local time %1 occurs twice, as the clock is put back when summer time ends; the first is taken, %2.</translation>
     </message>
 </context>
 <context>
@@ -339,11 +398,14 @@
     </message>
 </context>
 <context>
-    <name>MoonTable</name>
+    <name>MoonSteps</name>
     <message>
-        <source>Der Zeitpunkt %1 ist kein Datum in UTC nach ISO 8601 (etwa 2026-12-22, 2026-12-22T18:00 oder 2026-12-22T18:00:30Z).</source>
-        <translation>The instant %1 is not a date in UTC in ISO 8601 form (such as 2026-12-22, 2026-12-22T18:00 or 2026-12-22T18:00:30Z).</translation>
+        <source>1 anom. Monat</source>
+        <translation>1 anom. month</translation>
     </message>
+</context>
+<context>
+    <name>MoonTable</name>
     <message>
         <source>Der Zeitpunkt %1 liegt außerhalb von 1900-01-01 bis 2100-12-31, der Spanne, für die die Mondbahn geprüft ist.</source>
         <translation>The instant %1 lies outside 1900-01-01 to 2100-12-31, the span over which the Moon&apos;s ephemeris is checked.</translation>
@@ -435,6 +497,17 @@
         <source>Einzelschritte</source>
         <translation>step by step</translation>
     </message>
+    <message>
+        <source>               &quot;PgUp&quot;,&quot;PgDown&quot;: Vergrößerung/Verkleinerung der Schrittweite, &quot;t&quot;: Zeitpunkt, &quot;s&quot;: Bild speichern, &quot;Esc&quot;: zurück)</source>
+        <translation>               &quot;PgUp&quot;,&quot;PgDown&quot;: larger/smaller steps, &quot;t&quot;: instant, &quot;s&quot;: save the picture, &quot;Esc&quot;: back)</translation>
+    </message>
+</context>
+<context>
+    <name>MoonVisit</name>
+    <message>
+        <source> Datum und Zeit (etwa 22.12.2026 20:00 als Ortszeit, 2026-12-22T19:00 in UTC) = </source>
+        <translation> Date and time (say 22.12.2026 20:00 as local time, 2026-12-22T19:00 in UTC) = </translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -497,6 +570,10 @@
     <message>
         <source>Der Option %1 fehlt ihr Wert: %2 ist eine Option.</source>
         <translation>The option %1 lacks its value: %2 is an option.</translation>
+    </message>
+    <message>
+        <source>Die CSV-Schreibweise %1 gibt es nicht (de oder en).</source>
+        <translation>There is no CSV style %1 (de or en).</translation>
     </message>
 </context>
 <context>
@@ -614,6 +691,14 @@
         <source>Systemfehler %1</source>
         <translation>System error %1</translation>
     </message>
+    <message>
+        <source>Nicht genug Speicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Mittel des Systems sind vorübergehend erschöpft</source>
+        <translation>The system&apos;s resources are exhausted for the moment</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -688,6 +773,21 @@
         <translation>The output cannot be written</translation>
     </message>
     <message>
+        <source>Die Ausgabe kann nicht geschrieben werden: die Standardausgabe ist geschlossen.</source>
+        <translation>The output cannot be written: standard output is closed.</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU GPL Version 3 oder später (GPL-3.0-or-later)
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. Freie Software: Sie dürfen sie ändern
+und weitergeben. Es gibt keine Gewährleistung, soweit das Gesetz es zulässt.
+</source>
+        <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later)
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. This is free software: you are free
+to change and redistribute it. There is NO WARRANTY, to the extent permitted
+by law.
+</translation>
+    </message>
+    <message>
         <source>Aufruf:
   libration [OPTIONEN] [PARAMETERDATEI]
       startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.
@@ -699,31 +799,41 @@
                              -pix_fmt yuv420p film.mp4
       --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:
                        die moon.png aus stellarium-data, falls installiert
+      --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen
+                       (auch Taste F4); F3 zeigt den wirklichen Mond jetzt
     nur mit einer Parameterdatei:
       --run            läuft gleich, statt auf eine Taste je Bild zu warten
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
       --steps K        Teilschritte je Bild (1 bis 1000000)
       --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)
   libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]
+                  [--csv-locale de]
       rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle
       auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.
       --steps K     Teilschritte je Bild (1 bis 1000000, Vorgabe 4)
       --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)
       --backwards   rückwärts in der Zeit
+      --csv-locale de  Semikolons und Dezimalkommas, wie deutsche
+                    Tabellenkalkulationen sie öffnen (auch mit --moon-table)
   libration --chart DATEI PARAMETERDATEI
       zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife
       in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.
   libration [OPTIONEN] --moon [ZEITPUNKT]
       zeigt den wirklichen Mond zu einem Zeitpunkt in UTC (Vorgabe: jetzt), von der
-      Erdmitte aus gesehen, Norden oben, Osten links: Libration, Achse, Phase, fünf
+      Erdmitte aus gesehen, Norden oben, Osten links: Libration, Achse, Phase, elf
       benannte Orte, die Schleife eines anomalistischen Monats. Die Tasten der
-      Simulation, ein Schritt ist zuerst eine Stunde; Esc beendet das Programm.
+      Simulation, ein Schritt ist zuerst eine Stunde; Bild auf/ab wählen ihn
+      (1 min bis ein anomalistischer Monat), t fragt nach dem Zeitpunkt; Esc
+      beendet das Programm.
       Auch mit --run, --pace und --frames.
-  libration --moon-table VON BIS SCHRITT
+  libration --moon-table VON BIS SCHRITT [--csv-locale de]
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
       Einheit min, h oder d (30min, 1h, 0.5d).
+      Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der
+      Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle
+      schreibt UTC.
   libration --moon-chart DATEI VON BIS
       zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)
       und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie
@@ -745,31 +855,40 @@ Englisch, sonst gilt Deutsch.
                              -pix_fmt yuv420p film.mp4
       --moon-map FILE  a map of the Moon (PNG, JPEG) for its disc; by default
                        the moon.png of stellarium-data, if installed
+      --disc           the body&apos;s disc beside the orbit views with every frame
+                       (also the key F4); F3 shows the real Moon now
     only with a parameter file:
       --run            runs at once instead of waiting for a key per frame
       --pace MS        wait per frame in ms (0 to 10000; the arrow keys change it)
       --steps K        sub-steps per frame (1 to 1000000)
       --frames N       ends with status 0 after N frames (0 to 10000000)
   libration --table PARAMETERFILE [--frames N] [--steps K] [--backwards]
+                  [--csv-locale de]
       runs the simulation without a window and writes its values as a CSV table
       to standard output: row 0 after the start, then one row per frame.
       --steps K     sub-steps per frame (1 to 1000000, default 4)
       --frames N    number of frames (0 to 10000000, default: one whole orbit)
       --backwards   backwards in time
+      --csv-locale de  semicolons and decimal commas, as German spreadsheets
+                    open them (also with --moon-table)
   libration --chart FILE PARAMETERFILE
       draws L and B of the disc centre over one orbit and their loop into a
       picture file: FILE.svg (vector graphics) or FILE.png.
   libration [OPTIONS] --moon [INSTANT]
       shows the real Moon at an instant in UTC (default: now), seen from the
-      Earth&apos;s centre, north up, east left: libration, axis, phase, five
+      Earth&apos;s centre, north up, east left: libration, axis, phase, eleven
       named features, the loop of one anomalistic month. The simulation&apos;s
-      keys, a step is an hour at first; Esc ends the program.
+      keys, a step is an hour at first; Page Up/Down choose it (1 min to an
+      anomalistic month), t asks for the instant; Esc ends the program.
       Also with --run, --pace and --frames.
-  libration --moon-table FROM TO STEP
+  libration --moon-table FROM TO STEP [--csv-locale de]
       writes the real Moon&apos;s libration from FROM to TO as a CSV table to
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) from 1900 to 2100; STEP with
       the unit min, h or d (30min, 1h, 0.5d).
+      Every instant also with an offset (2026-12-22T19:00+01:00) or in the
+      computer&apos;s local time (2026-12-22 19:00, 22.12.2026 19:00); the table
+      writes UTC.
   libration --moon-chart FILE FROM TO
       draws L and B of the real Moon from FROM to TO (at most 400 days) and
       their loop, the model&apos;s curves beside them, into a picture file as
@@ -779,21 +898,6 @@ Englisch, sonst gilt Deutsch.
 Every form takes --lang de|en, the language of the texts; without the option a
 value of LANGUAGE, LC_ALL, LC_MESSAGES or LANG that begins with &quot;en&quot; chooses
 English, otherwise German.
-</translation>
-    </message>
-    <message>
-        <source>Die Ausgabe kann nicht geschrieben werden: die Standardausgabe ist geschlossen.</source>
-        <translation>The output cannot be written: standard output is closed.</translation>
-    </message>
-    <message>
-        <source>Lizenz: GNU GPL Version 3 oder später (GPL-3.0-or-later)
-&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. Freie Software: Sie dürfen sie ändern
-und weitergeben. Es gibt keine Gewährleistung, soweit das Gesetz es zulässt.
-</source>
-        <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later)
-&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. This is free software: you are free
-to change and redistribute it. There is NO WARRANTY, to the extent permitted
-by law.
 </translation>
     </message>
 </context>
@@ -814,6 +918,13 @@ by law.
     <message>
         <source> Blick von der Kante</source>
         <translation> View from the edge</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Die Zeichenfläche von %1 × %2 Bildpunkten lässt sich nicht anlegen: nicht genug Speicher.</source>
+        <translation>The canvas of %1 × %2 pixels cannot be made: not enough memory.</translation>
     </message>
 </context>
 </TS>

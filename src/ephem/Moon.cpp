@@ -1,8 +1,10 @@
 // The Moon's place, libration, axis and phase from ERFA and Meeus's
-// formulas. Nutation and the Earth's orbit change slowly but are the costly
-// series, so they are taken at 0h TT of whole days and interpolated in
-// between: nutation linearly (its shortest terms of note run 13.7 days,
-// 0.01" at most), the Earth by a cubic through positions and velocities.
+// formulas. An instant costs two to three eraMoon98 calls. Nutation (IAU 2000B,
+// 1 mas) is read between knots two days apart. The Earth for the phase is
+// eraPlan94's Earth-Moon barycentre less the Moon's share, corrected towards
+// eraEpv00's Earth: the correction (up to 9", varying over months)
+// is read between knots 16 days apart; the Sun then lies within 0.01" of
+// eraEpv00's.
 #include "ephem/Moon.h"
 
 #include <erfa.h>
@@ -11,6 +13,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+
+#include "math/Mathe.h"
 
 namespace ephem {
 
@@ -26,42 +30,97 @@ constexpr double LightDaysPerAu = ERFA_AULT / ERFA_DAYSEC;
 constexpr double RadiusSeconds = 358473400;  // Meeus: s = 358473400" / distance [km]
 constexpr double SecondsPerDegree = 3600;
 
-// ---- State -----------------------------------------------------------------
+constexpr double MoonPerEarthMoon = 1 / (1 + 81.30056907419062);  // the Moon's share of the mass
 
-// Nutation and the Earth at 0h TT of one day.
-struct DayKnot {
-  double Day = -1;            // Julian date of TT; -1: empty
-  double Dpsi = 0, Deps = 0;  // [rad]
-  double Earth[2][3] = {};    // heliocentric position [au] and velocity [au/day], ICRS axes
+// ---- Knots -------------------------------------------------------------------
+
+// Values that change slowly, taken at 0h TT every Spacing days from
+// 2000-01-01 and read between by the cubic through the four knots around an
+// instant. The four are kept by knot number modulo 4, so a table stepping
+// either way computes each knot once.
+template <std::size_t Count>
+struct KnotSeries {
+  using Values = std::array<double, Count>;
+  double Spacing = 1;                            // [days]
+  std::array<double, 4> Day = {-1, -1, -1, -1};  // Julian date of TT of each slot; -1: empty
+  std::array<Values, 4> At = {};
 };
 
+template <std::size_t Count, class Compute>
+std::array<double, Count> Interpolated(KnotSeries<Count>& series, TtDate tt, Compute compute) {
+  constexpr double FirstKnot = 2451544.5;
+  const double x = ((tt.Tt1 - FirstKnot) + tt.Tt2) / series.Spacing;
+  const double number = std::floor(x), f = x - number;  // f in [0, 1)
+  const double w[4] = {-f * (f - 1) * (f - 2) / 6, (f + 1) * (f - 1) * (f - 2) / 2,
+                       -(f + 1) * f * (f - 2) / 2, (f + 1) * f * (f - 1) / 6};
+  std::array<double, Count> value = {};
+  for (int n = 0; n < 4; ++n) {
+    const double knot = number + n - 1;
+    const auto slot = static_cast<std::size_t>(std::fmod(std::fmod(knot, 4.0) + 4, 4.0));
+    const double day = FirstKnot + knot * series.Spacing;
+    if (series.Day[slot] != day) {
+      series.Day[slot] = day;
+      series.At[slot] = compute(day);
+    }
+    for (std::size_t i = 0; i < Count; ++i) value[i] += w[n] * series.At[slot][i];
+  }
+  return value;
+}
+
+// ---- State -------------------------------------------------------------------
+
 struct EphemState {
-  std::array<DayKnot, 4> Knots;  // by day modulo 4: a table stepping either way reuses them
+  KnotSeries<2> Nutation{2};  // dpsi, deps [rad]; within 0.01" of the series
+  KnotSeries<6> Earth{16};    // eraEpv00's Earth less the cheap one [au, au/day]
 };
 
 EphemState Ephem;
 
-const DayKnot& KnotAt(double day) {
-  DayKnot& k = Ephem.Knots[static_cast<std::size_t>(std::fmod(day - 0.5, 4.0))];
-  if (k.Day != day) {
-    k.Day = day;
-    eraNut06a(day, 0, &k.Dpsi, &k.Deps);
-    double barycentric[2][3];
-    eraEpv00(day, 0, k.Earth, barycentric);
-  }
-  return k;
+// ---- The Earth and nutation ----------------------------------------------------
+
+// The Earth, heliocentric: position [au] and velocity [au/day], ICRS axes.
+using PosVel = double[2][3];
+
+// eraPlan94's barycentre less the Moon's share of the geocentric Moon.
+void CheapEarth(double tt1, double tt2, const PosVel& moon, PosVel& earth) {
+  eraPlan94(tt1, tt2, 3, earth);
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j) earth[i][j] -= MoonPerEarthMoon * moon[i][j];
+}
+
+// The Earth at an instant of TT, given the Moon there.
+void EarthAt(TtDate tt, const PosVel& moon, PosVel& earth) {
+  const auto correction = Interpolated(Ephem.Earth, tt, [](double day) {
+    double heliocentric[2][3], barycentric[2][3], moonThen[2][3], cheap[2][3];
+    eraEpv00(day, 0, heliocentric, barycentric);
+    eraMoon98(day, 0, moonThen);
+    CheapEarth(day, 0, moonThen, cheap);
+    std::array<double, 6> c;
+    for (int i = 0; i < 6; ++i) c[i] = heliocentric[i / 3][i % 3] - cheap[i / 3][i % 3];
+    return c;
+  });
+  CheapEarth(tt.Tt1, tt.Tt2, moon, earth);
+  for (int i = 0; i < 6; ++i) earth[i / 3][i % 3] += correction[i];
+}
+
+void NutationAt(TtDate tt, double& dpsi, double& deps) {
+  const auto nutation = Interpolated(Ephem.Nutation, tt, [](double day) {
+    std::array<double, 2> n;
+    eraNut00b(day, 0, &n[0], &n[1]);
+    return n;
+  });
+  dpsi = nutation[0];
+  deps = nutation[1];
 }
 
 // ---- Helpers -----------------------------------------------------------------
 
 double Reduced(double degrees) {  // into [0, 360)
-  const double r = std::fmod(degrees, 360.0);
-  return r < 0 ? r + 360 : r;
+  return mathe::FoldPositive(degrees, 360.0);
 }
 
-double Signed(double degrees) {  // into (-180, 180]
-  const double r = Reduced(degrees);
-  return r > 180 ? r - 360 : r;
+double Signed(double degrees) {  // into (-180, 180], from the reduced value
+  return mathe::FoldSigned(Reduced(degrees), 360.0);
 }
 
 double Polynomial(double t, std::initializer_list<double> c) {  // c0 + c1 t + ...
@@ -94,21 +153,12 @@ void EclipticToEquator(double lambda, double beta, double epsilon, double& alpha
 MoonState ComputeMoonTt(TtDate tt) {
   MoonState m;
 
-  // Nutation and the Earth between the day's knots.
-  const double knotDay = std::floor(tt.Tt1 - 0.5 + tt.Tt2) + 0.5;
-  const double f = (tt.Tt1 - knotDay) + tt.Tt2;  // [0, 1)
-  const DayKnot& k0 = KnotAt(knotDay);
-  const DayKnot& k1 = KnotAt(knotDay + 1);
-  const double dpsi = k0.Dpsi + f * (k1.Dpsi - k0.Dpsi);
-  const double deps = k0.Deps + f * (k1.Deps - k0.Deps);
-  const double h00 = (2 * f - 3) * f * f + 1, h10 = ((f - 2) * f + 1) * f;
-  const double h01 = (3 - 2 * f) * f * f, h11 = (f - 1) * f * f;
-  double earth[3], velocity[3];
-  for (int i = 0; i < 3; ++i) {
-    earth[i] =
-        h00 * k0.Earth[0][i] + h10 * k0.Earth[1][i] + h01 * k1.Earth[0][i] + h11 * k1.Earth[1][i];
-    velocity[i] = k0.Earth[1][i] + f * (k1.Earth[1][i] - k0.Earth[1][i]);
-  }
+  double moonPv[2][3], earthPv[2][3], dpsi, deps;
+  eraMoon98(tt.Tt1, tt.Tt2, moonPv);
+  EarthAt(tt, moonPv, earthPv);
+  NutationAt(tt, dpsi, deps);
+  double* earth = earthPv[0];
+  double* velocity = earthPv[1];
   // The Sun seen from the Earth, with aberration: the Earth's place one
   // light time earlier.
   const double sunDistance = eraPm(earth);
@@ -116,8 +166,7 @@ MoonState ComputeMoonTt(TtDate tt) {
   for (int i = 0; i < 3; ++i) sun[i] = velocity[i] * sunDistance * LightDaysPerAu - earth[i];
 
   // The Moon and the Sun in the mean ecliptic and equinox of date.
-  double moonPv[2][3], toEcliptic[3][3], moon[3], sunEcliptic[3];
-  eraMoon98(tt.Tt1, tt.Tt2, moonPv);
+  double toEcliptic[3][3], moon[3], sunEcliptic[3];
   eraEcm06(tt.Tt1, tt.Tt2, toEcliptic);
   eraRxp(toEcliptic, moonPv[0], moon);
   eraRxp(toEcliptic, sun, sunEcliptic);

@@ -7,8 +7,8 @@
 // (-180, 180], position angles in [0, 360), measured from the north point
 // of the disc towards the east. Selenographic longitude is positive towards
 // Mare Crisium. ERFA supplies the Moon (eraMoon98), precession (eraEcm06),
-// nutation (eraNut06a) and the Earth (eraEpv00); the libration follows the
-// Meeus formulas with I = 1.54242 degrees.
+// nutation (eraNut00b) and the Earth (eraPlan94, corrected by eraEpv00);
+// the libration follows the Meeus formulas with I = 1.54242 degrees.
 #pragma once
 
 #include <vector>

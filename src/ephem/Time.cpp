@@ -1,12 +1,15 @@
-// Instants, their text form, steps and the time scales.
+// Instants, their text forms, steps and the time scales.
 #include "ephem/Time.h"
 
 #include <erfa.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 namespace ephem {
 
@@ -16,31 +19,143 @@ constexpr double SecondsPerDay = 86400;
 constexpr double UnixEpochDay = 2440587.5;  // 1970-01-01 0h
 constexpr double FirstUtcDay = 2436934.5;   // 1960-01-01 0h, where ERFA's leap-second table begins
 
-// Reads exactly `digits` decimal digits at text[pos] into value.
-bool ReadDigits(std::string_view text, std::size_t pos, std::size_t digits, int& value) {
-  if (pos + digits > text.size()) return false;
-  value = 0;
-  for (std::size_t i = pos; i < pos + digits; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    value = value * 10 + (text[i] - '0');
+// A cursor over the text being read.
+struct Reader {
+  std::string_view Text;
+  std::size_t Pos = 0;
+
+  bool AtEnd() const { return Pos == Text.size(); }
+  bool Take(char c) {
+    if (Pos >= Text.size() || Text[Pos] != c) return false;
+    ++Pos;
+    return true;
   }
+  // From `least` to `most` decimal digits into value.
+  bool Digits(std::size_t least, std::size_t most, int& value) {
+    std::size_t n = 0;
+    value = 0;
+    while (n < most && Pos < Text.size() && Text[Pos] >= '0' && Text[Pos] <= '9') {
+      value = value * 10 + (Text[Pos++] - '0');
+      ++n;
+    }
+    return n >= least;
+  }
+  // The fraction "." digits, if any.
+  bool Fraction(double& fraction) {
+    fraction = 0;
+    if (!Take('.')) return true;
+    double scale = 0.1;
+    const std::size_t first = Pos;
+    while (Pos < Text.size() && Text[Pos] >= '0' && Text[Pos] <= '9') {
+      fraction += (Text[Pos++] - '0') * scale;
+      scale /= 10;
+    }
+    return Pos > first;
+  }
+};
+
+enum class Zone { Utc, Offset, Local };
+
+// The fields of a text, before its zone is applied.
+struct Fields {
+  int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
+  double Second = 0;  // [0, 61)
+  Zone In = Zone::Utc;
+  long OffsetSeconds = 0;  // with Zone::Offset: local time - UTC
+};
+
+// "Z", "+HH:MM", "+HHMM" or "+HH" (or "-"); nothing leaves the zone as it is.
+bool ReadOffset(Reader& r, Fields& f) {
+  if (r.Take('Z')) {
+    f.In = Zone::Offset;
+    return true;
+  }
+  const bool plus = r.Take('+');
+  if (!plus && !r.Take('-')) return true;
+  int hours = 0, minutes = 0;
+  if (!r.Digits(2, 2, hours)) return false;
+  if (r.Take(':')) {
+    if (!r.Digits(2, 2, minutes)) return false;
+  } else if (!r.AtEnd() && !r.Digits(2, 2, minutes)) {
+    return false;
+  }
+  if (hours > 14 || minutes > 59) return false;
+  f.In = Zone::Offset;
+  f.OffsetSeconds = (plus ? 1 : -1) * (hours * 3600L + minutes * 60L);
   return true;
 }
 
-// The fraction "." digits at text[pos], if any; advances pos past it.
-bool ReadFraction(std::string_view text, std::size_t& pos, double& fraction) {
-  fraction = 0;
-  if (pos >= text.size() || text[pos] != '.') return true;
-  std::size_t end = pos + 1;
-  double scale = 0.1;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-    fraction += (text[end] - '0') * scale;
-    scale /= 10;
-    ++end;
+// HH:MM[:SS[.fraction]] and an offset; `hourDigits` 1 lets "8:00" pass.
+bool ReadTime(Reader& r, std::size_t hourDigits, Fields& f) {
+  int second = 0;
+  double fraction = 0;
+  if (!r.Digits(hourDigits, 2, f.Hour) || !r.Take(':') || !r.Digits(2, 2, f.Minute)) return false;
+  if (r.Take(':') && (!r.Digits(2, 2, second) || !r.Fraction(fraction))) return false;
+  if (f.Hour > 23 || f.Minute > 59 || second > 60) return false;
+  f.Second = second + fraction;
+  return ReadOffset(r, f);
+}
+
+bool ReadFields(std::string_view text, Fields& f) {
+  Reader r{text};
+  if (text.size() > 4 && text[4] == '-') {
+    // ISO: the date alone and "T" are UTC, a space is local time.
+    if (!r.Digits(4, 4, f.Year) || !r.Take('-') || !r.Digits(2, 2, f.Month) || !r.Take('-') ||
+        !r.Digits(2, 2, f.Day))
+      return false;
+    if (r.Take('T')) {
+      if (!ReadTime(r, 2, f)) return false;
+    } else if (r.Take(' ')) {
+      f.In = Zone::Local;
+      if (!ReadTime(r, 1, f)) return false;
+    }
+  } else {
+    // German: DD.MM.YYYY, local time unless an offset follows.
+    f.In = Zone::Local;
+    if (!r.Digits(1, 2, f.Day) || !r.Take('.') || !r.Digits(1, 2, f.Month) || !r.Take('.') ||
+        !r.Digits(4, 4, f.Year))
+      return false;
+    if (r.Take(' ') && !ReadTime(r, 1, f)) return false;
   }
-  if (end == pos + 1) return false;
-  pos = end;
-  return true;
+  return r.AtEnd();
+}
+
+// Local time - UTC [s] in the computer's zone at a second since 1970.
+long LocalOffsetAt(std::int64_t unixSeconds) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) return 0;
+  return local.tm_gmtoff;
+}
+
+// The seconds since 1970 in UTC that the clock shows as `wall`: none in a
+// gap, the earlier of two where the hour repeats.
+std::optional<std::int64_t> FromLocal(std::int64_t wall, bool& repeated) {
+  tzset();  // the zone as the environment names it now
+  constexpr std::int64_t Day = 86400;
+  const long before = LocalOffsetAt(wall - Day), after = LocalOffsetAt(wall + Day);
+  std::optional<std::int64_t> first;
+  repeated = false;
+  for (const long offset : {before, after}) {
+    const std::int64_t utc = wall - offset;
+    if (LocalOffsetAt(utc) != offset) continue;
+    if (first && *first != utc) repeated = true;
+    if (!first || utc < *first) first = utc;
+  }
+  return first;
+}
+
+// ERFA's two-part UTC of an instant, whose day lasts 86401 s where a leap
+// second ends it.
+void ErfaUtc(Instant t, double& utc1, double& utc2) {
+  int year, month, day;
+  double unused;
+  eraJd2cal(t.Day, 0, &year, &month, &day, &unused);
+  const double seconds = t.Fraction * SecondsPerDay;
+  const int hour = std::min(static_cast<int>(seconds / 3600), 23);
+  const int minute = std::min(static_cast<int>((seconds - hour * 3600.0) / 60), 59);
+  eraDtf2d("UTC", year, month, day, hour, minute, seconds - hour * 3600.0 - minute * 60.0, &utc1,
+           &utc2);
 }
 
 // Whole days and a fraction in [0, 1).
@@ -53,54 +168,84 @@ Instant Normalized(double day, double fraction) {
 
 // ---- Instants ----------------------------------------------------------------
 
-// YYYY-MM-DD, optionally followed by THH:MM, :SS, .fraction of a second and Z.
-std::optional<Instant> ParseInstant(std::string_view text) {
-  int year, month, day, hour = 0, minute = 0, second = 0;
-  double secondFraction = 0;
-  if (!ReadDigits(text, 0, 4, year) || text.size() < 10 || text[4] != '-' ||
-      !ReadDigits(text, 5, 2, month) || text[7] != '-' || !ReadDigits(text, 8, 2, day))
-    return std::nullopt;
-  std::size_t pos = 10;
-  if (pos < text.size() && text[pos] == 'T') {
-    if (!ReadDigits(text, pos + 1, 2, hour) || pos + 3 >= text.size() || text[pos + 3] != ':' ||
-        !ReadDigits(text, pos + 4, 2, minute))
-      return std::nullopt;
-    pos += 6;
-    if (pos < text.size() && text[pos] == ':') {
-      if (!ReadDigits(text, pos + 1, 2, second)) return std::nullopt;
-      pos += 3;
-      if (!ReadFraction(text, pos, secondFraction)) return std::nullopt;
-    }
-    if (pos < text.size() && text[pos] == 'Z') ++pos;
-  }
-  if (pos != text.size() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+InstantReading ReadInstant(std::string_view text) {
+  const auto problem = [](InstantProblem p) { return InstantReading{std::nullopt, p, false}; };
+  Fields f;
   double djm0, djm;
-  if (eraCal2jd(year, month, day, &djm0, &djm) != 0) return std::nullopt;
-  const double seconds = hour * 3600.0 + minute * 60.0 + second + secondFraction;
-  return Instant{djm0 + djm, seconds / SecondsPerDay};
+  if (!ReadFields(text, f) || eraCal2jd(f.Year, f.Month, f.Day, &djm0, &djm) != 0)
+    return problem(InstantProblem::NotAnInstant);
+  // The clock's second as a whole second of the minute; a leap second is
+  // the 59th and what lies beyond it.
+  const int second = std::min(static_cast<int>(f.Second), 59);
+  const std::int64_t wall =
+      static_cast<std::int64_t>(std::llround((djm0 + djm - UnixEpochDay) * SecondsPerDay)) +
+      f.Hour * 3600 + f.Minute * 60 + second;
+  InstantReading reading;
+  std::int64_t utc = wall - (f.In == Zone::Offset ? f.OffsetSeconds : 0);
+  if (f.In == Zone::Local) {
+    const auto local = FromLocal(wall, reading.Repeated);
+    if (!local) return problem(InstantProblem::LocalTimeGap);
+    utc = *local;
+  }
+  const std::int64_t days = utc >= 0 ? utc / 86400 : -((-utc + 86399) / 86400);
+  const double secondOfDay = static_cast<double>(utc - days * 86400) + (f.Second - second);
+  const Instant at{UnixEpochDay + static_cast<double>(days), secondOfDay / SecondsPerDay};
+  if (f.Second >= 60) {
+    // ERFA knows the leap seconds: the 60th second must lie within its UTC day.
+    int year, month, day, status;
+    double unused, utc1, utc2;
+    eraJd2cal(at.Day, 0, &year, &month, &day, &unused);
+    status = secondOfDay >= 86400
+                 ? eraDtf2d("UTC", year, month, day, 23, 59, secondOfDay - 86340, &utc1, &utc2)
+                 : 2;
+    if (status < 0 || (status & 2) != 0) return problem(InstantProblem::NoLeapSecond);
+  }
+  reading.At = at;
+  return reading;
+}
+
+std::optional<Instant> ParseInstant(std::string_view text) {
+  return ReadInstant(text).At;
+}
+
+std::string FormatInstant(Instant t, int decimals) {
+  int year, month, day, hms[4];
+  const double units = std::pow(10.0, decimals);
+  const double beyond = std::nearbyint((t.Fraction - 1) * SecondsPerDay * units);  // past 23:59:60
+  if (t.Fraction >= 1 && beyond < units) {
+    double unused;
+    eraJd2cal(t.Day, 0, &year, &month, &day, &unused);
+    hms[0] = 23, hms[1] = 59, hms[2] = 60, hms[3] = static_cast<int>(beyond);
+  } else {
+    // Days of 86400 s, as the instant counts them; "" keeps ERFA from
+    // stretching the UTC days of the 1960s by their drift.
+    const Instant r = t.Fraction >= 1 ? Instant{t.Day + 1, 0} : t;
+    eraD2dtf("", decimals, r.Day, r.Fraction, &year, &month, &day, hms);
+  }
+  char buffer[64];
+  int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day,
+                        hms[0], hms[1], hms[2]);
+  if (decimals > 0) n += std::snprintf(buffer + n, sizeof buffer - n, ".%0*d", decimals, hms[3]);
+  return std::string(buffer, static_cast<std::size_t>(n)) + 'Z';
 }
 
 std::string FormatInstant(Instant t) {
-  // Rounded to the second first, so 23:59:59.7 becomes the next day's 00:00:00.
-  const Instant r = Normalized(t.Day, std::round(t.Fraction * SecondsPerDay) / SecondsPerDay);
-  int year, month, day;
-  double fraction;
-  eraJd2cal(r.Day, 0, &year, &month, &day, &fraction);
-  const long seconds = std::lround(r.Fraction * SecondsPerDay);
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02ld:%02ld:%02ldZ", year, month, day,
-                seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return buffer;
+  std::string text = FormatInstant(t, 3);
+  if (text.ends_with(".000Z")) return FormatInstant(t, 0);
+  while (text[text.size() - 2] == '0') text.erase(text.size() - 2, 1);
+  return text;
 }
 
 Instant Now() {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
-  const double seconds = std::chrono::duration<double>(since).count();
+  // Whole seconds: the read-outs show no milliseconds of the moment.
+  const double seconds = std::floor(std::chrono::duration<double>(since).count());
   const double days = std::floor(seconds / SecondsPerDay);
   return Normalized(UnixEpochDay + days, (seconds - days * SecondsPerDay) / SecondsPerDay);
 }
 
 Instant AddDays(Instant t, double days) {
+  if (days == 0) return t;  // an instant within a leap second stays there
   const double whole = std::floor(days);
   return Normalized(t.Day + whole, t.Fraction + (days - whole));
 }
@@ -111,7 +256,8 @@ double DaysBetween(Instant from, Instant to) {
 
 bool InCheckedRange(Instant t) {
   constexpr double First = 2415020.5, End = 2488434.5;  // 1900-01-01 and 2101-01-01, 0h
-  return t.Day >= First && t.Day < End;
+  constexpr double LastFraction = 1 - 0.0005 / SecondsPerDay;
+  return t.Day >= First && (t.Day < End - 1 || (t.Day == End - 1 && t.Fraction < LastFraction));
 }
 
 // ---- Steps -------------------------------------------------------------------
@@ -155,18 +301,10 @@ TtDate ToTt(Instant t) {
     const double year = 2000 + DaysBetween(Instant{2451544.5, 0.5}, t) / 365.25;
     return TtDate{t.Day, t.Fraction + DeltaT(year) / SecondsPerDay};
   }
-  // eraDtf2d lays the clock time out on ERFA's UTC day, which is 86401 s
-  // long on a leap-second day; status 1 (a year past the leap-second table)
-  // keeps the table's last value.
-  int year, month, day;
-  double unused;
-  eraJd2cal(t.Day, 0, &year, &month, &day, &unused);
-  const double seconds = t.Fraction * SecondsPerDay;
-  const int hour = static_cast<int>(seconds / 3600);
-  const int minute = static_cast<int>((seconds - hour * 3600.0) / 60);
+  // ERFA's UTC day is 86401 s long on a leap-second day; past the
+  // leap-second table's end eraDat keeps its last value.
   double utc1, utc2, tai1, tai2, tt1, tt2;
-  eraDtf2d("UTC", year, month, day, hour, minute, seconds - hour * 3600.0 - minute * 60.0, &utc1,
-           &utc2);
+  ErfaUtc(t, utc1, utc2);
   eraUtctai(utc1, utc2, &tai1, &tai2);
   eraTaitt(tai1, tai2, &tt1, &tt2);
   return TtDate{tt1, tt2};

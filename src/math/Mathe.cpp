@@ -75,34 +75,7 @@ Real NewtonSolve(NewtonCallback f, NewtonCallback df, int32_t maxIter, Real x0, 
 
 Real NewtonSolve(NewtonCallback f, NewtonCallback df, int32_t maxIter, Real x0, Real tol, Real lo,
                  Real hi) {
-  Real xn = x0;
-  for (int32_t i = 0;; ++i) {
-    Real x = xn;  // the callbacks take it by reference
-    const Real fx = f(x);
-    const Real dfx = df(x);
-    // A start outside the bracket says nothing about it.
-    if (lo <= x && x <= hi && dfx != 0) {
-      if ((fx > 0) == (dfx > 0)) {
-        hi = x;  // past the root
-      } else {
-        lo = x;
-      }
-    }
-    bool bisected = dfx == 0;
-    if (!bisected) {
-      xn = x - fx / dfx;
-      // Up to tol beyond an end is inside: near the root the sign of f is rounding
-      // and may have put that end on the wrong side. NaN fails both and bisects.
-      bisected = !(lo - tol <= xn && xn <= hi + tol);
-    }
-    if (bisected) {
-      xn = lo + (hi - lo) / 2;
-      if (xn == lo || xn == hi) return xn;  // no number left between the ends
-    } else if (std::fabs(x - xn) <= tol) {
-      return xn;
-    }
-    if (i >= maxIter) return xn;
-  }
+  return NewtonSolve<NewtonCallback, NewtonCallback>(f, df, maxIter, x0, tol, lo, hi);
 }
 
 // ---- Vectors ----
@@ -142,12 +115,7 @@ void ToSpherical(TVector v, TVector& s) {
   } else {
     s.Y = std::atan(v.Z / equatorial);
   }
-  s.X = PolarAngle(v.Y, v.X);
-  if (s.X < 0) {
-    s.X = s.X + kTwoPi;
-    // A tiny negative angle rounds to 2pi itself, which is the same direction as 0.
-    if (s.X == kTwoPi) s.X = 0;
-  }
+  s.X = FoldPositive(PolarAngle(v.Y, v.X), kTwoPi);
 }
 
 // ---- Matrices ----

@@ -1,14 +1,25 @@
 // The application object over QApplication.
 #include "platform/Application.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,15 +40,60 @@ QApplication* application = nullptr;  // lives as long as the process
 QtMessageHandler outerHandler = nullptr;
 std::vector<std::pair<QtMsgType, std::pair<std::string, QString>>> startMessages;
 
+// No descriptor can be opened, or the limit of open files is too small for
+// the libraries a display needs (Qt keeps a dozen open).
+bool OutOfDescriptors() {
+  constexpr rlim_t kFewest = 32;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < kFewest) return true;
+  const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return false;
+  }
+  return errno == EMFILE || errno == ENFILE;
+}
+
 void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::cerr << Tr("Application",
-                    "libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein "
-                    "Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.")
-              << std::endl;
+    const std::string line =
+        OutOfDescriptors()
+            ? Tr("Application",
+                 "libration: Keine grafische Anzeige erreichbar: Die Grenze der offenen Dateien "
+                 "ist erreicht, es ist kein Dateideskriptor mehr frei (ulimit -n).")
+            : Tr("Application",
+                 "libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein "
+                 "Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.");
+    std::cerr << line << std::endl;
     std::_Exit(1);
   }
   startMessages.push_back({type, {context.category ? context.category : "", text}});
+}
+
+// Qt's messages while the program runs. Qt's X11 plugin ends the process
+// with exit() when its connection breaks (the X server ended, or another
+// client killed ours): the program ends orderly instead, with the frames
+// being recorded written whole.
+void RunMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke"))) {
+    std::cerr << Tr("Application",
+                    "Fehler: Die Verbindung zur grafischen Anzeige ist abgebrochen (der X-Server "
+                    "wurde beendet oder hat das Programm getrennt).")
+              << std::endl;
+    Halt(1);
+  }
+  outerHandler(type, context, text);
+}
+
+// A font configuration without fonts draws every text as boxes.
+void WarnWithoutFonts() {
+  // Its families are only the generic names, and they resolve to no face.
+  const QFontInfo fixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  if (!QFontDatabase::families().isEmpty() && !fixed.family().isEmpty()) return;
+  ReportWarning(
+      Tr("Application",
+         "Es wurde keine Schrift gefunden; alle Texte erscheinen als Kästchen. Bitte "
+         "die Schriften und fontconfig prüfen (zum Beispiel das Paket fonts-dejavu-core)."));
 }
 
 }  // namespace
@@ -47,11 +103,12 @@ void InitApplication(int& argc, char** argv) {
   if (application != nullptr) return;
   outerHandler = qInstallMessageHandler(StartMessage);
   application = new QApplication(argc, argv);
-  qInstallMessageHandler(outerHandler);
+  qInstallMessageHandler(RunMessage);
   for (const auto& [type, message] : startMessages)
     outerHandler(type, QMessageLogContext(nullptr, 0, nullptr, message.first.c_str()),
                  message.second);
   startMessages.clear();
+  WarnWithoutFonts();
 }
 
 void InitOffscreenApplication(int& argc, char** argv) {
@@ -79,13 +136,33 @@ int RunEventLoop() {
 }
 
 void Halt(int status) {
+  // Once: a second thread that halts meanwhile waits for the first to end
+  // the process.
+  static std::atomic<bool> halting{false};
+  if (halting.exchange(true))
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
   status = AfterRecording(status);
-  // Every file is written to a temporary and renamed at its end, so nothing
-  // is left half-written; only the standard streams need flushing.
+  // Every file gets its name only once it is whole, so nothing is left
+  // half-written; only the standard streams need flushing.
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
   std::_Exit(status);
+}
+
+namespace {
+bool boxesShownOffscreen = false;
+
+// A message box on a platform that shows no window waits for an answer
+// nobody can give.
+bool BoxesSeen() {
+  const QString platform = QGuiApplication::platformName();
+  return boxesShownOffscreen || (platform != "offscreen" && platform != "minimal");
+}
+}  // namespace
+
+void ShowBoxesOffscreen(bool show) {
+  boxesShownOffscreen = show;
 }
 
 void ReportError(const std::string& message) {
@@ -93,7 +170,7 @@ void ReportError(const std::string& message) {
   // The timer goes on under the box: an error of those ticks goes to
   // standard error only, instead of stacking boxes.
   static bool boxShown = false;
-  if (!DisplayWindowExists() || boxShown) return;
+  if (!DisplayWindowExists() || boxShown || !BoxesSeen()) return;
   boxShown = true;
   FlushDisplay();
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(Tr("Application", "Fehler")),
@@ -111,6 +188,36 @@ void HaltWithError(const std::string& message, int status) {
   StopTicks();  // no tick may run the failed step again under the box
   ReportError(message);
   Halt(status);
+}
+
+void HaltOutOfMemory() {
+  std::cerr << Tr("Application", "Fehler: ") << OutOfMemoryText() << std::endl;
+  Halt(1);
+}
+
+std::string OutOfMemoryText() {
+  return Tr("Application", "Es ist nicht genug Speicher frei; das Programm endet.");
+}
+
+void EndOnUncaughtOutOfMemory() {
+  // Qt's graphics modules are built without exceptions: memory that runs
+  // out inside them cannot be caught on its way, only here, at its end.
+  std::set_terminate([] {
+    try {
+      if (const std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+    } catch (const std::bad_alloc&) {
+      std::string line = "Fehler: Es ist nicht genug Speicher frei; das Programm endet.\n";
+      try {
+        line = Tr("Application", "Fehler: ") + OutOfMemoryText() + "\n";
+      } catch (...) {  // the German line stands
+      }
+      std::fflush(nullptr);
+      [[maybe_unused]] const ssize_t n = ::write(2, line.data(), line.size());
+      std::_Exit(1);
+    } catch (...) {
+    }
+    std::abort();
+  });
 }
 
 namespace {

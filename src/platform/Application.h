@@ -12,12 +12,22 @@ void InitApplication(int& argc, char** argv);
 void InitOffscreenApplication(int& argc, char** argv);  // a tool that draws without a display
 int RunEventLoop();                                     // until the main window closes
 [[noreturn]] void Halt(int status);                     // end the process at once, orderly
-void ReportError(const std::string& message);           // message box and standard error; UTF-8
+// Standard error, and a message box where someone can see one (not on Qt's
+// offscreen and minimal platforms); UTF-8.
+void ReportError(const std::string& message);
+// For tests that answer the boxes themselves: boxes on the offscreen platform too.
+void ShowBoxesOffscreen(bool show);
 void ReportWarning(
     const std::string& message);  // one line on standard error, UTF-8; the run goes on
 // An error that ends the program: standard error, the message box while
 // the display window exists, then Halt(status).
 [[noreturn]] void HaltWithError(const std::string& message, int status);
+// Memory ran out: one line on standard error, then Halt(1).
+[[noreturn]] void HaltOutOfMemory();
+std::string OutOfMemoryText();  // that line's text, without "Fehler: "
+// Memory that runs out where no handler can catch it (inside Qt) ends the
+// program with the same line and status 1 instead of an abort. Once, in main.
+void EndOnUncaughtOutOfMemory();
 void Beep();                      // the system's bell: an answer is refused
 int BeepsSounded();               // bells so far in this process
 void RunEventLoopFor(double ms);  // benchmarks: the event loop for about ms, then back

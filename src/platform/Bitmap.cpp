@@ -14,6 +14,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <new>
+#include <random>
 
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
@@ -83,32 +85,111 @@ int RenameNoReplace(const std::string& temp, const std::string& path) {
   return 0;
 }
 
-// Writes data into a temporary file beside path and renames it to path, so
-// that path holds either its old contents or all of data. Returns the errno
-// of a failure (EEXIST for a kept name), 0 on success; the temporary never
-// stays behind.
-int WriteWholeFile(const std::string& path, std::string_view data, Existing existing) {
+// The folder part of path with its slash, or "" for a name in the working folder.
+std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-                     ".libration-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return errno;
-  int err = 0;
-  if (::fchmod(fd, ModeFor(path)) != 0) err = errno;
-  for (std::size_t done = 0; err == 0 && done < data.size();) {
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file a chain of symbolic links at path ends in (path itself where it
+// is no link): a replaced file is written there, and the links stay.
+// 0, or the errno of a link that cannot be read (ELOOP for a cycle).
+int FollowLinks(std::string& path) {
+  constexpr int kMostLinks = 40;  // as the system's own limit
+  for (int i = 0; i < kMostLinks; ++i) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string target(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n < 0) return errno;
+    target.resize(std::size_t(n));
+    path = !target.empty() && target[0] == '/' ? target : FolderOf(path) + target;
+  }
+  return ELOOP;
+}
+
+// Writes all of data to fd and makes it durable; 0 or the errno.
+int WriteAll(int fd, std::string_view data, mode_t mode) {
+  if (::fchmod(fd, mode) != 0) return errno;
+  for (std::size_t done = 0; done < data.size();) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n >= 0)
       done += std::size_t(n);
     else if (errno != EINTR)
-      err = errno;
+      return errno;
   }
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  return ::fsync(fd) != 0 ? errno : 0;
+}
+
+// The file written into a named temporary beside path and renamed: a
+// process killed meanwhile leaves the temporary behind.
+int WriteThroughTemporaryName(const std::string& path, std::string_view data, Existing existing) {
+  std::string temp = FolderOf(path) + ".libration-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return errno;
+  int err = WriteAll(fd, data, ModeFor(path));
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && existing == Existing::Replace && ::rename(temp.c_str(), path.c_str()) != 0)
     err = errno;
   if (err == 0 && existing == Existing::Keep) err = RenameNoReplace(temp, path);
   if (err != 0) ::unlink(temp.c_str());
   return err;
+}
+
+#if defined(__linux__) && defined(O_TMPFILE)
+// A free name for a moment's link beside path.
+std::string TemporaryName(const std::string& path) {
+  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::string name = FolderOf(path) + ".libration-";
+  for (int i = 0; i < 6; ++i) name += letters[random() % (sizeof letters - 1)];
+  return name;
+}
+
+// The file written without a name in path's folder and given its name only
+// once it is whole, so a process killed meanwhile leaves nothing: a link
+// never replaces, so a replacing save links a moment's temporary name and
+// renames it. -1 where the file system has no unnamed files.
+int WriteUnnamed(const std::string& path, std::string_view data, Existing existing) {
+  const std::string folder = FolderOf(path);
+  const int fd =
+      ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
+  int err = WriteAll(fd, data, ModeFor(path));
+  // Linking a descriptor by its /proc name needs no privilege, unlike AT_EMPTY_PATH.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const auto linkTo = [&](const std::string& name) {
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                                            : errno;
+  };
+  if (err == 0 && existing == Existing::Keep) err = linkTo(path);
+  if (err == 0 && existing == Existing::Replace) {
+    std::string temp;
+    constexpr int kTries = 100;
+    for (int i = 0; i < kTries && (i == 0 || err == EEXIST); ++i)
+      err = linkTo(temp = TemporaryName(path));
+    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) {
+      err = errno;
+      ::unlink(temp.c_str());
+    }
+  }
+  if (::close(fd) != 0 && err == 0) err = errno;
+  return err == ENOENT && ::access("/proc/self/fd", F_OK) != 0 ? -1 : err;
+}
+#endif
+
+// Writes data so that path holds either its old contents or all of data,
+// and nothing else is left where the process is killed. Returns the errno
+// of a failure (EEXIST for a kept name), 0 on success. A replaced symbolic
+// link stays and its target gets the data.
+int WriteWholeFile(const std::string& name, std::string_view data, Existing existing) {
+  std::string path = name;
+  if (existing == Existing::Replace)
+    if (const int err = FollowLinks(path); err != 0) return err;
+#if defined(__linux__) && defined(O_TMPFILE)
+  if (const int err = WriteUnnamed(path, data, existing); err >= 0) return err;
+#endif
+  return WriteThroughTemporaryName(path, data, existing);
 }
 
 }  // namespace
@@ -145,6 +226,7 @@ void Bitmap::SetSize(int width, int height) {
     return;
   }
   QImage fresh(width, height, QImage::Format_RGB32);
+  if (fresh.isNull() && width > 0 && height > 0) throw std::bad_alloc();
   fresh.fill(Qt::white);
   impl_->canvas.ReplaceImage(std::move(fresh));
 }
@@ -191,7 +273,10 @@ void Bitmap::SaveToFile(const std::string& fileName, Existing existing) const {
           ? image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither)
                 .save(&buffer, format)
           : image.save(&buffer, format);
-  if (!encoded) ThrowWriteError(fileName, ErrnoText(EINVAL));  // e.g. an empty bitmap
+  // A picture in memory fails to encode only when it is empty, or when
+  // the encoder's memory ran out.
+  if (!encoded && image.width() > 0 && image.height() > 0) throw std::bad_alloc();
+  if (!encoded) ThrowWriteError(fileName, ErrnoText(EINVAL));
   WriteFileWhole(fileName, std::string_view(data.constData(), std::size_t(data.size())), existing);
 }
 

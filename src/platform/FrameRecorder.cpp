@@ -13,6 +13,8 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -126,9 +128,15 @@ void Work() {
     const bool skip = !recorder->failure.empty();  // no frame behind a missing one
     lock.unlock();
     QByteArray data;
-    const bool encoded = skip || Encode(job, data);
+    bool encoded = false, outOfMemory = false;
+    try {
+      encoded = skip || Encode(job, data);
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;
+    }
     lock.lock();
     recorder->changed.wait(lock, [&] { return recorder->nextWritten == job.number; });
+    if (recorder->failure.empty() && outOfMemory) recorder->failure = OutOfMemoryText();
     if (recorder->failure.empty()) {
       lock.unlock();
       std::string failure = Write(job, encoded, data);
@@ -163,7 +171,11 @@ void StartRecording(const std::string& folder) {
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned workers = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
     recorder->capacity = workers + 2;
-    for (unsigned i = 0; i < workers; ++i) recorder->workers.emplace_back(Work);
+    try {
+      for (unsigned i = 0; i < workers; ++i) recorder->workers.emplace_back(Work);
+    } catch (const std::system_error&) {  // no memory left for another thread's stack
+      if (recorder->workers.empty()) HaltOutOfMemory();
+    }
   }
   std::lock_guard lock(recorder->mutex);
   recorder->folder = folder;
@@ -176,6 +188,7 @@ bool Recording() {
 
 void RecordFrame(const Canvas& canvas) {
   Job job{0, canvas.Image()->copy(), {}};
+  if (job.image.isNull() && !canvas.Image()->isNull()) HaltOutOfMemory();
   std::unique_lock lock(recorder->mutex);
   recorder->changed.wait(
       lock, [] { return recorder->inFlight < recorder->capacity || !recorder->failure.empty(); });

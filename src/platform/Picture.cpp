@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "platform/Runtime.h"
 
@@ -70,14 +71,23 @@ PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err,
       std::max<int>(defaultLimit, static_cast<int>(pixels * 4 / MiB + 1)));
   const QImage image = reader.read();
   QImageReader::setAllocationLimit(defaultLimit);
-  if (image.isNull()) return PictureLoad::NotAPicture;
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  picture.Width = rgb.width();
-  picture.Height = rgb.height();
+  if (image.isNull()) {
+    // A picture that says its size but finds no memory for it is no bad picture.
+    if (size.isValid() && QImage(size, QImage::Format_RGB32).isNull()) throw std::bad_alloc();
+    return PictureLoad::NotAPicture;
+  }
+  picture.Width = image.width();
+  picture.Height = image.height();
   picture.Pixels.resize(std::size_t(picture.Width) * std::size_t(picture.Height));
-  for (int y = 0; y < picture.Height; ++y)
-    std::memcpy(picture.Pixels.data() + std::size_t(y) * picture.Width, rgb.constScanLine(y),
+  // Row by row: Qt converts a large image on threads of its own, and waits
+  // for ever where the memory for their stacks runs out; a row it converts
+  // on this one. No second copy of the whole map either.
+  for (int y = 0; y < picture.Height; ++y) {
+    const QImage row = image.copy(0, y, picture.Width, 1).convertToFormat(QImage::Format_RGB32);
+    if (row.isNull()) throw std::bad_alloc();
+    std::memcpy(picture.Pixels.data() + std::size_t(y) * picture.Width, row.constScanLine(0),
                 std::size_t(picture.Width) * sizeof(RawPixel));
+  }
   return PictureLoad::Done;
 }
 

@@ -1,7 +1,9 @@
 // Run-time services over the C++ library and Qt's core.
 #include "platform/Runtime.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,6 +22,15 @@ namespace platform {
 
 namespace {
 std::vector<std::string> arguments;
+}
+
+void OpenClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is the closed one.
+    const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened != fd && opened >= 0) ::close(opened);
+  }
 }
 
 void SetCommandLine(int argc, char** argv) {
@@ -171,6 +182,10 @@ std::string ErrnoText(int err) {
       return Tr("Runtime", "Zu viele offene Dateien");
     case ELOOP:
       return Tr("Runtime", "Zu viele symbolische Verknüpfungen im Pfad");
+    case ENOMEM:
+      return Tr("Runtime", "Nicht genug Speicher");
+    case EAGAIN:
+      return Tr("Runtime", "Die Mittel des Systems sind vorübergehend erschöpft");
     default:
       return Arg(Tr("Runtime", "Systemfehler %1"), {std::to_string(err)});
   }

@@ -22,6 +22,11 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Opens standard input, output and error on /dev/null where they are closed,
+// before anything else opens a file: a descriptor opened later would take
+// their numbers, and a warning meant for standard error would go into it.
+void OpenClosedStandardStreams();
+
 void SetCommandLine(int argc, char** argv);   // called once by main
 const std::vector<std::string>& Arguments();  // argument 0 first, the bytes as they came
 std::string ExecutablePath();                 // full path of the running executable

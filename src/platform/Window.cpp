@@ -1,6 +1,7 @@
 // The display window over a QWidget that shows an off-screen image.
 #include "platform/Window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -32,6 +33,7 @@
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 
 namespace platform {
 
@@ -84,14 +86,26 @@ bool IsSpecialKey(int virtualKey) {
          virtualKey == vk::Delete || (virtualKey >= vk::F1 && virtualKey <= vk::F12);
 }
 
-// Runs an event handler; an error escaping it is reported, never passed to Qt.
+// Runs an event handler; an error escaping it is reported, never passed to
+// Qt. Memory that ran out ends the program.
 template <typename F>
 void Guarded(F&& f) {
   try {
     f();
+  } catch (const std::bad_alloc&) {
+    HaltOutOfMemory();
   } catch (const std::exception& e) {
     ReportError(e.what());
   }
+}
+
+// A canvas or window buffer of that size could not be had.
+[[noreturn]] void HaltWithoutCanvas(QSize size) {
+  HaltWithError(Arg(Tr("Window",
+                       "Die Zeichenfläche von %1 × %2 Bildpunkten lässt sich nicht "
+                       "anlegen: nicht genug Speicher."),
+                    {std::to_string(size.width()), std::to_string(size.height())}),
+                1);
 }
 
 class MouseSurface;
@@ -229,6 +243,7 @@ class DisplayForm : public QWidget {
       if (handlers.onPaint) handlers.onPaint();
     });
     QPainter p(this);
+    if (!p.isActive()) HaltWithoutCanvas(size());  // the window system's buffer is missing
     if (CopyIntoBackingStore(p, e->region())) return;
     // In bands of a few rows: Qt spreads a taller copy over worker threads,
     // and waking them for every update costs more than the copy.
@@ -305,6 +320,7 @@ class DisplayForm : public QWidget {
     const QSize canvasSize = size().expandedTo(minimumSize());
     if (!windowedSize || canvasSize == image.size() || size().isEmpty()) return;
     QImage resized = ScreenImage(canvasSize);
+    if (resized.isNull()) HaltWithoutCanvas(canvasSize);
     resized.fill(Qt::white);
     QPainter(&resized).drawImage(0, 0, image);
     canvas->ReplaceImage(std::move(resized));
@@ -347,6 +363,7 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
       handlers(h) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   image = ScreenImage(windowedSize.value_or(screen.size()));
+  if (image.isNull()) HaltWithoutCanvas(windowedSize.value_or(screen.size()));
   image.fill(Qt::white);
   canvas = std::make_unique<Canvas>(&image);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -378,6 +395,27 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
 // exit handlers, which run after Qt's platform plugin is gone.
 DisplayForm* form = nullptr;
 
+// Another X client that destroys the window (xdotool windowclose, xkill on
+// the window) ends the program as closing it does; Qt would go on drawing
+// into nothing.
+class DestroyedWindowWatch : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    if (eventType != "xcb_generic_event_t" || form == nullptr || form->internalWinId() == 0)
+      return false;
+    // The head of an X DestroyNotify event, as the X protocol lays it out.
+    struct DestroyNotify {
+      std::uint8_t responseType, pad;
+      std::uint16_t sequence;
+      std::uint32_t event, window;
+    };
+    constexpr std::uint8_t kDestroyNotify = 17;
+    const auto* e = static_cast<const DestroyNotify*>(message);
+    if ((e->responseType & 0x7f) == kDestroyNotify && e->window == form->internalWinId()) Halt(0);
+    return false;
+  }
+};
+
 }  // namespace
 
 void SetWindowedDisplay(int clientWidth, int clientHeight) {
@@ -388,6 +426,9 @@ void SetWindowedDisplay(int clientWidth, int clientHeight) {
 }
 
 void CreateDisplayWindow(const WindowHandlers& handlers) {
+  static DestroyedWindowWatch* watch = nullptr;
+  if (watch == nullptr)
+    QCoreApplication::instance()->installNativeEventFilter(watch = new DestroyedWindowWatch);
   delete form;
   form = new DisplayForm(handlers);
   form->timer.start();

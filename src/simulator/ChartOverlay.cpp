@@ -2,9 +2,9 @@
 #include "simulator/ChartOverlay.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "graphics/KernGraf.h"
+#include "math/Mathe.h"
 #include "simulator/LibrationCharts.h"
 #include "simulator/MoonCharts.h"
 #include "simulator/MoonView.h"
@@ -28,8 +28,7 @@ void DrawCentred(const LibrationCharts& charts) {
 void DrawChartOverlay() {
   // The current point, before the model runs for the charts.
   const DiscReadouts now = ComputeDiscReadouts();
-  Real turns = std::fmod(Sim.OrbitTime, Real(1));
-  if (turns < 0) turns += 1;
+  const Real turns = mathe::FoldPositive(Sim.OrbitTime, Real(1));
   const Real longitude = LongitudeLibrationDegrees(now);
 
   const LibrationSeries series = ModelSeriesOfRun();

@@ -13,7 +13,6 @@
 #include "platform/Translate.h"
 #include "simulator/MoonCharts.h"
 #include "simulator/MoonTable.h"
-#include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 
 namespace sim {
@@ -79,14 +78,16 @@ int RunChartTool(int argc, char** argv, const OptionsState& options) {
   const std::string& fileName = options.ChartFile;  // the bytes the system knows it by
   ChartFileType type;
   if (!ChartFileTypeOf(fileName, type)) return FailExtension(options.ChartFile);
+  Parameters p;
   try {
-    ApplyParameters(LoadParameterFile(options.ParameterFile));
+    p = LoadParameterFile(options.ParameterFile);
   } catch (const ParameterError& e) {
     return ReportBadInput(e.what());
   }
   platform::InitOffscreenApplication(argc, argv);
-  const bool moonMode = Sim.MoonMode;
-  const LibrationCharts charts = ModelCharts(ModelSeries(), moonMode);
+  const bool moonMode = p.MoonMode;
+  const LibrationCharts charts = ModelCharts(
+      ModelSeriesFor(moonMode, p.Eccentricity, p.AxisTilt, p.PoleAwayAnomaly), moonMode);
   const std::string title = moonMode
                                 ? platform::TrScreen("ChartTool", "Libration des Modells: Mond")
                                 : platform::TrScreen("ChartTool", "Libration des Modells: Erde");
@@ -115,9 +116,12 @@ int RunMoonChartTool(int argc, char** argv, const OptionsState& options) {
                      "400 Tage."),
         {QuotedInput(options.From), QuotedInput(options.To)}));
   platform::InitOffscreenApplication(argc, argv);
-  const std::string axis =
-      platform::Arg(platform::TrScreen("ChartTool", "Tage ab %1"), {ephem::FormatInstant(from)});
-  const LibrationCharts charts = RealMoonCharts(from, to, from, axis);
+  // Spans under a minute count seconds: days would give every tick the same label.
+  const bool seconds = ephem::DaysBetween(from, to) < 1 / 1440.0;
+  const std::string axis = platform::Arg(seconds ? platform::TrScreen("ChartTool", "Sekunden ab %1")
+                                                 : platform::TrScreen("ChartTool", "Tage ab %1"),
+                                         {ephem::FormatInstant(from)});
+  const LibrationCharts charts = RealMoonCharts(from, to, from, axis, seconds ? 86400 : 1);
   const std::string title =
       platform::Arg(platform::TrScreen("ChartTool", "Libration des wirklichen Mondes: %1 bis %2"),
                     {ephem::FormatInstant(from), ephem::FormatInstant(to)});

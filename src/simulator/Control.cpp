@@ -11,6 +11,8 @@
 #include "simulator/ChartOverlay.h"
 #include "simulator/Disc.h"
 #include "simulator/KeyTable.h"
+#include "simulator/LiveDisc.h"
+#include "simulator/MoonVisit.h"
 #include "simulator/Overlay.h"
 #include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
@@ -83,6 +85,9 @@ void Execute(std::int32_t key) {
       break;
     case KeyDisc:
       ShowDisc();
+      break;
+    case KeyF4:
+      ToggleLiveDisc();
       break;
     default:
       break;
@@ -161,6 +166,7 @@ void ScreenResized() {
   }
   LayOut(graf::ScreenMaxX(), graf::ScreenMaxY(), graf::Kern.CharHeight);
   RedrawFrame();
+  DrawLiveDisc();
   if (Control.DiscShown) ShowDisc();
   RedrawOverlay();
 }
@@ -174,6 +180,7 @@ void StepSimulation() {
       Abort();
     } else if (ContinueFrame()) {
       if (Control.LayoutPending) ScreenResized();
+      DrawLiveDisc();
       FrameShown();
     }
     return;
@@ -191,9 +198,17 @@ void StepSimulation() {
     Control.LastKey = 0;
     return;
   }
+  if (Control.LastKey == KeyF3) {  // the simulation's screen gives way to the real Moon's
+    Control.LastKey = 0;
+    OpenMoonViewNow();
+    return;
+  }
   Control.DiscShown = false;
   Execute(Control.LastKey);
-  if (!Control.Aborted && Control.LastKey != KeyDisc) AdvanceOrbit();
+  if (!Control.Aborted && Control.LastKey != KeyDisc) {
+    AdvanceOrbit();
+    if (!Frame.Pending) DrawLiveDisc();  // the disc view's lies over the panel
+  }
   if (!Control.Aborted && !Frame.Pending) FrameShown();  // an orbit frame or the disc
   Control.LastKey = 0;
 }

@@ -37,6 +37,9 @@ enum : std::int32_t {
   KeyPause = 'p',
   KeySnapshot = 's',
   KeyDisc = 'z',
+  KeyF3 = graf::KeyF1 + 2,  // from the simulation to the real Moon of now
+  KeyF4 = graf::KeyF1 + 3,  // the live disc on or off
+  KeyAskInstant = 't',      // the real-Moon view's question for the instant
 };
 
 void StepSimulation();

@@ -179,8 +179,13 @@ void DrawDiscPicture(const DiscPicture& p) {
 }
 
 void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
+  DrawDiscWithReadouts(cx, cy, R);
+  graf::DrawText(0, graf::Kern.CharHeight, platform::TrScreen("Disc", DiscPrompt),
+                 graf::Kern.White);
+}
+
+void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {
   const graf::KernState& k = graf::Kern;
-  const DiscReadouts readouts = ComputeDiscReadouts();
   DiscPicture picture;
   picture.CentreX = cx;
   picture.CentreY = cy;
@@ -196,10 +201,14 @@ void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
   }
   picture.LoopColor = Sim.MoonMode ? k.Blue : k.Yellow;
   // The body frame's longitude and latitude are the selenographic ones.
-  if (Sim.MoonMode && MoonMap.Present) picture.Map = &MoonMap.Map;
+  if (Sim.MoonMode) picture.Map = MoonMapForRadius(R);
   DrawDiscPicture(picture);
+  DrawDiscReadouts();
+}
 
-  const std::int32_t ch = k.CharHeight;
+void DrawDiscReadouts() {
+  const DiscReadouts readouts = ComputeDiscReadouts();
+  const std::int32_t ch = graf::Kern.CharHeight;
   const std::int32_t right = Sim.MaxX / 2 + 50;
   DrawReadout(0, Sim.MaxY - 4 * ch, MeanAnomalyLabel, Sim.MeanAnomalyText);
   DrawReadout(0, Sim.MaxY - 2 * ch, TrueAnomalyLabel, Sim.TrueAnomalyText);
@@ -208,7 +217,6 @@ void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
               FormatAngle(readouts.CentreLongitude));
   DrawReadout(right, Sim.MaxY - 2 * ch, CentreLatitudeLabel, FormatAngle(readouts.CentreLatitude));
   DrawReadout(right, Sim.MaxY, TotalLibrationLabel, FormatAngle(readouts.TotalLibration));
-  graf::DrawText(0, ch, platform::TrScreen("Disc", DiscPrompt), k.White);
 }
 
 void DrawMeridian(std::int32_t colour, Real longitude) {

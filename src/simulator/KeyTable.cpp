@@ -10,6 +10,7 @@
 #include "graphics/KernGraf.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
+#include "simulator/MoonVisit.h"
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 
@@ -32,9 +33,9 @@ const KeyRow SteeringRows[] = {
     {"- / +", LIBRATION_TR_NOOP("KeyTable", "Richtung umkehren / vorwärts")},
     {LIBRATION_TR_NOOP("KeyTable", "Pfeil hoch / runter"),
      LIBRATION_TR_NOOP("KeyTable", "schneller / langsamer")},
-    {LIBRATION_TR_NOOP("KeyTable", "Bild auf / Bild ab"),
-     LIBRATION_TR_NOOP("KeyTable", "größere / kleinere Schritte")},
 };
+
+const char* const PageKeys = LIBRATION_TR_NOOP("KeyTable", "Bild auf / Bild ab");
 
 // The simulation's keys, as the README's table has them: the first row,
 // the steering rows, the rest.
@@ -42,12 +43,16 @@ const KeyRow SimulationFirst = {
     LIBRATION_TR_NOOP("KeyTable", "jede andere Taste"),
     LIBRATION_TR_NOOP("KeyTable", "ein Bild weiter (zu Beginn ein Bild je Taste)")};
 const KeyRow SimulationRest[] = {
+    {PageKeys, LIBRATION_TR_NOOP("KeyTable", "größere / kleinere Schritte")},
     {"z", LIBRATION_TR_NOOP("KeyTable",
                             "die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten")},
     {"s", nullptr},  // names the files, see SnapshotEffect
     {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
     {"F2", LIBRATION_TR_NOOP(
                "KeyTable", "L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt")},
+    {"F3", LIBRATION_TR_NOOP("KeyTable", "der wirkliche Mond jetzt (Esc dort: ein neuer Lauf)")},
+    {"F4", LIBRATION_TR_NOOP("KeyTable",
+                             "die Scheibe mit jedem Bild neben den Bahnen zeigen / nicht zeigen")},
     {"Esc", LIBRATION_TR_NOOP("KeyTable", "ein neuer Lauf vom Titelbild an")},
     {LIBRATION_TR_NOOP("KeyTable", "Strg+C"),
      LIBRATION_TR_NOOP("KeyTable", "das Programm beenden")},
@@ -57,13 +62,28 @@ const KeyRow SimulationRest[] = {
 const KeyRow MoonFirst = {
     LIBRATION_TR_NOOP("KeyTable", "jede andere Taste"),
     LIBRATION_TR_NOOP("KeyTable", "ein Schritt weiter (zu Beginn eine Stunde je Taste)")};
+const KeyRow MoonStepRow = {
+    PageKeys, LIBRATION_TR_NOOP("KeyTable",
+                                "Schritt: 1 min, 10 min, 1 h, 3 h, 6 h, 12 h, 1 d, 7 d, 1 anom. "
+                                "Monat (ohne Schritt)")};
+const KeyRow MoonAskRow = {"t", LIBRATION_TR_NOOP("KeyTable", "fragt nach Datum und Zeit")};
 const KeyRow MoonRest[] = {
+    MoonStepRow,
+    MoonAskRow,
     {"s", nullptr},
     {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
     {"F2", LIBRATION_TR_NOOP("KeyTable",
                              "L und B über den anomalistischen Monat um den Zeitpunkt, mit dem "
                              "Modell daneben")},
+};
+const KeyRow MoonEnd[] = {
     {LIBRATION_TR_NOOP("KeyTable", "Esc / Strg+C"),
+     LIBRATION_TR_NOOP("KeyTable", "das Programm beenden")},
+};
+// Reached from the simulation (F3), Esc goes back to it.
+const KeyRow MoonEndFromSimulation[] = {
+    {"Esc", LIBRATION_TR_NOOP("KeyTable", "zurück: ein neuer Lauf vom Titelbild an")},
+    {LIBRATION_TR_NOOP("KeyTable", "Strg+C"),
      LIBRATION_TR_NOOP("KeyTable", "das Programm beenden")},
 };
 
@@ -74,7 +94,7 @@ std::string SnapshotEffect() {
          name + "2" + extension + ", \x85";
 }
 
-void DrawRows(const KeyRow& first, std::span<const KeyRow> rest) {
+void DrawRows(const KeyRow& first, std::span<const KeyRow> rest, std::span<const KeyRow> end = {}) {
   const graf::KernState& k = graf::Kern;
   const std::string title = platform::TrScreen("KeyTable", "Die Tasten");
   const std::string closing =
@@ -88,6 +108,7 @@ void DrawRows(const KeyRow& first, std::span<const KeyRow> rest) {
   add(first);
   for (const KeyRow& row : SteeringRows) add(row);
   for (const KeyRow& row : rest) add(row);
+  for (const KeyRow& row : end) add(row);
   std::int32_t keyWidth = 0, textWidth = 0;
   const auto measure = [&] {
     std::int32_t effectWidth = 0;
@@ -141,7 +162,9 @@ void DrawKeyTable() {
 }
 
 void DrawMoonKeyTable() {
-  DrawRows(MoonFirst, MoonRest);
+  DrawRows(MoonFirst, MoonRest,
+           MoonVisit.FromSimulation ? std::span<const KeyRow>(MoonEndFromSimulation)
+                                    : std::span<const KeyRow>(MoonEnd));
 }
 
 }  // namespace sim

@@ -7,10 +7,9 @@
 #include <limits>
 #include <utility>
 
-#include "graphics/PenWorld.h"
 #include "platform/Translate.h"
+#include "simulator/Orbit.h"
 #include "simulator/Simulation.h"
-#include "simulator/Table.h"
 
 namespace sim {
 
@@ -105,42 +104,26 @@ void DrawLoopChart(platform::Canvas& canvas, std::int32_t left, std::int32_t top
 
 // ---- The model's curves ----------------------------------------------------
 
-LibrationSeries ModelSeries() {
+LibrationSeries ModelSeriesFor(bool moonMode, Real eccentricity, Real axisTilt,
+                               Real poleAwayAnomaly) {
   LibrationSeries s;
-  s.PeriodDays = Sim.MoonMode ? AnomalisticMonthDays : AnomalisticYearDays;
-  RunModel(SubStepsPerOrbit, 1, false, [&s](std::int64_t) {
-    const DiscReadouts r = ComputeDiscReadouts();
-    const Real longitude = LongitudeLibrationDegrees(r);
-    s.Days.push_back(Sim.OrbitTime * s.PeriodDays);
-    s.Longitude.push_back(longitude);
-    s.Latitude.push_back(r.CentreLatitude / Degree);
-    return true;
-  });
+  s.PeriodDays = moonMode ? AnomalisticMonthDays : AnomalisticYearDays;
+  RunModel(eccentricity, axisTilt, poleAwayAnomaly, SubStepsPerOrbit, 1, false,
+           [&s](std::int64_t, const OrbitState& orbit) {
+             const DiscReadouts r = ComputeDiscReadouts(orbit);
+             const Real longitude = LongitudeLibrationDegrees(r);
+             s.Days.push_back(orbit.OrbitTime * s.PeriodDays);
+             s.Longitude.push_back(longitude);
+             s.Latitude.push_back(r.CentreLatitude / Degree);
+             return true;
+           });
   s.Periapsis = 0;
   s.Apoapsis = SubStepsPerOrbit / 2;  // half a period after periapsis
   return s;
 }
 
-LibrationSeries ModelSeriesFor(bool moonMode, Real eccentricity, Real axisTilt,
-                               Real poleAwayAnomaly) {
-  // The model runs in the one simulation state: the run's state and the
-  // world mapping its layout set wait aside meanwhile.
-  SimState run = std::move(Sim);
-  const graf::PenWorldState mapping = graf::PenWorld;
-  Sim = SimState{};
-  Sim.MoonMode = moonMode;
-  Sim.Eccentricity = eccentricity;
-  Sim.AxisTilt = axisTilt;
-  Sim.PoleAwayAnomaly = poleAwayAnomaly;
-  LibrationSeries s = ModelSeries();
-  Sim = std::move(run);
-  graf::PenWorld = mapping;
-  return s;
-}
-
 LibrationSeries ModelSeriesOfRun() {
-  return ModelSeriesFor(Sim.MoonMode, Sim.Eccentricity, Sim.AxisTilt / Degree,
-                        Sim.PoleAwayAnomaly / Degree);
+  return ModelSeriesFor(Sim.MoonMode, Sim.Eccentricity, Sim.AxisTilt, Sim.PoleAwayAnomaly);
 }
 
 void ModelAt(const LibrationSeries& series, Real fraction, Real& longitude, Real& latitude) {

@@ -34,11 +34,8 @@ constexpr Real AnomalisticYearDays = 365.259636L;               // Earth mode's 
 // The Moon's parameters, as parameter/mond.txt and the questions give them.
 constexpr Real MoonEccentricity = 0.0549L, MoonAxisTilt = 6.8L, MoonPoleAwayAnomaly = 256.3L;
 
-// One orbit of the model for the parameters in Sim (angles in degrees, as
-// the start-up leaves them); runs the model, so Sim holds its end.
-LibrationSeries ModelSeries();
-// One orbit for the given parameters (angles in degrees), leaving the
-// simulation's state as it was.
+// One orbit of the model for the given parameters (angles in degrees), in
+// a state of its own.
 LibrationSeries ModelSeriesFor(bool moonMode, Real eccentricity, Real axisTilt,
                                Real poleAwayAnomaly);
 // The same for the running simulation's parameters.

@@ -41,7 +41,7 @@ std::vector<ephem::Instant> PerigeesAround(ephem::Instant from, ephem::Instant t
 }  // namespace
 
 LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::Instant origin,
-                               const std::string& axisTitle) {
+                               const std::string& axisTitle, double unitsPerDay) {
   using platform::TrScreen;
   const double span = ephem::DaysBetween(from, to);
   const int count =
@@ -57,12 +57,18 @@ LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::In
   chart::Curve modelB{{}, {}, ModelLatitudeColor, TrScreen("MoonCharts", "B: Modell"), WrapJump};
   chart::Curve realLoop{
       {}, {}, LoopColor, TrScreen("MoonCharts", "wirklicher Mond (L, B)"), WrapJump};
+  // Seconds to the nanosecond, which the instants just hold: the end of a
+  // millisecond falls on its tick.
+  const auto axisTime = [&](ephem::Instant t) -> Real {
+    const Real x = ephem::DaysBetween(origin, t) * unitsPerDay;
+    return unitsPerDay > 1 ? std::round(x * 1e9L) / 1e9L : x;
+  };
   std::vector<double> distance;
   std::size_t month = 0;  // perigees[month] <= t < perigees[month + 1]
   for (int n = 0; n < count; ++n) {
     const ephem::Instant t = ephem::AddDays(from, span * n / (count - 1));
     const ephem::MoonState m = ephem::ComputeMoon(t);
-    const Real day = ephem::DaysBetween(origin, t);
+    const Real day = axisTime(t);
     realL.X.push_back(day), realL.Y.push_back(m.Longitude);
     realB.X.push_back(day), realB.Y.push_back(m.Latitude);
     realLoop.X.push_back(m.Longitude), realLoop.Y.push_back(m.Latitude);
@@ -83,8 +89,8 @@ LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::In
   c.TimeTitle = TrScreen("MoonCharts", "L und B der Scheibenmitte: wirklicher Mond und Modell");
   c.LoopTitle = TrScreen("MoonCharts", "Schleife der Scheibenmitte: B über L");
   c.TimeAxisTitle = axisTitle;
-  c.TimeLow = ephem::DaysBetween(origin, from);
-  c.TimeHigh = ephem::DaysBetween(origin, to);
+  c.TimeLow = axisTime(from);
+  c.TimeHigh = axisTime(to);
   c.TimeCurves = {modelL, modelB, realL, realB};
   c.LoopCurves = {modelLoop, realLoop};
   c.TimeNote = TrScreen("MoonCharts",

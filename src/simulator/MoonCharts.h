@@ -15,9 +15,10 @@ namespace sim {
 inline constexpr double MaxMoonChartDays = 400;
 
 // The charts from `from` to `to` (later than from); the time axis counts
-// days from origin and carries axisTitle (Windows-1252).
+// days from origin, or unitsPerDay units a day, and carries axisTitle
+// (Windows-1252).
 LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::Instant origin,
-                               const std::string& axisTitle);
+                               const std::string& axisTitle, double unitsPerDay = 1);
 
 // The anomalistic month around t, the time axis in days from t, with the
 // marker of the current point at t.

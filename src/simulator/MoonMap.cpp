@@ -1,6 +1,8 @@
 // The Moon's map, found and read once per program start.
 #include "simulator/MoonMap.h"
 
+#include <utility>
+
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
@@ -23,6 +25,9 @@ void LoadMoonMap() {
   switch (platform::LoadPicture(file, MoonMap.Map, err, MostMapWidth, MostMapHeight)) {
     case platform::PictureLoad::Done:
       MoonMap.Present = MoonMap.Map.Width > 0 && MoonMap.Map.Height > 0;
+      // A map of the user's own stays the only one.
+      if (Options.MoonMap.empty())
+        MoonMap.LargeFile = platform::FindSharedDataFile(PlanetariumLargeMoonMap);
       return;
     case platform::PictureLoad::CannotOpen:
       platform::HaltWithError(
@@ -45,6 +50,19 @@ void LoadMoonMap() {
                          std::to_string(platform::MostDecodedPixels / 1000000)}),
           2);
   }
+}
+
+const platform::Picture* MoonMapForRadius(std::int32_t radius) {
+  MoonMapState& m = MoonMap;
+  if (!m.Present) return nullptr;
+  if (radius <= LargeMapRadius || m.LargeFile.empty()) return &m.Map;
+  if (!std::exchange(m.LargeTried, true)) {
+    int err = 0;
+    m.LargePresent = platform::LoadPicture(m.LargeFile, m.Large, err, MostMapWidth,
+                                           MostMapHeight) == platform::PictureLoad::Done &&
+                     m.Large.Width > 0 && m.Large.Height > 0;
+  }
+  return m.LargePresent ? &m.Large : &m.Map;
 }
 
 }  // namespace sim

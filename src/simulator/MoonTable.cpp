@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "csv/CsvStyle.h"
 #include "ephem/Moon.h"
 #include "platform/Translate.h"
 
@@ -22,14 +23,14 @@ constexpr int SignificantDigits = 12;
 constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
 
 // SignificantDigits digits in fixed notation, trailing zeros kept; "." whatever the locale.
-void WriteFixed(std::string& row, double value) {
+void WriteFixed(std::string& row, double value, const csv::CsvStyle& style) {
   const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::clamp(SignificantDigits - 1 - magnitude, 0, 40);
   char buffer[96];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  row += ',';
-  row.append(buffer, result.ptr);
+  csv::AppendCsvNumber(row, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
+                       style);
 }
 
 // Longitudes written in (-180, 180], position angles in [0, 360), even where
@@ -41,37 +42,39 @@ double PositionAngle(double degrees) {
   return degrees >= 360 - BoundSnap ? 0 : degrees;
 }
 
-void AppendRow(std::string& row, ephem::Instant t) {
+void AppendRow(std::string& row, ephem::Instant t, int decimals, const csv::CsvStyle& style) {
   const ephem::MoonState m = ephem::ComputeMoon(t);
-  row += ephem::FormatInstant(t);
+  row += ephem::FormatInstant(t, decimals);
   for (const double v :
        {Longitude(m.Longitude), m.Latitude, PositionAngle(m.PositionAngle),
         Longitude(m.OpticalLongitude), m.OpticalLatitude, m.PhysicalLongitude, m.PhysicalLatitude,
         m.DistanceKm, m.ApparentDiameter, m.IlluminatedFraction, PositionAngle(m.BrightLimbAngle)})
-    WriteFixed(row, v);
+    WriteFixed(row, v, style);
   row += '\n';
 }
 
-}  // namespace
-
-ephem::Instant ParseMoonInstant(const std::string& text) {
-  const auto t = ephem::ParseInstant(text);
-  if (!t)
-    throw UsageError(platform::Arg(
-        platform::Tr("MoonTable",
-                     "Der Zeitpunkt %1 ist kein Datum in UTC nach ISO 8601 (etwa 2026-12-22, "
-                     "2026-12-22T18:00 oder 2026-12-22T18:00:30Z)."),
-        {QuotedInput(text)}));
-  if (!ephem::InCheckedRange(*t))
-    throw UsageError(platform::Arg(
-        platform::Tr("MoonTable",
-                     "Der Zeitpunkt %1 liegt außerhalb von 1900-01-01 bis 2100-12-31, der "
-                     "Spanne, für die die Mondbahn geprüft ist."),
-        {QuotedInput(text)}));
-  return *t;
+// The decimals of the second that tell every row apart: those of FROM's
+// second and of STEP, to a microsecond.
+int SecondDecimals(ephem::Instant from, double stepDays) {
+  constexpr int Most = 6;
+  const auto whole = [](double seconds, int decimals) {
+    const double scaled = seconds * std::pow(10.0, decimals);
+    return std::fabs(scaled - std::round(scaled)) < 1e-3;
+  };
+  for (int decimals = 0; decimals < Most; ++decimals)
+    if (whole(from.Fraction * 86400, decimals) && whole(stepDays * 86400, decimals))
+      return decimals;
+  return Most;
 }
 
-std::int64_t MoonTableRows(const OptionsState& options) {
+struct Span {
+  ephem::Instant From;
+  double Step = 0;  // [days]
+  std::int64_t Rows = 0;
+};
+
+// FROM, STEP and the rows from FROM to TO inclusive, each read once.
+Span TableSpan(const OptionsState& options) {
   const ephem::Instant from = ParseMoonInstant(options.From);
   const ephem::Instant to = ParseMoonInstant(options.To);
   const auto step = ephem::ParseStep(options.Step);
@@ -92,17 +95,23 @@ std::int64_t MoonTableRows(const OptionsState& options) {
         platform::Tr("MoonTable",
                      "Von %1 bis %2 in Schritten von %3 wären es mehr als 1000000 Zeilen."),
         {QuotedInput(options.From), QuotedInput(options.To), QuotedInput(options.Step)}));
-  return static_cast<std::int64_t>(intervals) + 1;
+  return Span{from, *step, static_cast<std::int64_t>(intervals) + 1};
+}
+
+}  // namespace
+
+std::int64_t MoonTableRows(const OptionsState& options) {
+  return TableSpan(options).Rows;
 }
 
 void WriteMoonTable(const OptionsState& options, std::ostream& out) {
-  const std::int64_t rowCount = MoonTableRows(options);
-  const ephem::Instant from = ParseMoonInstant(options.From);
-  const double step = *ephem::ParseStep(options.Step);
-  std::string rows = MoonHeader;
+  const Span span = TableSpan(options);
+  const int decimals = SecondDecimals(span.From, span.Step);
+  const csv::CsvStyle style = csv::CsvStyleFor(options.CsvLocale).value_or(csv::CsvStyle{});
+  std::string rows = csv::CsvHeader(MoonHeader, style);
   rows += '\n';
-  for (std::int64_t n = 0; n < rowCount; ++n) {
-    AppendRow(rows, ephem::AddDays(from, static_cast<double>(n) * step));
+  for (std::int64_t n = 0; n < span.Rows; ++n) {
+    AppendRow(rows, ephem::AddDays(span.From, static_cast<double>(n) * span.Step), decimals, style);
     if (rows.size() > 1 << 16) {
       out << rows;
       if (!out) return;  // the rest could not be written either; errno tells why

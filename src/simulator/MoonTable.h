@@ -1,5 +1,5 @@
 // The real Moon's libration as a CSV table for a span of UTC, and the
-// checks of the instants and steps the real-Moon tools are given.
+// checks of the span and step it is given.
 #pragma once
 
 #include <cstdint>
@@ -7,15 +7,12 @@
 #include <string>
 
 #include "ephem/Time.h"
+#include "simulator/MoonInstant.h"
 #include "simulator/Options.h"
 
 namespace sim {
 
 inline constexpr std::int64_t MaxMoonTableRows = 1000000;
-
-// An instant of the command line within the ephemeris' checked range;
-// throws UsageError naming the text.
-ephem::Instant ParseMoonInstant(const std::string& text);
 
 // The rows the table would have, From and To inclusive; throws UsageError
 // when From, To or Step cannot be used or the rows would be too many.

@@ -2,7 +2,6 @@
 #include "simulator/MoonView.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -16,9 +15,13 @@
 #include "platform/Window.h"
 #include "simulator/ChartOverlay.h"
 #include "simulator/Control.h"
+#include "simulator/FeatureLabels.h"
 #include "simulator/KeyTable.h"
 #include "simulator/MoonMap.h"
+#include "simulator/MoonStamp.h"
+#include "simulator/MoonSteps.h"
 #include "simulator/MoonTable.h"
+#include "simulator/MoonVisit.h"
 #include "simulator/Options.h"
 #include "simulator/Overlay.h"
 #include "simulator/ScriptedRun.h"
@@ -30,9 +33,20 @@ namespace sim {
 
 MoonViewState MoonView;
 
-const MoonFeature MoonFeatures[5] = {
-    {"Mare Crisium", 59.1L, 17.0L}, {"Grimaldi", -68.6L, -5.2L}, {"Tycho", -11.2L, -43.3L},
-    {"Copernicus", -20.1L, 9.6L},   {"Plato", -9.3L, 51.6L},
+const MoonFeature MoonFeatures[MoonFeatureCount] = {
+    {"Mare Crisium", 59.1L, 17.0L},
+    {"Grimaldi", -68.6L, -5.2L},
+    {"Tycho", -11.2L, -43.3L},
+    {"Copernicus", -20.1L, 9.6L},
+    {"Plato", -9.3L, 51.6L},
+    // At the limb, seen as the libration turns them towards the Earth.
+    {"Mare Humboldtianum", 81.54L, 56.92L},
+    {"Mare Marginis", 86.52L, 12.7L},
+    {"Mare Smythii", 87.05L, -1.71L},
+    {"Mare Australe", 93.03L, -38.86L},
+    // Its western shore, at the crater Cardanus.
+    {"Oceanus Procellarum", -72.46L, 13.28L},
+    {"Mare Orientale", -94.67L, -19.87L},  // only at strong western libration
 };
 
 namespace {
@@ -46,6 +60,11 @@ const char* const MoonHelpLine2 = LIBRATION_TR_NOOP(
     "MoonView",
     "               \"PgUp\",\"PgDown\": Vergrößerung/Verkleinerung der Schrittweite, \"s\": Bild "
     "speichern, \"Esc\": Ende, sonst: weiter)");
+// Reached from the simulation (F3), Esc goes back to it.
+const char* const MoonHelpLine2Back = LIBRATION_TR_NOOP(
+    "MoonView",
+    "               \"PgUp\",\"PgDown\": Vergrößerung/Verkleinerung der Schrittweite, \"t\": "
+    "Zeitpunkt, \"s\": Bild speichern, \"Esc\": zurück)");
 const char* const Title =
     LIBRATION_TR_NOOP("MoonView", "Der wirkliche Mond, von der Erdmitte aus gesehen");
 const char* const Orientation = LIBRATION_TR_NOOP("MoonView", "Norden oben, Osten links");
@@ -68,20 +87,10 @@ const char* const Running = LIBRATION_TR_NOOP("MoonView", "Lauf");
 const char* const Stepping = LIBRATION_TR_NOOP("MoonView", "Einzelschritte");
 
 constexpr Real LoopHalfWidth = 9;  // the enlarged loop's square spans +-9 degrees of L and B
-constexpr std::int32_t ReadoutChars = 64;  // the gap, the step line at its longest, a margin
-
-std::string Shortest(double value) {
-  char buffer[32];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
+constexpr std::int32_t ReadoutChars = 67;  // the gap, the step line at its longest, a margin
 
 std::string DegreesText(Real degrees) {
   return graf::FormatReal(degrees, 4.2L) + DegreeText;
-}
-
-std::string StepText(Real hours) {
-  if (hours >= 1) return Shortest(static_cast<double>(hours)) + " h";
-  return Shortest(static_cast<double>(hours * 60)) + " min";
 }
 
 // "2026-12-22 18:00:00"
@@ -170,7 +179,7 @@ constexpr int StepRow = 9;
 void DrawStepLine() {
   const MoonViewState& v = MoonView;
   DrawReadoutLine(StepRow, StepLabel,
-                  StepText(v.StepHours) + ", " +
+                  MoonStepText(v.StepHours) + ", " +
                       platform::TrScreen(Context, v.Direction > 0 ? Forwards : Backwards) + ", " +
                       platform::TrScreen(Context, Control.WaitForKey ? Stepping : Running));
 }
@@ -212,10 +221,10 @@ void Execute(std::int32_t key) {
   if (ExecuteSharedKey(key, v.Direction)) return;
   switch (key) {
     case KeyPageUp:
-      v.StepHours = std::min(v.StepHours * 2, MaxStepHours);
+      v.StepHours = LargerMoonStep(v.StepHours);
       break;
     case KeyPageDown:
-      v.StepHours = std::max(v.StepHours / 2, MinStepHours);
+      v.StepHours = SmallerMoonStep(v.StepHours);
       break;
     case KeyEsc:
       platform::Halt(0);
@@ -281,7 +290,7 @@ DiscPicture MoonDiscPicture(const MoonDisc& d) {
   p.LoopPoints = d.Loop.data();
   p.LoopCount = static_cast<std::int32_t>(d.Loop.size());
   p.LoopColor = k.Blue;
-  if (MoonMap.Present) p.Map = &MoonMap.Map;
+  p.Map = MoonMapForRadius(d.Radius);
   return p;
 }
 
@@ -296,9 +305,10 @@ void DrawMoonDisc(const MoonDisc& d) {
     if (!DiscPixel(picture, BodyPoint(f.Longitude * Degree, f.Latitude * Degree), x, y)) continue;
     graf::DrawLine(x - 4, y, x + 4, y, k.LightCyan);
     graf::DrawLine(x, y - 4, x, y + 4, k.LightCyan);
-    // Names stand towards the disc centre, so none runs over the limb.
-    const std::int32_t left = x > d.CentreX ? x - 6 - k.DrawCanvas->TextWidth(f.Name) : x + 6;
-    graf::DrawText(left, y + k.CharHeight / 2, f.Name, k.LightCyan);
+    // Names stand towards the disc centre, inside the limb.
+    const platform::Point label = FeatureLabelPlace(d.CentreX, d.CentreY, d.Radius, x, y,
+                                                    k.DrawCanvas->TextWidth(f.Name), k.CharHeight);
+    graf::DrawText(label.x, label.y, f.Name, k.LightCyan);
   }
   graf::SetTextBackground(background);
 }
@@ -324,8 +334,11 @@ void StartMoonView() {
   Startup.BaseName = graf::Kern.ProgramName;
   MoonView = MoonViewState{};
   Sim.FrameDelay = 128;
-  SetMoonInstant(Options.MoonInstant.empty() ? ephem::Now()
-                                             : ParseMoonInstant(Options.MoonInstant));
+  ShowMoonViewAt(Options.MoonInstant ? *Options.MoonInstant : ephem::Now());
+}
+
+void ShowMoonViewAt(ephem::Instant at) {
+  SetMoonInstant(at);
   LayOutMoonView();
   BeginRun();
   DrawMoonScreen();
@@ -335,7 +348,7 @@ void StartMoonView() {
 void StepMoonView() {
   if (!graf::Fenster.Started) graf::Kern.StartProc();
   if (!graf::Fenster.Started) return;
-  if (OverlayTakesKey()) return;
+  if (MoonVisit.Asking || OverlayTakesKey()) return;
   if (Control.Paused) {
     if (!graf::KeyWaiting()) return;
     graf::NextKey();  // ends the pause and is discarded
@@ -349,9 +362,15 @@ void StepMoonView() {
       ShowOverlay(key == KeyF1 ? DrawMoonKeyTable : DrawMoonChartOverlay);
       return;
     }
+    if (key == KeyEsc && LeaveMoonView()) return;  // back to the simulation's title
+    if (key == KeyAskInstant) {
+      AskMoonInstant();
+      return;
+    }
     Execute(key);
-    // Step by step every key is a step; running, the keys only steer.
-    if (stepping) {
+    // Step by step every key is a step but those that change the step;
+    // running, the keys only steer.
+    if (stepping && key != KeyPageUp && key != KeyPageDown) {
       ShowStep();
       return;
     }
@@ -383,13 +402,17 @@ void DrawMoonScreen() {
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1);
   graf::DrawText(0, k.CharHeight, platform::TrScreen(Context, MoonHelpLine1), k.White);
-  graf::DrawText(0, 2 * k.CharHeight, platform::TrScreen(Context, MoonHelpLine2), k.White);
+  graf::DrawText(
+      0, 2 * k.CharHeight,
+      platform::TrScreen(Context, MoonVisit.FromSimulation ? MoonHelpLine2Back : MoonHelpLine2),
+      k.White);
   graf::DrawText(v.LoopLeft, 5 * k.CharHeight, platform::TrScreen(Context, Title), k.White);
   graf::DrawText(v.LoopLeft, 6 * k.CharHeight, platform::TrScreen(Context, Orientation), k.White);
   v.Disc = MoonDiscOf(v.Moon, v.Month, v.DiscX, v.DiscY, v.DiscRadius);
   DrawMoonDisc(v.Disc);
   DrawEnlargedLoop();
   DrawReadouts();
+  DrawMoonDateStamp(v.At);
 }
 
 }  // namespace sim

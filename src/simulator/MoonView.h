@@ -24,7 +24,8 @@ struct MoonFeature {
       Latitude;  // selenographic, east (towards Mare Crisium) and north positive [degrees]
 };
 
-extern const MoonFeature MoonFeatures[5];
+inline constexpr int MoonFeatureCount = 11;
+extern const MoonFeature MoonFeatures[MoonFeatureCount];
 
 // ---- The disc of one instant -------------------------------------------------------
 
@@ -50,7 +51,7 @@ struct MoonViewState {
   ephem::Instant At;                     // the instant shown
   ephem::MoonState Moon;                 // at At
   std::vector<ephem::MoonSample> Month;  // AnomalisticMonth around At, At in the middle
-  Real StepHours = 1;                    // a step; Page Up/Page Down double and halve it
+  Real StepHours = 1;                    // a step; Page Up/Page Down walk through MoonSteps
   std::int32_t Direction = 1;            // +1 forwards, -1 backwards in time
   std::int32_t DiscX = 0, DiscY = 0, DiscRadius = 0;     // layout [pixels]
   std::int32_t LoopLeft = 0, LoopTop = 0, LoopSize = 0;  // the enlarged loop's square
@@ -62,12 +63,14 @@ struct MoonViewState {
 extern MoonViewState MoonView;
 
 constexpr int MonthSamples = 221;  // the loop: every three hours
-constexpr Real MinStepHours = 1.0L / 64, MaxStepHours = 1024;
+// The ends of the step sequence (MoonSteps.h): a minute and an anomalistic month.
+constexpr Real MinStepHours = 1.0L / 60, MaxStepHours = ephem::AnomalisticMonth * 24.0L;
 
 void EnterMoonView();    // the procedures of the window for the real Moon
 void StartMoonView();    // the start procedure: the instant of the command line, the first screen
 void StepMoonView();     // the step procedure: keys, running steps
 void MoonViewResized();  // laid out and drawn anew for the new size
+void ShowMoonViewAt(ephem::Instant at);  // the rest of the start: instant, layout, first screen
 void SetMoonInstant(ephem::Instant at);  // the ephemeris at the instant and its month
 void DrawMoonScreen();                   // the whole screen for MoonView
 

@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "csv/CsvStyle.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
+#include "simulator/MoonInstant.h"
 
 namespace sim {
 
@@ -90,6 +92,8 @@ constexpr OptionUse OptionUses[] = {
     {"--record", InTheWindow},
     {"--moon-map", InTheWindow},
     {"--lang", Everywhere},
+    {"--csv-locale", Tools({Tool::Table, Tool::MoonTable})},
+    {"--disc", Tools({Tool::Program})},
 };
 
 const OptionUse* UseOf(std::string_view option) {
@@ -121,6 +125,16 @@ void RefuseUnusedOptions(Tool tool, const std::vector<const OptionUse*>& given) 
 // "--run", "-h": not a value, but an option whose value was left out before it.
 bool LooksLikeOption(std::string_view arg) {
   return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+}
+
+// A date and the clock time after it as one instant: "22.12.2026 20:00"
+// arrives in two arguments when it is not quoted.
+std::string WithClockTime(std::string date, int argc, char** argv, int& i) {
+  if (date.find_first_of("T :") != std::string::npos || i + 1 >= argc) return date;
+  const std::string_view next = argv[i + 1];
+  const std::size_t colon = next.find(':');
+  if (colon < 1 || colon > 2 || next.find_first_not_of("0123456789") != colon) return date;
+  return date + ' ' + argv[++i];
 }
 
 void SetTool(OptionsState& o, Tool tool, std::string_view option) {
@@ -239,14 +253,12 @@ OptionsState ParseOptions(int argc, char** argv) {
     } else if (arg == "--moon") {
       SetTool(o, Tool::MoonView, arg);
       // The instant is optional: the next argument is it unless it is an option.
-      if (hasInline)
-        o.MoonInstant = value();
-      else if (i + 1 < argc && argv[i + 1][0] != '-')
-        o.MoonInstant = argv[++i];
+      if (hasInline || (i + 1 < argc && argv[i + 1][0] != '-'))
+        o.MoonInstant = ParseMoonInstant(WithClockTime(value(), argc, argv, i));
     } else if (arg == "--moon-table") {
       SetTool(o, Tool::MoonTable, arg);
-      o.From = value();
-      o.To = value();
+      o.From = WithClockTime(value(), argc, argv, i);
+      o.To = WithClockTime(value(), argc, argv, i);
       o.Step = value();
     } else if (arg == "--chart") {
       SetTool(o, Tool::Chart, arg);
@@ -255,10 +267,18 @@ OptionsState ParseOptions(int argc, char** argv) {
     } else if (arg == "--moon-chart") {
       SetTool(o, Tool::MoonChart, arg);
       o.ChartFile = value();
-      o.From = value();
-      o.To = value();
+      o.From = WithClockTime(value(), argc, argv, i);
+      o.To = WithClockTime(value(), argc, argv, i);
     } else if (arg == "--moon-map") {
       o.MoonMap = value();
+    } else if (arg == "--disc") {
+      o.Disc = true;
+    } else if (arg == "--csv-locale") {
+      o.CsvLocale = value();
+      if (!csv::CsvStyleFor(o.CsvLocale) || o.CsvLocale.empty())
+        throw UsageError(platform::Arg(
+            platform::Tr("Options", "Die CSV-Schreibweise %1 gibt es nicht (de oder en)."),
+            {QuotedInput(o.CsvLocale)}));
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError(
           platform::Arg(platform::Tr("Options", "Unbekannte Option %1."), {QuotedInput(arg)}));

@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "ephem/Time.h"
 
 namespace sim {
 
@@ -31,6 +34,7 @@ struct OptionsState {
   std::int64_t Frames = -1;  // -1: not given (the table runs one whole orbit)
   std::int64_t Steps = -1;   // sub-steps per frame; -1: not given
   bool Backwards = false;
+  std::string CsvLocale;  // --csv-locale: "de" semicolons and decimal commas; empty: the default
 
   // The window
   bool Windowed = false;  // a decorated, resizable window instead of full screen
@@ -40,9 +44,10 @@ struct OptionsState {
   std::int32_t Pace = -1;     // --pace: wait per frame [ms]; -1: not given
   std::string RecordDir;      // --record: every shown frame into this folder
   std::string Language;       // --lang: "de", "en"; empty: from the environment
+  bool Disc = false;          // --disc: the body's disc live beside the orbit views (F4)
 
   // The real Moon
-  std::string MoonInstant;     // --moon [INSTANT]; empty: now
+  std::optional<ephem::Instant> MoonInstant;  // --moon [INSTANT], read; empty: now
   std::string From, To, Step;  // --moon-table FROM TO STEP, --moon-chart FILE FROM TO
   std::string ChartFile;       // --chart FILE, --moon-chart FILE
   std::string MoonMap;         // --moon-map: an equirectangular map of the Moon
@@ -54,6 +59,12 @@ extern OptionsState Options;
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A value its option cannot use, told in one line without the hint to --help.
+class BadValueError : public UsageError {
+ public:
+  using UsageError::UsageError;
 };
 
 // A text from outside (an argument, a line of a file) in quotes for a

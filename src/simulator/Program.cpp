@@ -1,6 +1,7 @@
 // The program entry.
 #include "simulator/Program.h"
 
+#include <new>
 #include <string>
 
 #include "graphics/Eingabe.h"
@@ -9,8 +10,10 @@
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "simulator/Control.h"
+#include "simulator/LiveDisc.h"
 #include "simulator/MoonMap.h"
 #include "simulator/MoonView.h"
+#include "simulator/MoonVisit.h"
 #include "simulator/Options.h"
 #include "simulator/Overlay.h"
 #include "simulator/ScriptedRun.h"
@@ -43,6 +46,8 @@ void EnterProgram() {
   Control = ControlState{};
   Frame = FrameProgress{};
   Overlay = OverlayState{};
+  LiveDisc = LiveDiscState{};
+  MoonVisit = MoonVisitState{};
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
@@ -61,11 +66,17 @@ void EnterProgram() {
 }
 
 int RunProgram(int argc, char** argv) {
-  // The tools run without a window, so they work where no display is.
-  if (const int status = RunCommandLineTool(argc, argv); status >= 0) return status;
-  platform::InitApplication(argc, argv);
-  StartModules();
-  EnterProgram();
+  // Memory that runs out ends the program with one line, here at its edge
+  // or in the event handlers; every file is written whole or not at all.
+  try {
+    // The tools run without a window, so they work where no display is.
+    if (const int status = RunCommandLineTool(argc, argv); status >= 0) return status;
+    platform::InitApplication(argc, argv);
+    StartModules();
+    EnterProgram();
+  } catch (const std::bad_alloc&) {
+    platform::HaltOutOfMemory();
+  }
   return platform::RunEventLoop();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/FrameRecorder.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
+#include "simulator/LiveDisc.h"
 #include "simulator/Options.h"
 #include "simulator/Simulation.h"
 
@@ -25,6 +26,7 @@ void PrepareDisplay() {
 void StartScriptedRun() {
   // Every run of the program, also one after Esc, starts as the options say.
   if (Options.StartRunning) Control.WaitForKey = false;
+  LiveDisc.Shown = Options.Disc;
   if (Options.Pace >= 0) Sim.FrameDelay = Options.Pace;
   if (Options.Steps >= 0) Sim.StepsPerFrame = static_cast<std::int32_t>(Options.Steps);
   if (Options.Frames == 0) platform::Halt(0);

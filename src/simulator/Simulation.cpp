@@ -1,10 +1,11 @@
-// The simulation model: initialisation of a run, the Kepler sub-step, the
-// per-frame frames and loop point, and the disc read-outs. Draws nothing;
-// only InitSimulation touches the canvas (palette, text background).
+// The simulation's procedures on its one state Sim: the start of a run, the
+// layout of the screen, the Kepler sub-step with the body's screen place,
+// the per-frame frames and loop point, and the disc read-outs. The orbit
+// itself is the model of Orbit.h; only InitSimulation touches the canvas
+// (palette, text background), and only the layout sets the world mapping.
 #include "simulator/Simulation.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
@@ -17,27 +18,14 @@ namespace {
 
 // ---- Constants ---------------------------------------------------------------
 
-constexpr Real TwoPi = 2 * Pi;
-constexpr Real SubStepTime = 0.001L;  // [orbital periods]
 constexpr Real ReadoutFormat = 3.1L;  // one decimal, at least six characters
 constexpr Real ViewMargin = 1.1L;     // north view half-height [semi-major axes]
 
 // ---- Internal functions ------------------------------------------------------
 
-// Distance from the central body at true anomaly v, given cos v [semi-major axes].
-Real DistanceAt(Real cosTrueAnomaly) {
-  return Sim.SemiLatusRectum / (Sim.Eccentricity * cosTrueAnomaly + 1);
-}
-
 // Three times the disc radius at distance r: DiscScale at periapsis [pixels].
 Real ApparentRadiusAt(Real radius) {
   return (1 - Sim.Eccentricity) * 1 / radius * Sim.DiscScale;
-}
-
-mathe::TVector TowardsCentralBody() {  // from the body [radial frame]
-  mathe::TVector v;
-  mathe::MakeVector(v, 0, -1, 0);
-  return v;
 }
 
 // Colour part of the initialisation: the screen's colours, then the roles.
@@ -56,55 +44,17 @@ void InitColours() {
   }
 }
 
-// TiltMatrix, TiltMatrixInv, ReferenceDirection and AxisVector from the two
-// angles [rad]; longitude 0 of the body frame faces the central body at periapsis.
-void InitTilt(Real tilt, Real poleAway) {
-  using namespace mathe;
-  TMatrix rxPlus, rxMinus, rzPlus, rzMinus;
-  RotationX(rxPlus, tilt);
-  RotationX(rxMinus, -tilt);
-  RotationZ(rzPlus, poleAway);
-  RotationZ(rzMinus, -poleAway);
-
-  // Direction to the central body at periapsis, in a frame tilted with the
-  // axis but not yet fixed in longitude.
-  TVector w = TowardsCentralBody();
-  Transform(rzMinus, w);
-  Transform(rxPlus, w);
-  TVector spherical{};
-  ToSpherical(w, spherical);
-  const Real lambda0 = spherical.X;
-  TMatrix rzLambda, rzMinusLambda;
-  RotationZ(rzLambda, lambda0);
-  RotationZ(rzMinusLambda, -lambda0);
-
-  MatMul(rxPlus, rzMinus, Sim.TiltMatrixInv);
-  MatMul(rzMinusLambda, Sim.TiltMatrixInv, Sim.TiltMatrixInv);
-  MatMul(rxMinus, rzLambda, Sim.TiltMatrix);
-  MatMul(rzPlus, Sim.TiltMatrix, Sim.TiltMatrix);
-
-  Sim.ReferenceDirection = TowardsCentralBody();
-  Transform(Sim.TiltMatrixInv, Sim.ReferenceDirection);
-  MakeVector(Sim.AxisVector, 0, 0, 1);
-  Transform(Sim.TiltMatrix, Sim.AxisVector);
-}
-
 // Screen layout and the north view's world window.
 void InitLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
-  Sim.MaxX = maxX;
-  Sim.MaxY = maxY;
-  Sim.DiscScale = Sim.MaxY / 2 - 100;
-  Sim.CentralRadius = 40;
-  Sim.NorthViewBottom = Sim.MaxY - 6 * charHeight - 2 * Sim.CentralRadius - 40;
-  Sim.EdgeViewY = (Sim.NorthViewBottom + 20 + Sim.MaxY - 6 * charHeight) / 2;
-
-  graf::SetViewport(5, Sim.MaxX - 5, 35, Sim.NorthViewBottom);
-  const Real width = Sim.MaxX - 10;
-  // A screen too small for the layout still gets a mapping, not a division by 0.
-  const Real height = std::max(Sim.NorthViewBottom - 35, 1);
-  // Equal scales on both axes: height / 2.2 pixels per semi-major axis.
-  graf::SetWorldWindow((-ViewMargin / height) * width, (ViewMargin / height) * width, -ViewMargin,
-                       ViewMargin);
+  const ScreenLayout l = ComputeLayout(maxX, maxY, charHeight);
+  Sim.MaxX = l.MaxX;
+  Sim.MaxY = l.MaxY;
+  Sim.DiscScale = l.DiscScale;
+  Sim.CentralRadius = l.CentralRadius;
+  Sim.NorthViewBottom = l.NorthViewBottom;
+  Sim.EdgeViewY = l.EdgeViewY;
+  graf::SetViewport(l.ViewLeft, l.ViewRight, l.ViewTop, l.ViewBottom);
+  graf::SetWorldWindow(l.WorldLeft, l.WorldRight, l.WorldBottom, l.WorldTop);
   Sim.CentralScreenX = graf::WorldToScreenX(Sim.Eccentricity * 1);
   Sim.CentralScreenY = graf::WorldToScreenY(0);
 }
@@ -117,6 +67,30 @@ void SetBodyScreenPosition() {
 }
 
 }  // namespace
+
+ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
+  ScreenLayout l;
+  l.MaxX = maxX;
+  l.MaxY = maxY;
+  l.DiscScale = l.MaxY / 2 - 100;
+  l.CentralRadius = 40;
+  l.NorthViewBottom = l.MaxY - 6 * charHeight - 2 * l.CentralRadius - 40;
+  l.EdgeViewY = (l.NorthViewBottom + 20 + l.MaxY - 6 * charHeight) / 2;
+
+  l.ViewLeft = 5;
+  l.ViewRight = l.MaxX - 5;
+  l.ViewTop = 35;
+  l.ViewBottom = l.NorthViewBottom;
+  const Real width = l.MaxX - 10;
+  // A screen too small for the layout still gets a mapping, not a division by 0.
+  const Real height = std::max(l.NorthViewBottom - 35, 1);
+  // Equal scales on both axes: height / 2.2 pixels per semi-major axis.
+  l.WorldLeft = (-ViewMargin / height) * width;
+  l.WorldRight = (ViewMargin / height) * width;
+  l.WorldBottom = -ViewMargin;
+  l.WorldTop = ViewMargin;
+  return l;
+}
 
 void InitScreenColours() {
   graf::KernState& k = graf::Kern;
@@ -136,33 +110,12 @@ void InitSimulation() {
 }
 
 void InitModel(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
-  const Real e = Sim.Eccentricity;
-  Sim.LoopCount = 0;
-  // In place: each run must set the two angles in degrees again.
-  Sim.AxisTilt = Sim.AxisTilt * Degree;
-  Sim.PoleAwayAnomaly = Sim.PoleAwayAnomaly * Degree;
-  InitTilt(Sim.AxisTilt, Sim.PoleAwayAnomaly);
-  Sim.SemiLatusRectum = (1 - e * e) * 1;
-
+  // The entered degrees stay as they are: a restart converts the same values again.
+  InitOrbit(Sim, Sim.Eccentricity, Sim.AxisTilt, Sim.PoleAwayAnomaly);
   InitLayout(maxX, maxY, charHeight);
   Sim.RedrawAll = true;
   Sim.BodyRadius = Sim.CentralRadius / 2;
-  Sim.Direction = +1;
-
-  // At periapsis.
-  Sim.FocusX = e * 1;
-  Sim.FocusY = 0;
-  Sim.OrbitTime = 0;
-  Sim.MeanAnomaly = 0;
-  Sim.EccentricAnomaly = 0;
-  Sim.Radius = (1 - e) * 1;
-  Sim.TrueAnomaly = 0;
-  Sim.BodyX = Sim.Radius * std::cos(Sim.TrueAnomaly) + Sim.FocusX;
-  Sim.BodyY = Sim.Radius * std::sin(Sim.TrueAnomaly) + Sim.FocusY;
   SetBodyScreenPosition();
-
-  UpdateFrames();
-  AppendLoopPoint();
   Sim.FrameDelay = 128;
   Sim.StepsPerFrame = 4;
 }
@@ -178,67 +131,31 @@ void LayOut(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
 // ---- Per frame ---------------------------------------------------------------
 
 void UpdateFrames() {
-  using namespace mathe;
-  RotationZ(Sim.OrbitMatrix, Sim.TrueAnomaly);
-  RotationZ(Sim.OrbitMatrixInv, -Sim.TrueAnomaly);
-  RotationZ(Sim.SpinMatrix, Sim.MeanAnomaly);
-  RotationZ(Sim.SpinMatrixInv, -Sim.MeanAnomaly);
-  MatMul(Sim.TiltMatrix, Sim.SpinMatrix, Sim.ViewMatrix);  // body -> orbit frame for now
-  Sim.CurrentDirection = Sim.ReferenceDirection;
-  Transform(Sim.ViewMatrix, Sim.CurrentDirection);
-  MatMul(Sim.OrbitMatrixInv, Sim.ViewMatrix, Sim.ViewMatrix);  // body -> radial frame
-  MatMul(Sim.TiltMatrixInv, Sim.OrbitMatrix, Sim.ViewMatrixInv);
-  MatMul(Sim.SpinMatrixInv, Sim.ViewMatrixInv, Sim.ViewMatrixInv);
+  UpdateFrames(Sim);
 }
 
 void AppendLoopPoint() {
-  // The start-up provides the store; a caller that did not gets it here.
-  if (Sim.LoopPoints.size() < LoopCapacity) Sim.LoopPoints.resize(LoopCapacity);
-  if (Sim.LoopCount < LoopCapacity) ++Sim.LoopCount;
-  mathe::TVector& point = Sim.LoopPoints[Sim.LoopCount - 1];
-  point = TowardsCentralBody();
-  mathe::Transform(Sim.ViewMatrixInv, point);
+  AppendLoopPoint(Sim);
 }
 
 // ---- Orbit propagation -----------------------------------------------------
 
 Real KeplerFunction(Real& E) {
-  return Sim.Eccentricity * std::sin(E) + Sim.MeanAnomaly - E;
+  return KeplerFunction(Sim, E);
 }
 
 Real KeplerDerivative(Real& E) {
-  return Sim.Eccentricity * std::cos(E) - 1;
-}
-
-void SolveKepler() {
-  // Near periapsis at e close to 1 the slope 1 - e cos E is tiny and a plain
-  // Newton step from the previous root would fly off; the bracket catches it.
-  const Real M = Sim.MeanAnomaly;
-  Sim.EccentricAnomaly = mathe::NewtonSolve(KeplerFunction, KeplerDerivative, NewtonStepLimit,
-                                            Sim.EccentricAnomaly, NewtonTolerance, M - 1, M + 1);
+  return KeplerDerivative(Sim, E);
 }
 
 void AdvanceSubStep() {
-  const Real e = Sim.Eccentricity;
-  Sim.OrbitTime = static_cast<Real>(Sim.Direction) * SubStepTime + Sim.OrbitTime;
-  Sim.MeanAnomaly = TwoPi * Sim.OrbitTime;
-  // Started from the previous sub-step's root, a thousandth of an orbit away.
-  SolveKepler();
-  // The plain arctangent keeps v in (-pi, pi) however many turns E has made.
-  Sim.TrueAnomaly =
-      2 * std::atan(std::sqrt((1 + e) / (1 - e)) * mathe::SafeTan(Sim.EccentricAnomaly * 0.5L));
-  const Real cosV = std::cos(Sim.TrueAnomaly);
-  Sim.Radius = DistanceAt(cosV);
-  Sim.PrevBodyX = Sim.BodyX;
-  Sim.PrevBodyY = Sim.BodyY;
-  Sim.BodyX = Sim.Radius * cosV + Sim.FocusX;
-  Sim.BodyY = Sim.Radius * std::sin(Sim.TrueAnomaly) + Sim.FocusY;
+  AdvanceSubStep(Sim);
   SetBodyScreenPosition();
   Sim.ApparentRadius = ApparentRadiusAt(Sim.Radius);
 }
 
 void UpdateDistance() {
-  Sim.Radius = DistanceAt(std::cos(Sim.TrueAnomaly));
+  Sim.Radius = DistanceAtTrueAnomaly(Sim);
   Sim.ApparentRadius = ApparentRadiusAt(Sim.Radius);
 }
 
@@ -256,45 +173,11 @@ std::string FormatAngle(Real radians) {
 // ---- Disc read-outs ------------------------------------------------------------
 
 mathe::TVector ReferenceInRadialFrame() {
-  mathe::TVector d = Sim.ReferenceDirection;
-  mathe::Transform(Sim.ViewMatrix, d);
-  return d;
-}
-
-Real LongitudeLibrationDegrees(const DiscReadouts& r) {
-  const Real longitude = r.CentreLongitude / Degree;
-  return longitude > 180 ? longitude - 360 : longitude;
+  return ReferenceInRadialFrame(Sim);
 }
 
 DiscReadouts ComputeDiscReadouts() {
-  using namespace mathe;
-  DiscReadouts r{};
-  TVector axis = Sim.AxisVector;
-  Transform(Sim.OrbitMatrixInv, axis);  // radial frame: X right, Z up on the disc
-  r.PositionAngle = PolarAngle(axis.X, axis.Z);
-  if (r.PositionAngle < 0) {
-    r.PositionAngle = r.PositionAngle + TwoPi;
-    if (r.PositionAngle == TwoPi) r.PositionAngle = 0;  // a tiny negative angle is 0, not 360
-  }
-
-  TVector centre = TowardsCentralBody();
-  Transform(Sim.ViewMatrixInv, centre);  // body-frame point at the disc centre
-  TVector spherical{};
-  ToSpherical(centre, spherical);
-  r.CentreLongitude = spherical.X;
-  r.CentreLatitude = spherical.Y;
-
-  // (0, -1, 0) of the radial frame is longitude 3 pi / 2, latitude 0.
-  ToSpherical(ReferenceInRadialFrame(), spherical);
-  r.TotalLibration = AngularDistance(3 * Pi / 2, 0, spherical.X, spherical.Y);
-  return r;
-}
-
-Real AngularDistance(Real longitude1, Real latitude1, Real longitude2, Real latitude2) {
-  // Spherical law of cosines.
-  return mathe::ArcCosine(std::sin(latitude1) * std::sin(latitude2) +
-                          std::cos(latitude1) * std::cos(latitude2) *
-                              std::cos(longitude1 - longitude2));
+  return ComputeDiscReadouts(Sim);
 }
 
 }  // namespace sim

@@ -1,65 +1,36 @@
-// The simulation model: every variable of a run (parameters, orbit state,
-// frames, the loop store, screen layout, colour roles, timing), the
-// initialisation of a run, one sub-step of the Kepler orbit, the per-frame
-// frames and loop point, and the read-out values of the body's disc.
-// Nothing here draws, so the model runs without a window.
+// The simulation's state: the one orbit of the run (an OrbitState) with the
+// parameters as entered, the screen layout, colour roles, timing and the
+// screen positions of the body; the procedures of a run act on its one
+// instance Sim through the orbit's functions. Nothing here draws.
 //
-// Units: lengths in semi-major axes, time in orbital periods, angles in
-// radians (the parameters arrive in degrees), layout in pixels.
-// Frames: orbit frame (Z north of the orbital plane, Y from the central body
-// to periapsis), radial frame (orbit frame turned by the true anomaly, Y to
-// the body), body frame (Z the rotation axis, longitude 0 the reference
-// point). ViewMatrix maps body to radial frame, ViewMatrixInv back.
+// Units as in Orbit.h; the entered angles in degrees, layout in pixels.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <numbers>
 #include <string>
-#include <vector>
 
 #include "math/Mathe.h"
 #include "platform/Bitmap.h"
+#include "simulator/Orbit.h"
 
 namespace sim {
 
 // ---- State ---------------------------------------------------------------
 
-struct SimState {
+struct SimState : OrbitState {
   // Parameters, set by the start-up before InitSimulation
   bool MoonMode = false;  // Moon around the Earth, else Earth around the Sun
   std::string EccentricityText, TiltText, PoleAnomalyText;
-  Real Eccentricity = 0;     // e, 0 <= e < 1
-  Real AxisTilt = 0;         // degrees on entry, radians after InitSimulation
-  Real PoleAwayAnomaly = 0;  // degrees on entry, radians after InitSimulation
+  Real AxisTilt = 0;         // as entered [degrees]; AxisTiltRad holds the run's radians
+  Real PoleAwayAnomaly = 0;  // as entered [degrees]; PoleAwayAnomalyRad the radians
   bool DrawLoop = false;     // draw the loop of sub-central points on the disc
 
-  // Orbit state
-  Real SemiLatusRectum = 0;           // 1 - e^2 [semi-major axes]
-  Real FocusX = 0, FocusY = 0;        // central body [world]
-  std::int32_t Direction = 0;         // +1 forwards, -1 backwards in time
-  Real OrbitTime = 0;                 // [orbital periods], not reduced
-  Real MeanAnomaly = 0;               // M = 2 pi OrbitTime [rad], not reduced; also the body's turn
-  Real EccentricAnomaly = 0;          // E [rad], follows M
-  Real TrueAnomaly = 0;               // v [rad], in (-pi, pi)
-  Real Radius = 0;                    // r [semi-major axes]
-  Real BodyX = 0, BodyY = 0;          // body [world]
-  Real PrevBodyX = 0, PrevBodyY = 0;  // start of the next trail segment [world]
+  // The body on the screen
   std::int32_t BodyScreenX = 0, BodyScreenY = 0;  // body in the north view [pixels]
   std::int32_t DiscX = 0, DiscY = 0;              // centre of the disc view [pixels]
   Real ApparentRadius = 0;  // DiscScale (1 - e) / r: three times the disc radius [pixels]
   std::string MeanAnomalyText, TrueAnomalyText;  // degrees, FormatReal 3.1
-
-  // Frames and directions
-  mathe::TMatrix TiltMatrix{}, TiltMatrixInv{};    // body frame at M = 0 <-> orbit frame
-  mathe::TVector AxisVector{};                     // north pole [orbit frame]
-  mathe::TVector ReferenceDirection{};             // reference point [body frame]
-  mathe::TMatrix SpinMatrix{}, SpinMatrixInv{};    // RotationZ(+-M)
-  mathe::TMatrix OrbitMatrix{}, OrbitMatrixInv{};  // RotationZ(+-v)
-  mathe::TMatrix ViewMatrix{}, ViewMatrixInv{};    // body <-> radial frame
-  mathe::TVector CurrentDirection{};               // reference point [orbit frame]
-  std::int32_t LoopCount = 0;                      // entries of LoopPoints in use, 0 to 1000
-  std::vector<mathe::TVector> LoopPoints;  // sub-central points [body frame]; the start-up sizes it
 
   // Screen layout [pixels]
   std::int32_t MaxX = 0, MaxY = 0;
@@ -83,17 +54,17 @@ struct SimState {
 
 extern SimState Sim;
 
-constexpr std::int32_t LoopCapacity = 1000;  // loop points stored at most
-constexpr Real Pi = std::numbers::pi_v<Real>;
-constexpr Real Degree = Pi / 180;  // radians per degree
-
-// Kepler's equation is solved by Newton's method from the previous root,
-// kept inside [M - 1, M + 1]: it holds the root, as |E - M| = e |sin E| < 1,
-// with room for the steps that overshoot a little where sin E is near +-1.
-constexpr std::int32_t NewtonStepLimit = 1000;
-constexpr Real NewtonTolerance = Pi / 180000;  // a thousandth of a degree [rad]
-
 std::string FormatAngle(Real radians);  // in degrees, one decimal, at least six characters
+
+// The layout of a screen: the sizes the views use and the north view's
+// mapping, computed apart from any state.
+struct ScreenLayout {
+  std::int32_t MaxX = 0, MaxY = 0;
+  std::int32_t CentralRadius = 0, DiscScale = 0, NorthViewBottom = 0, EdgeViewY = 0;
+  std::int32_t ViewLeft = 0, ViewRight = 0, ViewTop = 0, ViewBottom = 0;  // north view [pixels]
+  Real WorldLeft = 0, WorldRight = 0, WorldBottom = 0, WorldTop = 0;      // its world window
+};
+ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight);
 
 // ---- Initialisation --------------------------------------------------------
 
@@ -105,34 +76,22 @@ void InitModel(std::int32_t maxX, std::int32_t maxY,
 void LayOut(std::int32_t maxX, std::int32_t maxY,
             std::int32_t charHeight);  // for a new screen size: layout, body place, disc size
 
-// ---- Per frame ---------------------------------------------------------------
+// ---- Per frame, on Sim ---------------------------------------------------------
 
 void UpdateFrames();     // spin, orbit and view matrices, CurrentDirection
 void AppendLoopPoint();  // sub-central point; at capacity the last entry is replaced
 
-// ---- Orbit propagation -----------------------------------------------------
+// ---- Orbit propagation, on Sim -------------------------------------------------
 
 Real KeplerFunction(Real& E);    // e sin E + M - E
 Real KeplerDerivative(Real& E);  // e cos E - 1
-void SolveKepler();              // EccentricAnomaly for MeanAnomaly, from the previous root
 void AdvanceSubStep();  // a thousandth of a period: anomalies, Radius, body, ApparentRadius
 void UpdateDistance();  // Radius and ApparentRadius at the current TrueAnomaly
 void FinishFrame();     // UpdateFrames, AppendLoopPoint, the two anomaly texts
 
-// ---- Disc read-outs ------------------------------------------------------------
-
-struct DiscReadouts {
-  Real PositionAngle;    // of the rotation axis, from disc up towards right, [0, 2pi)
-  Real CentreLongitude;  // body-frame longitude of the disc centre, [0, 2pi)
-  Real CentreLatitude;   // its latitude
-  Real TotalLibration;   // angle between the reference point and the disc centre
-};
+// ---- Disc read-outs, of Sim ------------------------------------------------------
 
 mathe::TVector ReferenceInRadialFrame();  // ViewMatrix ReferenceDirection
 DiscReadouts ComputeDiscReadouts();       // radians, from the current frames
-// The centre's longitude as the libration in longitude: degrees in (-180, 180].
-Real LongitudeLibrationDegrees(const DiscReadouts& r);
-Real AngularDistance(Real longitude1, Real latitude1, Real longitude2,
-                     Real latitude2);  // great-circle angle [rad], 0 to pi
 
 }  // namespace sim

@@ -7,22 +7,19 @@
 #include <iostream>
 #include <string_view>
 
+#include "csv/CsvStyle.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "simulator/ChartTool.h"
 #include "simulator/Language.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Options.h"
-#include "simulator/Simulation.h"
+#include "simulator/Orbit.h"
 #include "simulator/Startup.h"
 
 namespace sim {
 
 namespace {
-
-// Layout the table runs with; only the pixel positions depend on it, and
-// the table shows none of them.
-constexpr std::int32_t TableMaxX = 1279, TableMaxY = 1023, TableCharHeight = 18;
 
 constexpr std::int64_t DefaultTableSteps = 4;  // a sub-step is a thousandth of a period
 
@@ -44,31 +41,41 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "                             -pix_fmt yuv420p film.mp4\n"
     "      --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:\n"
     "                       die moon.png aus stellarium-data, falls installiert\n"
+    "      --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen\n"
+    "                       (auch Taste F4); F3 zeigt den wirklichen Mond jetzt\n"
     "    nur mit einer Parameterdatei:\n"
     "      --run            läuft gleich, statt auf eine Taste je Bild zu warten\n"
     "      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)\n"
     "      --steps K        Teilschritte je Bild (1 bis 1000000)\n"
     "      --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)\n"
     "  libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]\n"
+    "                  [--csv-locale de]\n"
     "      rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle\n"
     "      auf die Standardausgabe: Zeile 0 nach dem Start, dann eine Zeile je Bild.\n"
     "      --steps K     Teilschritte je Bild (1 bis 1000000, Vorgabe 4)\n"
     "      --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)\n"
     "      --backwards   rückwärts in der Zeit\n"
+    "      --csv-locale de  Semikolons und Dezimalkommas, wie deutsche\n"
+    "                    Tabellenkalkulationen sie öffnen (auch mit --moon-table)\n"
     "  libration --chart DATEI PARAMETERDATEI\n"
     "      zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife\n"
     "      in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.\n"
     "  libration [OPTIONEN] --moon [ZEITPUNKT]\n"
     "      zeigt den wirklichen Mond zu einem Zeitpunkt in UTC (Vorgabe: jetzt), von der\n"
-    "      Erdmitte aus gesehen, Norden oben, Osten links: Libration, Achse, Phase, fünf\n"
+    "      Erdmitte aus gesehen, Norden oben, Osten links: Libration, Achse, Phase, elf\n"
     "      benannte Orte, die Schleife eines anomalistischen Monats. Die Tasten der\n"
-    "      Simulation, ein Schritt ist zuerst eine Stunde; Esc beendet das Programm.\n"
+    "      Simulation, ein Schritt ist zuerst eine Stunde; Bild auf/ab wählen ihn\n"
+    "      (1 min bis ein anomalistischer Monat), t fragt nach dem Zeitpunkt; Esc\n"
+    "      beendet das Programm.\n"
     "      Auch mit --run, --pace und --frames.\n"
-    "  libration --moon-table VON BIS SCHRITT\n"
+    "  libration --moon-table VON BIS SCHRITT [--csv-locale de]\n"
     "      schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle\n"
     "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
     "      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit\n"
     "      Einheit min, h oder d (30min, 1h, 0.5d).\n"
+    "      Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der\n"
+    "      Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle\n"
+    "      schreibt UTC.\n"
     "  libration --moon-chart DATEI VON BIS\n"
     "      zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)\n"
     "      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie\n"
@@ -81,63 +88,50 @@ const char* const Usage = LIBRATION_TR_NOOP(
 
 // 17 significant digits (trailing zeros dropped), enough to read back as the
 // same double; "." whatever the locale.
-void WriteNumber(std::ostream& out, Real value) {
+std::string NumberText(Real value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
                                     std::chars_format::general, 17);
-  out.write(buffer, result.ptr - buffer);
+  return std::string(buffer, result.ptr);
 }
 
-void WriteRow(std::ostream& out, std::int64_t frame) {
-  const DiscReadouts r = ComputeDiscReadouts();
-  Real trueAnomaly = Sim.TrueAnomaly / Degree;
-  if (trueAnomaly <= -180) trueAnomaly += 360;
+void WriteRow(std::ostream& out, std::int64_t frame, const OrbitState& s,
+              const csv::CsvStyle& style) {
+  const DiscReadouts r = ComputeDiscReadouts(s);
+  const Real trueAnomaly = mathe::FoldSigned(s.TrueAnomaly / Degree, Real(360));
   const Real longitudeLibration = LongitudeLibrationDegrees(r);
-  const Real values[] = {Sim.OrbitTime,
-                         Sim.MeanAnomaly / Degree,
-                         Sim.EccentricAnomaly / Degree,
+  const Real values[] = {s.OrbitTime,
+                         s.MeanAnomaly / Degree,
+                         s.EccentricAnomaly / Degree,
                          trueAnomaly,
-                         Sim.Radius,
-                         Sim.BodyX,
-                         Sim.BodyY,
+                         s.Radius,
+                         s.BodyX,
+                         s.BodyY,
                          r.PositionAngle / Degree,
                          r.CentreLongitude / Degree,
                          r.CentreLatitude / Degree,
                          r.TotalLibration / Degree,
                          longitudeLibration};
-  out << frame;
-  for (const Real v : values) {
-    out << ',';
-    WriteNumber(out, v);
-  }
-  out << ',' << Sim.LoopCount << '\n';
+  std::string row = std::to_string(frame);
+  for (const Real v : values) csv::AppendCsvNumber(row, NumberText(v), style);
+  csv::AppendCsvNumber(row, std::to_string(s.LoopCount), style);
+  row += '\n';
+  out << row;
 }
 
 }  // namespace
 
-void RunModel(std::int64_t frames, std::int64_t steps, bool backwards,
-              const std::function<bool(std::int64_t frame)>& visit) {
-  Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
-  InitModel(TableMaxX, TableMaxY, TableCharHeight);
-  Sim.StepsPerFrame = static_cast<std::int32_t>(steps);
-  if (backwards) Sim.Direction = -1;
-  if (!visit(0)) return;
-  for (std::int64_t frame = 1; frame <= frames; ++frame) {
-    for (std::int32_t i = 0; i < Sim.StepsPerFrame; ++i) AdvanceSubStep();
-    FinishFrame();
-    if (!visit(frame)) return;
-  }
-}
-
-void WriteTable(const OptionsState& options, std::ostream& out) {
+void WriteTable(const OptionsState& options, const Parameters& parameters, std::ostream& out) {
   const std::int64_t steps = options.Steps >= 0 ? options.Steps : DefaultTableSteps;
   const std::int64_t frames =
       options.Frames >= 0 ? options.Frames : (SubStepsPerOrbit + steps - 1) / steps;
-  out << Header << '\n';
-  RunModel(frames, steps, options.Backwards, [&](std::int64_t frame) {
-    WriteRow(out, frame);
-    return bool(out);  // a failed write ends the table, errno at its reason
-  });
+  const csv::CsvStyle style = csv::CsvStyleFor(options.CsvLocale).value_or(csv::CsvStyle{});
+  out << csv::CsvHeader(Header, style) << '\n';
+  RunModel(parameters.Eccentricity, parameters.AxisTilt, parameters.PoleAwayAnomaly, frames, steps,
+           options.Backwards, [&](std::int64_t frame, const OrbitState& s) {
+             WriteRow(out, frame, s, style);
+             return bool(out);  // a failed write ends the table, errno at its reason
+           });
 }
 
 int FinishOutput(std::ostream& out, std::ostream& err) {
@@ -171,6 +165,8 @@ int RunCommandLineTool(int argc, char** argv) {
   platform::SetLanguage(ChooseLanguage(argc, argv));
   try {
     Options = ParseOptions(argc, argv);
+  } catch (const BadValueError& e) {
+    return ReportBadInput(e.what());
   } catch (const UsageError& e) {
     std::cerr << "libration: " << e.what() << "\n"
               << platform::Tr("Usage", "Hilfe: libration --help") << std::endl;
@@ -189,15 +185,17 @@ int RunCommandLineTool(int argc, char** argv) {
                                 "und weitergeben. Es gibt keine Gewährleistung, soweit das "
                                 "Gesetz es zulässt.\n");
       return FinishOutput(std::cout, std::cerr);
-    case Tool::Table:
+    case Tool::Table: {
+      Parameters parameters;
       try {
-        ApplyParameters(LoadParameterFile(Options.ParameterFile));
+        parameters = LoadParameterFile(Options.ParameterFile);
       } catch (const ParameterError& e) {
         std::cerr << e.what() << std::endl;
         return 2;
       }
-      WriteTable(Options, std::cout);
+      WriteTable(Options, parameters, std::cout);
       return FinishOutput(std::cout, std::cerr);
+    }
     case Tool::Chart:
       return RunChartTool(argc, argv, Options);
     case Tool::MoonChart:
@@ -209,14 +207,6 @@ int RunCommandLineTool(int argc, char** argv) {
         return ReportBadInput(e.what());
       }
       return FinishOutput(std::cout, std::cerr);
-    case Tool::MoonView:
-      // A bad instant ends the start here, before any window opens.
-      if (!Options.MoonInstant.empty()) try {
-          ParseMoonInstant(Options.MoonInstant);
-        } catch (const UsageError& e) {
-          return ReportBadInput(e.what());
-        }
-      return -1;
     default:
       return -1;
   }

@@ -1,6 +1,10 @@
 // libration: an animated teaching simulation of libration.
+#include "platform/Application.h"
+#include "platform/Runtime.h"
 #include "simulator/Program.h"
 
 int main(int argc, char** argv) {
+  platform::OpenClosedStandardStreams();
+  platform::EndOnUncaughtOutOfMemory();
   return sim::RunProgram(argc, argv);
 }

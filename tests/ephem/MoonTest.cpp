@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "ephem/Moon.h"
@@ -165,6 +168,41 @@ TEST(PerigeeInMonth, MatchesPublishedPerigees) {
       EXPECT_NEAR(ephem::ComputeMoon(p).DistanceKm, c.km, DistanceTolerance) << c.at;
     }
   }
+}
+
+// The ephemeris before it took nutation from IAU 2000B between knots and the
+// Earth from eraPlan94 corrected towards eraEpv00: its table rows (8 digits)
+// every 53 days over 1900-2100 and at the 200 days nearest new or full
+// Moon, where the bright limb's angle hangs most on the Sun.
+TEST(Moon, FastSeriesKeepEveryValueOfThePreciseOnes) {
+  constexpr double AngleChange = 0.0005;      // [degrees]
+  constexpr double FractionChange = 0.00005;  // k
+  constexpr double DistanceChange = 0.01;     // [km]
+  std::ifstream in(LIBRATION_EPHEM_DATA "/moon_1900_2100.csv");
+  ASSERT_TRUE(in) << "the fixture";
+  std::string line;
+  std::getline(in, line);
+  int rows = 0;
+  while (std::getline(in, line)) {
+    std::istringstream cells(line);
+    std::string utc, cell;
+    std::getline(cells, utc, ',');
+    const auto t = ephem::ParseInstant(utc);
+    ASSERT_TRUE(t) << utc;
+    const MoonState m = ephem::ComputeMoon(*t);
+    const double now[] = {m.Longitude,           m.Latitude,        m.PositionAngle,
+                          m.OpticalLongitude,    m.OpticalLatitude, m.PhysicalLongitude,
+                          m.PhysicalLatitude,    m.DistanceKm,      m.ApparentDiameter,
+                          m.IlluminatedFraction, m.BrightLimbAngle};
+    for (std::size_t i = 0; i < std::size(now) && std::getline(cells, cell, ','); ++i) {
+      double change = std::fabs(now[i] - std::stod(cell));
+      if (i == 0 || i == 2 || i == 3 || i == 10) change = std::fmin(change, 360 - change);
+      const double most = i == 7 ? DistanceChange : i == 9 ? FractionChange : AngleChange;
+      EXPECT_LE(change, most) << utc << " column " << i + 1;
+    }
+    ++rows;
+  }
+  EXPECT_EQ(rows, 1584);
 }
 
 }  // namespace

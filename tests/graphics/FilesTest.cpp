@@ -16,6 +16,7 @@
 
 #include "GraphicsFixture.h"
 #include "PixelChecks.h"
+#include "TestFolder.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
@@ -36,10 +37,7 @@ class FilesTest : public graftest::PaletteTest {
  protected:
   void SetUp() override {
     PaletteTest::SetUp();
-    static std::atomic<int> counter{0};
-    dir_ = fs::temp_directory_path() /
-           ("graf-files-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(dir_);
+    dir_ = testfolder::Make("libration-graf-files-");
   }
   void TearDown() override { fs::remove_all(dir_); }
 

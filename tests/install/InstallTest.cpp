@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "TestFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,8 +50,7 @@ std::string Quoted(const fs::path& p) {
 class InstallTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    root_ = fs::temp_directory_path() / ("libration-install-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
+    root_ = testfolder::Make("libration-install-");
     fs::create_directories(root_ / "elsewhere");
     prefix_ = root_ / "prefix";
     installed_ = Shell(std::string(CMAKE_COMMAND) + " --install " + Quoted(BUILD_DIR) +
@@ -160,6 +161,49 @@ TEST_F(InstallTest, DesktopEntryAndManPagesPassDebiansTools) {
         Shell("MANWIDTH=80 man --warnings -l " + Quoted(prefix_ / page) + " 2>&1 >/dev/null");
     EXPECT_EQ(man.status, 0) << page;
     EXPECT_EQ(man.out, "") << page;
+  }
+}
+
+// The desktop entry's actions, in both languages: each Exec line, run as
+// the menu runs it (the installed program for "libration") on the offscreen
+// platform, shows its first frame; the model's is given a parameter file,
+// which only keeps its questions from waiting.
+TEST_F(InstallTest, TheDesktopEntrysActionsStartTheRealMoonAndTheModel) {
+  std::ifstream in(prefix_ / "share/applications/libration.desktop");
+  std::string line, group, actions;
+  struct Action {
+    std::string name, nameDe, exec;
+  };
+  std::vector<std::pair<std::string, Action>> found;
+  while (std::getline(in, line)) {
+    if (line.starts_with("[")) group = line;
+    if (line.starts_with("Actions=")) actions = line.substr(8);
+    if (!group.starts_with("[Desktop Action ")) continue;
+    const std::string id = group.substr(16, group.size() - 17);
+    if (found.empty() || found.back().first != id) found.push_back({id, {}});
+    Action& a = found.back().second;
+    if (line.starts_with("Name=")) a.name = line.substr(5);
+    if (line.starts_with("Name[de]=")) a.nameDe = line.substr(9);
+    if (line.starts_with("Exec=")) a.exec = line.substr(5);
+  }
+  EXPECT_EQ(actions, "moon-now;model;");
+  ASSERT_EQ(found.size(), 2u);
+  const struct {
+    const char *name, *nameDe, *extra;
+  } expected[] = {{"The Moon now", "Der Mond jetzt", ""},
+                  {"The model", "Das Modell", "../prefix/share/libration/mond.txt"}};
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const Action& a = found[i].second;
+    SCOPED_TRACE(a.exec);
+    EXPECT_EQ(a.name, expected[i].name);
+    EXPECT_EQ(a.nameDe, expected[i].nameDe);
+    ASSERT_TRUE(a.exec.starts_with("libration "));
+    const fs::path frames = root_ / ("frames-" + found[i].first);
+    const Result run = Shell(Program(
+        a.exec.substr(10) + " --frames 1 --record " + Quoted(frames) + " " + expected[i].extra,
+        "QT_QPA_PLATFORM=offscreen"));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(fs::exists(frames / "frame000001.png")) << run.out;
   }
 }
 

@@ -155,6 +155,34 @@ TEST(PolarAngle, RecoversTheAngleInEveryOctant) {
   }
 }
 
+TEST(Fold, BringsAnglesIntoOneTurnInAnyUnit) {
+  const Real tiny = 1e-300L;
+  const struct {
+    Real angle, turn, positive, signedFold;
+  } cases[] = {
+      {0, 360, 0, 0},
+      {180, 360, 180, 180},   // the upper end of (-180, 180]
+      {-180, 360, 180, 180},  // the excluded lower end
+      {-90, 360, 270, -90},
+      {725, 360, 5, 5},
+      {-725, 360, 355, -5},
+      {-tiny, 360, 0, -tiny},  // rounds onto the turn: the same direction as 0
+      {-tiny, 2 * kPi, 0, -tiny},
+      {5 * kPi / 2, 2 * kPi, kPi / 2, kPi / 2},
+      {-0.25L, 1, 0.75L, -0.25L},
+      {2.5L, 1, 0.5L, 0.5L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Show(c.angle) + " in turns of " + Show(c.turn));
+    EXPECT_TRUE(Near(FoldPositive(c.angle, c.turn), c.positive, kRoundingTol * c.turn));
+    EXPECT_TRUE(Near(FoldSigned(c.angle, c.turn), c.signedFold, kRoundingTol * c.turn));
+    EXPECT_LT(FoldPositive(c.angle, c.turn), c.turn);
+  }
+  // Within the signed range the value comes back unrounded, in double too.
+  for (const double d : {-179.99999999999997, -1e-20, 0.1, 179.99999999999997})
+    EXPECT_EQ(FoldSigned(d, 360.0), d);
+}
+
 // ---- NewtonSolve ----
 
 // The callbacks are plain function pointers, so they log into file-level state.

@@ -20,6 +20,12 @@ constexpr Color kBlack = MakeColor(0, 0, 0);
 
 class BitmapFiles : public testing::Test {
  protected:
+  // QTemporaryDir cannot remove a name that is no UTF-8: removed here by its bytes.
+  ~BitmapFiles() override {
+    std::error_code ec;
+    std::filesystem::remove_all(QFile::encodeName(dir.path()).toStdString(), ec);
+  }
+
   QTemporaryDir dir;
   // A name in the temporary folder, as the bytes the system knows it by.
   std::string Name(const std::string& bytes) const {

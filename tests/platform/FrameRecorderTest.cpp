@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFolder.h"
 #include "platform/Canvas.h"
 #include "platform/FrameRecorder.h"
 
@@ -17,9 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FrameRecorder, FramesReadBackExactlyInTheirOrder) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("libration-recorder-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path parent = testfolder::Make("libration-recorder-"), dir = parent / "film";
   QImage image(301, 203, QImage::Format_RGB32);
   platform::Canvas canvas(&image);
   std::vector<QImage> taken;
@@ -45,7 +44,7 @@ TEST(FrameRecorder, FramesReadBackExactlyInTheirOrder) {
     ASSERT_FALSE(back.isNull()) << name;
     EXPECT_TRUE(back.convertToFormat(QImage::Format_RGB32) == taken[frame]) << name;
   }
-  fs::remove_all(dir);
+  fs::remove_all(parent);
 }
 
 }  // namespace

@@ -387,6 +387,24 @@ TEST_F(ChartFileTest, AnEnglishChartNamesTheEnglishSampleFile) {
                       "to perigee"));
 }
 
+// A millisecond: its time axis counts seconds, its ticks read apart, its
+// instants keep their fractions.
+TEST_F(ChartFileTest, RealMoonOverAMillisecondCountsSeconds) {
+  const Result run =
+      Start("--moon-chart " + Path("ms.svg") + " 2026-12-22T18:00:00 2026-12-22T18:00:00.001Z");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Svg svg = ReadSvg(dir_ / "ms.svg");
+  EXPECT_EQ(svg.title,
+            "Libration des wirklichen Mondes: 2026-12-22T18:00:00Z bis 2026-12-22T18:00:00.001Z");
+  EXPECT_TRUE(HasText(svg, "Sekunden ab 2026-12-22T18:00:00Z"));
+  const auto seconds = HorizontalScale(svg, 0, kHalf);
+  ASSERT_TRUE(seconds) << "ticks with labels that differ";
+  const auto longitude = LinesOf(svg, kLongitudeStroke, 2);
+  ASSERT_FALSE(longitude.empty());
+  EXPECT_NEAR(longitude[0]->points.front().x, seconds->At(0), 1.0);
+  EXPECT_NEAR(longitude[0]->points.back().x, seconds->At(0.001), 1.0);
+}
+
 TEST_F(ChartFileTest, RealMoonBadSpansEndWithStatusTwoAndLeaveNoFile) {
   const std::string file = Path("mond.svg");
   struct Case {

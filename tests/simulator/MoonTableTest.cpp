@@ -93,6 +93,16 @@ TEST_F(MoonTableTest, RowsRunFromFromToToInclusive) {
       {"2026-12-22 2026-12-23 0.1d", 11, "2026-12-22T00:00:00Z", "2026-12-23T00:00:00Z"},
       {"2026-01-01 2026-12-31 27.3d", 14, "2026-01-01T00:00:00Z", "2026-12-21T21:36:00Z"},
       {"2016-12-31T23:00 2017-01-01T01:00 1h", 3, "2016-12-31T23:00:00Z", "2017-01-01T01:00:00Z"},
+      // The leap second is a row of its own; the steps after it count as the clock does.
+      {"2016-12-31T23:59:60Z 2017-01-01T00:02 1min", 3, "2016-12-31T23:59:60Z",
+       "2017-01-01T00:02:00Z"},
+      // Fractions of FROM and STEP are written, in every row alike.
+      {"2026-12-22T00:00:00.5 2026-12-22T00:00:03 0.01min", 5, "2026-12-22T00:00:00.5Z",
+       "2026-12-22T00:00:02.9Z"},
+      {"2026-12-22 2026-12-22T00:01 0.0001d", 7, "2026-12-22T00:00:00.00Z",
+       "2026-12-22T00:00:51.84Z"},
+      {"2026-12-22T19:00+01:00 2026-12-22T21:00+01:00 1h", 3, "2026-12-22T18:00:00Z",
+       "2026-12-22T20:00:00Z"},
   };
   for (const Case& c : cases) {
     const auto run = Start(std::string("--moon-table ") + c.args);
@@ -132,6 +142,10 @@ TEST_F(MoonTableTest, BadInputEndsWithOneGermanLineAndStatus2) {
       {"--moon-table 2100-12-30 2101-01-01 1h", "\"2101-01-01\" liegt außerhalb"},
       {"--moon 2026-13-01", "\"2026-13-01\" ist kein Datum"},
       {"--moon 2200-01-01", "\"2200-01-01\" liegt außerhalb"},
+      {"--moon 2100-12-31T23:59:59.9996", "liegt außerhalb"},
+      {"--moon 2026-12-31T23:59:60Z", "\"2026-12-31T23:59:60Z\" nennt die Sekunde 60"},
+      {"--moon-chart m.svg 2026-12-22 2016-12-31T22:59:60", "nennt die Sekunde 60"},
+      {"--moon-table 2026-12-22T18:00+15:00 2026-12-23 1h", "ist kein Datum"},
   };
   for (const Case& c : cases) {
     const auto run = Start(c.args);
@@ -146,6 +160,47 @@ TEST_F(MoonTableTest, BadInputEndsWithOneGermanLineAndStatus2) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("The end \"2026-12-22\" lies before the start"), std::string::npos)
       << run.err;
+}
+
+// Local time in the computer's zone, here Berlin: winter time and the
+// German form, quoted or not; the hour that comes twice taken first, with a line that says
+// so; the hour summer time skips refused, in either language.
+TEST_F(MoonTableTest, LocalTimesAreTheComputersZone) {
+  const std::string berlin = "TZ=Europe/Berlin";
+  // Unquoted, the date and the clock time arrive as two arguments.
+  const auto winter = Run("--moon-table 22.12.2026 19:00 '2026-12-22 21:00' 1h", berlin);
+  ASSERT_EQ(winter.status, 0) << winter.err;
+  EXPECT_EQ(winter.err, "");
+  const auto rows = Rows(winter.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows.front().utc, "2026-12-22T18:00:00Z");
+
+  const auto twice =
+      Run("--lang de --moon-table '2026-10-25 02:30' 2026-10-25T01:00Z 30min", berlin);
+  ASSERT_EQ(twice.status, 0) << twice.err;
+  EXPECT_EQ(Rows(twice.out).front().utc, "2026-10-25T00:30:00Z");
+  EXPECT_EQ(twice.err,
+            "libration: Die Ortszeit \"2026-10-25 02:30\" gibt es zweimal, da die Uhr zum Ende der "
+            "Sommerzeit zurückgestellt wird; genommen ist die erste, 2026-10-25T00:30:00Z.\n");
+
+  struct Case {
+    const char *args, *message;
+  };
+  const Case gaps[] = {
+      {"--lang de --moon '2026-03-29 02:30'",
+       "Den Zeitpunkt \"2026-03-29 02:30\" gibt es in der "
+       "Ortszeit nicht"},
+      {"--lang en --moon-table '29.03.2026 02:00' 2026-03-30 1h",
+       "The instant \"29.03.2026 02:00\" does not exist in local time"},
+      {"--lang en --moon 2016-12-31T22:59:60Z", "names second 60, but in UTC this minute ends"},
+  };
+  for (const Case& c : gaps) {
+    const auto run = Run(c.args, berlin);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  }
 }
 
 // A million rows are allowed, one more is not: counted without writing them.

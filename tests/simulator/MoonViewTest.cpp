@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,10 +52,11 @@ class MoonViewTest : public simtest::ProgramFixture {
     return QTest::qWaitFor([] { return Fenster.Started; }, 10000);
   }
 
-  // Waits until the key queue is empty and the tick after it has run.
+  // Waits until the key queue is empty: the tick that took the last key has
+  // ended then, as the view handles a key within its tick. (A running view
+  // may have put its next tick off far, so no later tick is waited for.)
   void Settle() {
     ASSERT_TRUE(QTest::qWaitFor([] { return Fenster.KeyBuffer.empty(); }, 5000));
-    QTest::qWait(50);
   }
   double HoursSince(ephem::Instant start) const {
     return ephem::DaysBetween(start, MoonView.At) * 24;
@@ -116,6 +119,22 @@ TEST_F(MoonViewTest, ShowsTheDiscTheLoopAndTheReadouts) {
   ExpectTextAt(left, ReadoutY(9), "Schrittweite         = 1 h, vorw\xE4rts, Einzelschritte");
 }
 
+// The options hold the instant they read, here Berlin's local time in two
+// words, and the view starts there.
+TEST_F(MoonViewTest, StartsAtTheInstantTheOptionsRead) {
+  const char* saved = std::getenv("TZ");
+  const std::string before = saved ? saved : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  const bool started = Start({"--moon", "22.12.2026", "19:00"});
+  saved ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
+  tzset();
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(sim::Options.MoonInstant);
+  EXPECT_EQ(MoonView.At, *ephem::ParseInstant("2026-12-22T18:00"));
+  EXPECT_EQ(*sim::Options.MoonInstant, MoonView.At);
+}
+
 // 2026-12-02: l = +6.9; 2026-12-18: l = -7.9. No real libration takes Mare
 // Crisium (59 degrees east) behind the limb: a disc turned 45 degrees further does.
 TEST_F(MoonViewTest, MareCrisiumNearsTheLimbAsLTurnsNegativeAndHidesBehindIt) {
@@ -157,10 +176,14 @@ TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
     char text;
     double hours;  // since the start, after the key
   };
+  // Page Up and Page Down change the step (1 h, 3 h; 1 h, 10 min) and step nothing.
+  const double tenMinutes = 1.0 / 6;
   const Case cases[] = {
-      {Qt::Key_X, 'x', 1},        {Qt::Key_PageUp, 0, 3},   {Qt::Key_PageDown, 0, 4},
-      {Qt::Key_PageDown, 0, 4.5}, {Qt::Key_Minus, '-', 4},  {Qt::Key_Minus, '-', 4.5},
-      {Qt::Key_Minus, '-', 4},    {Qt::Key_Plus, '+', 4.5}, {Qt::Key_Up, 0, 5},
+      {Qt::Key_X, 'x', 1},      {Qt::Key_PageUp, 0, 1},
+      {Qt::Key_X, 'x', 4},      {Qt::Key_PageDown, 0, 4},
+      {Qt::Key_PageDown, 0, 4}, {Qt::Key_Minus, '-', 4 - tenMinutes},
+      {Qt::Key_Minus, '-', 4},  {Qt::Key_Minus, '-', 4 - tenMinutes},
+      {Qt::Key_Plus, '+', 4},   {Qt::Key_Up, 0, 4 + tenMinutes},
   };
   for (const Case& c : cases) {
     Key(c.key, c.text);
@@ -168,50 +191,43 @@ TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
     EXPECT_NEAR(HoursSince(start), c.hours, 1e-6) << "after key " << int(c.key);
   }
   EXPECT_EQ(sim::Sim.FrameDelay, 64);
-  EXPECT_DOUBLE_EQ(double(MoonView.StepHours), 0.5);
+  EXPECT_NEAR(double(MoonView.StepHours), tenMinutes, 1e-12);
 
   Key(Qt::Key_P, 'p');  // pause: its step runs, then nothing until a key, which is discarded
   Settle();
   Key(Qt::Key_X, 'x');
   Settle();
-  EXPECT_NEAR(HoursSince(start), 5.5, 1e-6);
+  EXPECT_NEAR(HoursSince(start), 4 + 2 * tenMinutes, 1e-6);
   EXPECT_FALSE(sim::Control.Paused);
 
   Key(Qt::Key_E, 'e');  // running: steps without keys
-  EXPECT_TRUE(QTest::qWaitFor([&] { return HoursSince(start) > 7; }, 5000));
-  ExpectTextAt(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 30 min, vorw\xE4rts, Lauf");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HoursSince(start) > 5; }, 5000));
+  ExpectTextAt(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 10 min, vorw\xE4rts, Lauf");
 }
 
 TEST_F(MoonViewTest, ChartsOfTheMonthLieOverTheViewUntilTheNextKeyAndStepNothing) {
   ASSERT_TRUE(Start({"--moon", "2026-12-22T18:00"}));
   Settle();
-  const QImage before = Kern.DrawCanvas->Image()->copy();
   const ephem::Instant at = MoonView.At;
-  Key(Qt::Key_F2);
-  ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
-  QTest::qWait(100);
-  const QImage& shown = *Kern.DrawCanvas->Image();
-  const int width = std::min(1600, sim::Sim.MaxX + 1 - 20),
-            height = std::min(700, sim::Sim.MaxY + 1 - 20);
-  const int left = (sim::Sim.MaxX + 1 - width) / 2, top = (sim::Sim.MaxY + 1 - height) / 2;
-  EXPECT_EQ(shown.pixel(left, top), qRgb(255, 255, 255));
-  EXPECT_EQ(shown.pixel(left - 1, top - 1), before.pixel(left - 1, top - 1));
-  // The time axis runs half a month either side of the instant: the marker
-  // of now stands in the middle of the time chart's plot area, and the
-  // model's curves lie beside the real ones.
-  const int plotLeft = left + 64, plotRight = left + width / 2 - 1 - 64;
-  int marker = 0, model = 0;
-  for (int y = top; y < top + height; ++y) {
-    marker += shown.pixel((plotLeft + plotRight) / 2, y) == qRgb(0, 150, 0);
-    for (int x = plotLeft; x < plotRight; ++x) model += shown.pixel(x, y) == qRgb(130, 185, 245);
-  }
-  EXPECT_GT(marker, height / 2);
-  EXPECT_GT(model, 200);
-
-  Key(Qt::Key_X, 'x');  // takes the charts away and does nothing else
-  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
-  Settle();
-  EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+  OverlayRoundTrip(Qt::Key_F2, [](const QImage& before, const QImage& shown) {
+    const int width = std::min(1600, sim::Sim.MaxX + 1 - 20),
+              height = std::min(700, sim::Sim.MaxY + 1 - 20);
+    const int left = (sim::Sim.MaxX + 1 - width) / 2, top = (sim::Sim.MaxY + 1 - height) / 2;
+    EXPECT_EQ(shown.pixel(left, top), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(left - 1, top - 1), before.pixel(left - 1, top - 1));
+    // The time axis runs half a month either side of the instant: the marker
+    // of now stands in the middle of the time chart's plot area, and the
+    // model's curves lie beside the real ones.
+    const int plotLeft = left + 64, plotRight = left + width / 2 - 1 - 64;
+    int marker = 0, model = 0;
+    for (int y = top; y < top + height; ++y) {
+      marker += shown.pixel((plotLeft + plotRight) / 2, y) == qRgb(0, 150, 0);
+      for (int x = plotLeft; x < plotRight; ++x) model += shown.pixel(x, y) == qRgb(130, 185, 245);
+    }
+    EXPECT_GT(marker, height / 2);
+    EXPECT_GT(model, 200);
+  });
+  // The next key took the charts away and did nothing else.
   EXPECT_EQ(MoonView.At, at);
   Key(Qt::Key_X, 'x');
   Settle();
@@ -223,24 +239,18 @@ TEST_F(MoonViewTest, ChartsOfTheMonthLieOverTheViewUntilTheNextKeyAndStepNothing
 TEST_F(MoonViewTest, KeyTableLiesOverTheViewUntilTheNextKeyAndStepsNothing) {
   ASSERT_TRUE(Start({"--moon", "2026-12-22T18:00"}));
   Settle();
-  const QImage before = Kern.DrawCanvas->Image()->copy();
   const ephem::Instant at = MoonView.At;
-  Key(Qt::Key_F1);
-  ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
-  QTest::qWait(100);
-  const QImage& shown = *Kern.DrawCanvas->Image();
-  const simtest::overlay::Changes c =
-      simtest::overlay::Compare(before, shown, Colour(Kern.Black), Colour(Kern.White));
-  ASSERT_GE(c.right, 0);
-  EXPECT_TRUE(c.onlyBlackAndWhite);
-  EXPECT_LE(std::abs(c.left + c.right - sim::Sim.MaxX), 2);  // in the middle
-  EXPECT_LE(std::abs(c.top + c.bottom - sim::Sim.MaxY), 2);
-  const QImage table = shown.copy();
-
-  Key(Qt::Key_X, 'x');  // takes the table away and does nothing else
-  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
-  Settle();
-  EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+  QImage table;
+  OverlayRoundTrip(Qt::Key_F1, [&](const QImage& before, const QImage& shown) {
+    const simtest::overlay::Changes c =
+        simtest::overlay::Compare(before, shown, Colour(Kern.Black), Colour(Kern.White));
+    ASSERT_GE(c.right, 0);
+    EXPECT_TRUE(c.onlyBlackAndWhite);
+    EXPECT_LE(std::abs(c.left + c.right - sim::Sim.MaxX), 2);  // in the middle
+    EXPECT_LE(std::abs(c.top + c.bottom - sim::Sim.MaxY), 2);
+    table = shown.copy();
+  });
+  // The next key took the table away and did nothing else.
   EXPECT_EQ(MoonView.At, at);
   sim::DrawKeyTable();
   EXPECT_FALSE(*Kern.DrawCanvas->Image() == table) << "the simulation's table";
@@ -272,7 +282,7 @@ TEST_F(MoonViewTest, MapShowsThePhaseAndIsPaintedOnlyWhenTheInstantMoves) {
   Settle();
   EXPECT_TRUE(MoonView.At == at);
   EXPECT_EQ(Px(mx, my), platform::MakeColor(1, 2, 3)) << "the disc was painted again";
-  ExpectTextAt(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 2 h, vorw\xE4rts, Lauf");
+  ExpectTextAt(MoonView.LoopLeft, ReadoutY(9), "Schrittweite         = 3 h, vorw\xE4rts, Lauf");
   Kern.DrawCanvas->SetPixel(mx, my, beneath);
   const QImage steered = Kern.DrawCanvas->Image()->copy();
   sim::DrawMoonScreen();
@@ -283,7 +293,7 @@ TEST_F(MoonViewTest, MapShowsThePhaseAndIsPaintedOnlyWhenTheInstantMoves) {
   Kern.DrawCanvas->SetPixel(mx, my, platform::MakeColor(1, 2, 3));
   Key(Qt::Key_X, 'x');  // a step
   Settle();
-  EXPECT_NEAR(HoursSince(at), 2, 1e-6);
+  EXPECT_NEAR(HoursSince(at), 3, 1e-6);
   EXPECT_NE(Px(mx, my), platform::MakeColor(1, 2, 3)) << "a new instant, a new disc";
 }
 
@@ -301,14 +311,14 @@ TEST_F(MoonViewTest, SnapshotSavesTheScreenShown) {
 // the window has shrunk.
 TEST_F(MoonViewTest, LayoutFitsTheWindowAndFollowsItsSize) {
   ASSERT_TRUE(Start({"--window=1600x900", "--moon", "2026-12-22"}));
-  MoonView.StepHours = sim::MinStepHours;
+  MoonView.StepHours = sim::MaxStepHours;  // "1 anom. Monat": the longest step line
   MoonView.Direction = -1;
   sim::DrawMoonScreen();
   for (const QSize size : {QSize(1600, 900), QSize(800, 600)}) {
     SCOPED_TRACE(size.width());
     platform::DisplayWidget()->resize(size);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim::Sim.MaxX + 1 == size.width(); }, 5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitTicks(1));
     const sim::MoonViewState& v = MoonView;
     EXPECT_LE(v.DiscX + v.DiscRadius, v.LoopLeft);
     EXPECT_GE(v.DiscY - v.DiscRadius, 2 * Kern.CharHeight);
@@ -317,7 +327,7 @@ TEST_F(MoonViewTest, LayoutFitsTheWindowAndFollowsItsSize) {
     EXPECT_LE(ReadoutY(9), sim::Sim.MaxY);
     EXPECT_EQ(Px(v.DiscX, v.DiscY), Colour(Kern.LightGreen)) << "drawn anew";
     ExpectTextAt(v.LoopLeft, ReadoutY(9),
-                 "Schrittweite         = 0.9375 min, r\xFC"
+                 "Schrittweite         = 1 anom. Monat, r\xFC"
                  "ckw\xE4rts, Einzelschritte");
   }
 }
@@ -332,7 +342,7 @@ TEST_F(MoonViewTest, EscAndCtrlCEndTheProgram) {
             Key(Qt::Key_Escape, 27);
           else
             QTest::keyClick(platform::DisplayWidget()->windowHandle(), Qt::Key_C, modifier);
-          QTest::qWait(5000);
+          RunUntilTheProgramEnds();
           std::exit(4);
         },
         testing::ExitedWithCode(0), "");

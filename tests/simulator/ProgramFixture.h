@@ -12,29 +12,29 @@
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "TestFolder.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "platform/Runtime.h"
 #include "platform/Window.h"
+#include "simulator/Overlay.h"
 #include "simulator/Program.h"
 
 namespace simtest {
 
 class ProgramFixture : public testing::Test {
  protected:
-  // The working folders are named `dirPrefix` + process id + test name.
+  // The working folders are named `dirPrefix` + test name + a unique ending.
   explicit ProgramFixture(std::string dirPrefix) : dirPrefix_(std::move(dirPrefix)) {}
 
   void SetUp() override {
     home_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           (dirPrefix_ + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
+    dir_ = testfolder::Make(dirPrefix_ + testfolder::TestName() + "-");
     std::filesystem::current_path(dir_);
   }
   void TearDown() override {
@@ -54,11 +54,40 @@ class ProgramFixture : public testing::Test {
     platform::SetCommandLine(int(argv.size()), argv.data());
     return argv;
   }
-  // The program's entry, once its options are read.
+  // The program's entry, once its options are read; its step procedure
+  // counts the ticks it finishes.
   void EnterProgram() {
     graf::StartKernel(args_[0]);
     graf::StartFenster(args_[0]);
     sim::EnterProgram();
+    programStep_ = graf::Kern.StepProc;
+    graf::Kern.StepProc = CountedStep;
+  }
+
+  // Waits until n more ticks of the frame loop have run to their end: the
+  // program has had its turns at what is queued, whatever the time they take.
+  static bool WaitTicks(int n) {
+    const long until = ticks_ + n;
+    return QTest::qWaitFor([until] { return ticks_ >= until; }, 5000);
+  }
+
+  // In a death test's child: the event loop runs until the program ends the
+  // process; after timeoutMs without that, the caller's exit follows.
+  static void RunUntilTheProgramEnds(int timeoutMs = 5000) { QTest::qWait(timeoutMs); }
+
+  // The picture of key laid over the screen: check sees the screen before
+  // and with it; the next key takes it away and gives the screen back whole.
+  void OverlayRoundTrip(
+      Qt::Key key, const std::function<void(const QImage& before, const QImage& shown)>& check) {
+    const QImage before = graf::Kern.DrawCanvas->Image()->copy();
+    Key(key);
+    ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
+    ASSERT_TRUE(WaitTicks(1));
+    check(before, *graf::Kern.DrawCanvas->Image());
+    Key(Qt::Key_X, 'x');
+    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
+    ASSERT_TRUE(WaitTicks(1));
+    EXPECT_TRUE(*graf::Kern.DrawCanvas->Image() == before);
   }
 
   QWindow* Window() { return platform::DisplayWidget()->windowHandle(); }
@@ -75,6 +104,14 @@ class ProgramFixture : public testing::Test {
   std::string dirPrefix_;
   std::filesystem::path home_, dir_;
   std::vector<std::string> args_;
+
+ private:
+  static void CountedStep() {
+    programStep_();
+    ++ticks_;
+  }
+  static inline graf::ProcSlot programStep_ = nullptr;
+  static inline long ticks_ = 0;
 };
 
 namespace overlay {

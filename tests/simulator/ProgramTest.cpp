@@ -101,9 +101,11 @@ class ProgramTest : public simtest::ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     std::ofstream("libration.txt", std::ios::binary) << TitleFile;
+    platform::ShowBoxesOffscreen(true);  // these tests see and answer them
   }
 
   void TearDown() override {
+    platform::ShowBoxesOffscreen(false);
     platform::SetLanguage("de");
     ProgramFixture::TearDown();
   }
@@ -147,12 +149,18 @@ class ProgramTest : public simtest::ProgramFixture {
     }
   }
 
-  // Waits until the frame count reaches n, then a little longer to see that
-  // no further frame follows.
+  // Waits until the frame count reaches n and then until the program has
+  // taken its next turns with no key left and no frame under way, to see
+  // that no further frame follows.
   void ExpectFrames(int n) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Frames() >= n; }, 5000));
-    QTest::qWait(Sim.FrameDelay + 150);
+    EXPECT_TRUE(WaitIdle());
     EXPECT_EQ(Frames(), n);
+  }
+  static bool WaitIdle() {
+    return WaitTicks(2) &&
+           QTest::qWaitFor([] { return Fenster.KeyBuffer.empty() && !sim::Frame.Pending; }, 5000) &&
+           WaitTicks(1);
   }
 
   Answerer answerer_;
@@ -175,8 +183,7 @@ TEST_F(ProgramTest, QuestionsThenFirstFrameThenOneFramePerKey) {
   EXPECT_EQ(Px(Sim.MaxX / 2, Sim.MaxY - 6 * Kern.CharHeight), Colour(Kern.White));
   EXPECT_EQ(Frames(), 0);
 
-  QTest::qWait(300);
-  EXPECT_EQ(Frames(), 0);  // step by step: nothing without a key
+  ExpectFrames(0);  // step by step: nothing without a key
   Key(Qt::Key_X, 'x');
   ExpectFrames(1);
   EXPECT_NEAR(double(Sim.OrbitTime), 0.004, 1e-12);
@@ -229,8 +236,7 @@ TEST_F(ProgramTest, DiscViewAndSnapshots) {
 
   Key(Qt::Key_Z, 'z');
   ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
-  QTest::qWait(200);
-  EXPECT_EQ(Frames(), 6);
+  ExpectFrames(6);
   EXPECT_EQ(Sim.OrbitTime, time);
   // Near apoapsis the disc is smaller than the red circle of its periapsis size.
   const int circle = Sim.DiscScale / 3;
@@ -362,7 +368,7 @@ TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   testing::internal::CaptureStderr();
   Key(Qt::Key_S, 's');
   EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }, 5000));
-  QTest::qWait(100);
+  EXPECT_TRUE(WaitTicks(2));  // the tick of the box has ended, and the next one
   const std::string errors = testing::internal::GetCapturedStderr();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("libration1.bmp"), std::string::npos) << boxes[0];
@@ -443,19 +449,39 @@ void CloseErrorBoxesTellingTheirText() {
   closer->start(5);
 }
 
-TEST_F(ProgramTest, BadParameterFileShowsTheErrorBoxAndEndsWithStatusTwo) {
+// A parameter file or a Moon's map the start cannot use: the error box
+// names it, and the program ends with status 2.
+TEST_F(ProgramTest, BadStartFilesShowTheErrorBoxAndEndWithStatusTwo) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
   std::ofstream("komma.txt", std::ios::binary) << "m\n0,0549\n6.8\n256.3\nj\n";
-  const auto startWith = [&](const char* file) {
-    CloseErrorBoxesTellingTheirText();
-    Start({file});
-    QTest::qWait(5000);
-    std::exit(0);
+  std::ofstream("kaputt.png", std::ios::binary) << "kein Bild";
+  std::ofstream("riesig.ppm", std::ios::binary) << "P6\n30000 30000\n255\n";  // a header only
+  const struct {
+    std::vector<std::string> args;
+    const char* box;  // what the error box says
+  } cases[] = {
+      {{"komma.txt"}, "Fehlerfenster: [^\n]*komma.txt[^\n]*Zeile 2[^\n]*0,0549"},
+      {{"fehlt.txt"}, "Fehlerfenster: [^\n]*fehlt.txt[^\n]*nicht gefunden"},
+      {{"--moon-map", "kaputt.png"},
+       "Fehlerfenster: Die Mondkarte [^\n]*kaputt.png[^\n]*kein lesbares Bild"},
+      {{"--moon-map", "fehlt.png"},
+       "Fehlerfenster: Die Mondkarte [^\n]*fehlt.png[^\n]*nicht gefunden"},
+      {{"--moon-map", "."}, "Fehlerfenster: Die Mondkarte [^\n]*Verzeichnis"},
+      {{"--moon-map", "riesig.ppm"},
+       "Fehlerfenster: Die Mondkarte [^\n]*riesig.ppm[^\n]* ist zu groß: 30000 x 30000 Pixel "
+       "\\(höchstens 268 Millionen Pixel"},
   };
-  EXPECT_EXIT(startWith("komma.txt"), testing::ExitedWithCode(2),
-              "Fehlerfenster: [^\n]*komma.txt[^\n]*Zeile 2[^\n]*0,0549");
-  EXPECT_EXIT(startWith("fehlt.txt"), testing::ExitedWithCode(2),
-              "Fehlerfenster: [^\n]*fehlt.txt[^\n]*nicht gefunden");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EXIT(
+        {
+          CloseErrorBoxesTellingTheirText();
+          Start(c.args);
+          RunUntilTheProgramEnds();
+          std::exit(0);
+        },
+        testing::ExitedWithCode(2), c.box);
+  }
 }
 
 // ---- The run's language -----------------------------------------------------------
@@ -510,7 +536,7 @@ std::vector<std::string> ProgramTest::TextsOfAMoonRun(const std::vector<std::str
   moon.insert(moon.end(), {"--moon", "2026-12-22T18:00"});
   Start(moon, "/opt/libration/libration", false);
   EXPECT_TRUE(QTest::qWaitFor([] { return Fenster.Started; }, 10000));
-  QTest::qWait(100);
+  EXPECT_TRUE(WaitTicks(1));
   ShowOverlays({Qt::Key_F2});
   platform::ObserveTexts(nullptr);
   std::vector<std::string> texts{Window()->title().toStdString()};
@@ -539,10 +565,13 @@ std::set<std::string> Words(const std::vector<std::string>& texts) {
 std::set<std::string> GermanWordsIn(const std::set<std::string>& english,
                                     const std::set<std::string>& german) {
   const std::set<std::string> alike = {
-      "Libration",  "libration", "Kepler", "Esc",     "PgUp",       "PgDown",   "OK",     "ex",
-      "Version",    "an",        "in",     "CSV",     "ISO",        "UTC",      "min",    "ms",
-      "MS",         "km",        "PNG",    "SVG",     "BMP",        "JPEG",     "ffmpeg", "yuv",
-      "stellarium", "data",      "Mare",   "Crisium", "Copernicus", "Grimaldi", "Plato",  "Tycho"};
+      "Libration",  "libration",   "Kepler",        "Esc",      "PgUp",       "PgDown",
+      "OK",         "ex",          "Version",       "an",       "in",         "CSV",
+      "ISO",        "UTC",         "min",           "ms",       "MS",         "km",
+      "PNG",        "SVG",         "BMP",           "JPEG",     "ffmpeg",     "yuv",
+      "stellarium", "data",        "Mare",          "Crisium",  "Copernicus", "Grimaldi",
+      "Plato",      "Tycho",       "Humboldtianum", "Marginis", "Smythii",    "Australe",
+      "Oceanus",    "Procellarum", "Orientale",     "de"};  // the value of --csv-locale
   std::set<std::string> left;
   for (const std::string& word : english)
     if (german.contains(word) && !alike.contains(word)) left.insert(word);
@@ -594,7 +623,7 @@ TEST_F(ProgramTest, TheRealMoonInEnglishWithoutAGermanWord) {
 }
 
 // The Moon's map named on the command line: a Moon run's disc view shows
-// it; one that cannot be read ends the program like a bad parameter file.
+// it (one that cannot be read ends the program like a bad parameter file).
 TEST_F(ProgramTest, MoonMapOnTheCommandLinePaintsTheMoonsDisc) {
   QImage map(64, 32, QImage::Format_RGB32);
   map.fill(QColor(200, 160, 80));
@@ -610,27 +639,6 @@ TEST_F(ProgramTest, MoonMapOnTheCommandLinePaintsTheMoonsDisc) {
     for (int x = -r / 2; x <= r / 2; ++x, ++all)
       lit += Px(Sim.DiscX + x, Sim.DiscY + y) == platform::MakeColor(200, 160, 80);
   EXPECT_GT(lit, all * 8 / 10);
-}
-
-TEST_F(ProgramTest, UnreadableMoonMapShowsTheErrorBoxAndEndsWithStatusTwo) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
-  std::ofstream("kaputt.png", std::ios::binary) << "kein Bild";
-  const auto startWith = [&](const char* file) {
-    CloseErrorBoxesTellingTheirText();
-    Start({"--moon-map", file});
-    QTest::qWait(5000);
-    std::exit(0);
-  };
-  EXPECT_EXIT(startWith("kaputt.png"), testing::ExitedWithCode(2),
-              "Fehlerfenster: Die Mondkarte [^\n]*kaputt.png[^\n]*kein lesbares Bild");
-  EXPECT_EXIT(startWith("fehlt.png"), testing::ExitedWithCode(2),
-              "Fehlerfenster: Die Mondkarte [^\n]*fehlt.png[^\n]*nicht gefunden");
-  EXPECT_EXIT(startWith("."), testing::ExitedWithCode(2),
-              "Fehlerfenster: Die Mondkarte [^\n]*Verzeichnis");
-  std::ofstream("riesig.ppm", std::ios::binary) << "P6\n30000 30000\n255\n";
-  EXPECT_EXIT(startWith("riesig.ppm"), testing::ExitedWithCode(2),
-              "Fehlerfenster: Die Mondkarte [^\n]*riesig.ppm[^\n]* ist zu groß: 30000 x 30000 "
-              "Pixel \\(höchstens 268 Millionen Pixel");
 }
 
 // A paced frame waits for its instant: it counts as shown (and is recorded,
@@ -677,7 +685,11 @@ class LongFrameTest : public ProgramTest, public testing::WithParamInterface<Lon
     Key(Qt::Key_E, 'e');
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return sim::Frame.Pending && sim::Frame.Stepping == GetParam().stepping; }, 5000));
-    QTest::qWait(50);
+    // Sub-steps go on over the next ticks; a wait has put off the next tick
+    // to its end, which nothing but a key brings nearer.
+    if (GetParam().stepping) {
+      ASSERT_TRUE(WaitTicks(2));
+    }
     ASSERT_TRUE(sim::Frame.Pending) << "the frame takes long";
   }
 
@@ -693,8 +705,8 @@ class LongFrameTest : public ProgramTest, public testing::WithParamInterface<Lon
 TEST_P(LongFrameTest, EscStartsANewRunAtOnceOtherKeysWait) {
   StartLongFrame();
   const std::int32_t delay = Sim.FrameDelay;
-  Key(Qt::Key_Down);  // queued for the frame's end, as every key
-  QTest::qWait(50);
+  Key(Qt::Key_Down);          // queued for the frame's end, as every key
+  ASSERT_TRUE(WaitTicks(1));  // the key woke a tick, which left it queued
   EXPECT_EQ(Sim.FrameDelay, delay);
   EXPECT_EQ(Fenster.KeyBuffer.size(), 1u);
   const auto pressed = std::chrono::steady_clock::now();
@@ -716,7 +728,7 @@ TEST_P(LongFrameTest, CtrlCAndClosingEndTheProgramAtOnce) {
         StartLongFrame();
         Watchdog();
         QTest::keyClick(Window(), Qt::Key_C, Qt::ControlModifier);
-        QTest::qWait(5000);
+        RunUntilTheProgramEnds();
         std::exit(4);
       },
       testing::ExitedWithCode(0), "");
@@ -755,22 +767,16 @@ TEST_F(ProgramTest, KeyTableLiesOverThePictureUntilTheNextKeyAndAdvancesNothing)
       Key(Qt::Key_Z, 'z');
       ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
     }
-    const QImage before = Kern.DrawCanvas->Image()->copy();
     const auto time = Sim.OrbitTime;
-    Key(Qt::Key_F1);
-    ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
-    QTest::qWait(150);
-    const overlay::Changes c =
-        overlay::Compare(before, *Kern.DrawCanvas->Image(), Colour(Kern.Black), Colour(Kern.White));
-    EXPECT_GT(c.count, 1000);
-    EXPECT_TRUE(c.onlyBlackAndWhite);
-    EXPECT_LE(std::abs(c.left + c.right - Sim.MaxX), 2);  // in the middle
-    EXPECT_LE(std::abs(c.top + c.bottom - Sim.MaxY), 2);
-
-    Key(Qt::Key_X, 'x');  // takes the table away and does nothing else
-    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
-    QTest::qWait(150);
-    EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+    OverlayRoundTrip(Qt::Key_F1, [&](const QImage& before, const QImage& shown) {
+      const overlay::Changes c =
+          overlay::Compare(before, shown, Colour(Kern.Black), Colour(Kern.White));
+      EXPECT_GT(c.count, 1000);
+      EXPECT_TRUE(c.onlyBlackAndWhite);
+      EXPECT_LE(std::abs(c.left + c.right - Sim.MaxX), 2);  // in the middle
+      EXPECT_LE(std::abs(c.top + c.bottom - Sim.MaxY), 2);
+    });
+    // The next key took the table away and did nothing else.
     EXPECT_EQ(Frames(), 1);
     EXPECT_EQ(Sim.OrbitTime, time);
     EXPECT_EQ(Control.DiscShown, overDisc);
@@ -793,40 +799,33 @@ TEST_F(ProgramTest, ChartsLieOverThePictureWithTheCurrentPointAndTheNextKeyPutsI
       Key(Qt::Key_Z, 'z');
       ASSERT_TRUE(QTest::qWaitFor([] { return Control.DiscShown; }, 5000));
     }
-    const QImage before = Kern.DrawCanvas->Image()->copy();
     const auto time = Sim.OrbitTime;
     const auto loopCount = Sim.LoopCount;
     const auto loopPoints = Sim.LoopPoints;
     const auto penWorld = graf::PenWorld;
-    Key(Qt::Key_F2);
-    ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
-    QTest::qWait(150);
-    const QImage& shown = *Kern.DrawCanvas->Image();
-    // Two white chart boxes side by side, 1260 x 700 in the middle of the screen.
-    const int left = (Sim.MaxX + 1 - 1260) / 2, top = (Sim.MaxY + 1 - 700) / 2;
-    EXPECT_EQ(shown.pixel(left, top), qRgb(255, 255, 255));
-    EXPECT_EQ(shown.pixel(left + 1259, top + 699), qRgb(255, 255, 255));
-    EXPECT_EQ(shown.pixel(left - 1, top - 1), before.pixel(left - 1, top - 1));
-    EXPECT_EQ(shown.pixel(left + 1260, top + 700), before.pixel(left + 1260, top + 700));
-    // The current point: a line across the time chart at its day, and marks.
-    int column = -1, longest = 0;
-    for (int x = left; x < left + 630; ++x) {
-      int n = 0;
-      for (int y = top; y < top + 700; ++y) n += shown.pixel(x, y) == current;
-      if (n > longest) longest = n, column = x;
-    }
-    EXPECT_GT(longest, 400);
-    const int plotLeft = left + 64, plotRight = left + 630 - 1 - 64;
-    EXPECT_NEAR(column, plotLeft + double(time) * (plotRight - plotLeft), 1.0);
-    int loopMark = 0;
-    for (int y = top; y < top + 700; ++y)
-      for (int x = left + 630; x < left + 1260; ++x) loopMark += shown.pixel(x, y) == current;
-    EXPECT_GE(loopMark, 49) << "the current point on the loop";
-
-    Key(Qt::Key_X, 'x');  // takes the charts away and does nothing else
-    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::OverlayShown(); }, 5000));
-    QTest::qWait(150);
-    EXPECT_TRUE(*Kern.DrawCanvas->Image() == before);
+    OverlayRoundTrip(Qt::Key_F2, [&](const QImage& before, const QImage& shown) {
+      // Two white chart boxes side by side, 1260 x 700 in the middle of the screen.
+      const int left = (Sim.MaxX + 1 - 1260) / 2, top = (Sim.MaxY + 1 - 700) / 2;
+      EXPECT_EQ(shown.pixel(left, top), qRgb(255, 255, 255));
+      EXPECT_EQ(shown.pixel(left + 1259, top + 699), qRgb(255, 255, 255));
+      EXPECT_EQ(shown.pixel(left - 1, top - 1), before.pixel(left - 1, top - 1));
+      EXPECT_EQ(shown.pixel(left + 1260, top + 700), before.pixel(left + 1260, top + 700));
+      // The current point: a line across the time chart at its day, and marks.
+      int column = -1, longest = 0;
+      for (int x = left; x < left + 630; ++x) {
+        int n = 0;
+        for (int y = top; y < top + 700; ++y) n += shown.pixel(x, y) == current;
+        if (n > longest) longest = n, column = x;
+      }
+      EXPECT_GT(longest, 400);
+      const int plotLeft = left + 64, plotRight = left + 630 - 1 - 64;
+      EXPECT_NEAR(column, plotLeft + double(time) * (plotRight - plotLeft), 1.0);
+      int loopMark = 0;
+      for (int y = top; y < top + 700; ++y)
+        for (int x = left + 630; x < left + 1260; ++x) loopMark += shown.pixel(x, y) == current;
+      EXPECT_GE(loopMark, 49) << "the current point on the loop";
+    });
+    // The next key took the charts away and did nothing else.
     EXPECT_EQ(Frames(), 25);
     EXPECT_EQ(Sim.OrbitTime, time);
     EXPECT_EQ(Sim.LoopCount, loopCount);
@@ -899,7 +898,7 @@ TEST_F(ProgramTest, WindowIsLaidOutFromItsClientSizeAndAResizeKeepsTheOrbit) {
   const window::OrbitState before = window::Now();
   form->resize(1200, 900);
   ASSERT_TRUE(QTest::qWaitFor([] { return Sim.MaxX == 1199; }, 5000));
-  QTest::qWait(100);
+  ASSERT_TRUE(WaitTicks(1));
   EXPECT_EQ(Kern.DrawCanvas->Width(), 1200);
   EXPECT_EQ(Kern.DrawCanvas->Height(), 900);
   window::ExpectLaidOutFor(1199, 899);
@@ -940,7 +939,7 @@ TEST_F(ProgramTest, ClosingTheWindowEndsWithStatusZero) {
         Start({"--window", "mond.txt"});
         WaitStarted();
         platform::DisplayWidget()->close();
-        QTest::qWait(5000);
+        RunUntilTheProgramEnds();
         std::exit(3);
       },
       testing::ExitedWithCode(0), "");
@@ -999,7 +998,7 @@ TEST_F(ProgramTest, TheKeyTableStaysOverAResizedScreenAndGivesBackTheNewOne) {
   ASSERT_TRUE(QTest::qWaitFor([] { return sim::OverlayShown(); }, 5000));
   platform::DisplayWidget()->resize(1000, 750);
   ASSERT_TRUE(QTest::qWaitFor([] { return Sim.MaxX == 999; }, 5000));
-  QTest::qWait(50);
+  ASSERT_TRUE(WaitTicks(1));
   EXPECT_TRUE(sim::OverlayShown());
   const QImage under = sim::Overlay.Under->GetCanvas().Image()->copy();
   EXPECT_EQ(under.size(), QSize(1000, 750));

@@ -15,6 +15,8 @@
 #include <system_error>
 #include <utility>
 
+#include "TestFolder.h"
+
 namespace simtest {
 
 struct Result {
@@ -45,12 +47,7 @@ class ExecutableTest : public testing::Test {
  protected:
   explicit ExecutableTest(std::string folderPrefix) : prefix_(std::move(folderPrefix)) {}
 
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           (prefix_ + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = testfolder::Make(prefix_ + testfolder::TestName() + "-"); }
   void TearDown() override {
     std::error_code ec;
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,

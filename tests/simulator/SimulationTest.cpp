@@ -164,13 +164,13 @@ TEST_F(ModelTest, UprightAxisIsExactAndReferenceLiesOnTheEquator) {
 TEST_F(ModelTest, AnglesAreConvertedOncePerStart) {
   Start(0.0549L, 6.8L, 256.3L);
   const mathe::TMatrix first = Sim.TiltMatrix;
-  EXPECT_EQ(Sim.AxisTilt, 6.8L * Degree);
-  EXPECT_EQ(Sim.PoleAwayAnomaly, 256.3L * Degree);
+  EXPECT_EQ(Sim.AxisTiltRad, 6.8L * Degree);
+  EXPECT_EQ(Sim.PoleAwayAnomalyRad, 256.3L * Degree);
   Frames(10);
   // A restart parses the same texts again: the same radians, the same frames.
   Start(0.0549L, 6.8L, 256.3L);
-  EXPECT_EQ(Sim.AxisTilt, 6.8L * Degree);
-  EXPECT_EQ(Sim.PoleAwayAnomaly, 256.3L * Degree);
+  EXPECT_EQ(Sim.AxisTiltRad, 6.8L * Degree);
+  EXPECT_EQ(Sim.PoleAwayAnomalyRad, 256.3L * Degree);
   EXPECT_EQ(Sim.TiltMatrix, first);
   EXPECT_EQ(Sim.LoopCount, 1);
 }
@@ -200,6 +200,30 @@ TEST_F(ModelTest, FramesFollowTheLatestSubStep) {
 }
 
 // ---- Loop store ------------------------------------------------------------------
+
+// The model in a state of its own runs as the simulation's run does, and
+// leaves the simulation and its world mapping alone.
+TEST_F(ModelTest, TheModelRunInItsOwnStateMatchesTheRunAndTouchesNeitherItNorTheMapping) {
+  Start(0.3L, 23.5L, 350);
+  Frames(5);
+  const sim::SimState& run = Sim;
+  const graf::PenWorldState mapping = graf::PenWorld;
+  sim::OrbitState last;
+  sim::RunModel(0.3L, 23.5L, 350, 37, 4, false, [&](std::int64_t frame, const sim::OrbitState& s) {
+    last = s;
+    return frame < 37;
+  });
+  EXPECT_EQ(Sim.OrbitTime, 5 * 4 * 0.001L);  // untouched
+  EXPECT_EQ(graf::PenWorld.ScaleX, mapping.ScaleX);
+  EXPECT_EQ(graf::PenWorld.WorldLeft, mapping.WorldLeft);
+  Frames(32);
+  EXPECT_EQ(last.OrbitTime, run.OrbitTime);
+  EXPECT_EQ(last.TrueAnomaly, run.TrueAnomaly);
+  EXPECT_EQ(last.ViewMatrixInv, run.ViewMatrixInv);
+  EXPECT_EQ(last.LoopCount, run.LoopCount);
+  EXPECT_EQ(sim::ComputeDiscReadouts(last).TotalLibration,
+            sim::ComputeDiscReadouts().TotalLibration);
+}
 
 TEST_F(ModelTest, LoopStoreFillsTo1000ThenReplacesOnlyTheLast) {
   Start(0.0549L, 6.8L, 256.3L);

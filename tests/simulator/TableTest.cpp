@@ -258,6 +258,14 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
       {File("ok.txt", MoonFile) + " zweite.txt",
        "\xC3\x9C"
        "berz\xC3\xA4hliges Argument \"zweite.txt\""},
+      {"--table " + File("ok.txt", MoonFile) + " --csv-locale fr",
+       "CSV-Schreibweise \"fr\" gibt es nicht"},
+      {"--moon --csv-locale de", "--csv-locale gilt nicht mit --moon."},
+      {"--chart a.png " + File("ok.txt", MoonFile) + " --csv-locale de",
+       "--csv-locale gilt nicht mit --chart."},
+      {"--csv-locale de " + File("ok.txt", MoonFile),
+       "--csv-locale gilt nur mit --table oder --moon-table."},
+      {"--moon --disc", "--disc gilt nicht mit --moon."},
 #ifdef __linux__
       {"--table /proc/self/mem", "kann nicht gelesen werden"},  // opens, but reading fails
 #endif
@@ -268,6 +276,26 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+// --csv-locale de writes every table as German spreadsheets open it: the
+// default table with semicolons for commas and decimal commas for points,
+// nothing else changed; en and no option write the default.
+TEST_F(TableTest, GermanSpreadsheetsGetSemicolonsAndDecimalCommas) {
+  const std::string model = "--table " + File("ok.txt", MoonFile) + " --frames 30";
+  const std::string moon = "--moon-table 2026-12-01 2026-12-02T12:00 5h";
+  for (const std::string& tool : {model, moon}) {
+    SCOPED_TRACE(tool);
+    const Result plain = Start(tool), english = Start(tool + " --csv-locale en"),
+                 german = Start(tool + " --csv-locale=de");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(german.status, 0) << german.err;
+    EXPECT_EQ(english.out, plain.out);
+    std::string expected = plain.out;
+    for (char& c : expected) c = c == ',' ? ';' : c == '.' ? ',' : c;
+    EXPECT_EQ(german.out, expected);
+    EXPECT_NE(plain.out.find('.'), std::string::npos) << "numbers with decimals to change";
   }
 }
 

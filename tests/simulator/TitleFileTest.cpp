@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFolder.h"
 #include "platform/Translate.h"
 #include "simulator/TitleFile.h"
 
@@ -20,8 +21,7 @@ class TitleFileTest : public testing::Test {
  protected:
   void SetUp() override {
     home_ = fs::current_path();
-    root_ = fs::temp_directory_path() / ("libration-title-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
+    root_ = testfolder::Make("libration-title-");
     bin_ = root_ / "prefix/bin";
     data_ = (bin_ / LIBRATION_DATA_FROM_BIN).lexically_normal();
     for (const fs::path& folder : {root_ / "work", bin_, data_}) fs::create_directories(folder);

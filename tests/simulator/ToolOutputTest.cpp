@@ -67,14 +67,13 @@ sim::OptionsState TableOptions(std::int64_t frames) {
   return options;
 }
 
-void LoadMoon() {
-  sim::Sim = sim::SimState{};
+sim::Parameters Moon() {
   sim::Parameters p;
   p.MoonMode = true;
   p.Eccentricity = 0.0549L;
   p.AxisTilt = 6.8L;
   p.PoleAwayAnomaly = 256.3L;
-  sim::ApplyParameters(p);
+  return p;
 }
 
 TEST(ToolOutput, AFailedWriteIsOneLineAndStatusOne) {
@@ -90,11 +89,10 @@ TEST(ToolOutput, AFailedWriteIsOneLineAndStatusOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadMoon();
     FailingWriter writer(c.capacity, c.buffered);
     std::ostream out(&writer);
     std::ostringstream err;
-    sim::WriteTable(TableOptions(c.frames), out);
+    sim::WriteTable(TableOptions(c.frames), Moon(), out);
     EXPECT_EQ(sim::FinishOutput(out, err), 1);
     EXPECT_LE(writer.written.size(), c.capacity);
     const std::string message = err.str();
@@ -122,11 +120,10 @@ TEST(ToolOutput, TheMoonTableFailingHalfWayIsReportedToo) {
 }
 
 TEST(ToolOutput, AWholeWriteEndsWithStatusZeroAndNoMessage) {
-  LoadMoon();
   FailingWriter writer(1 << 20, 512);
   std::ostream out(&writer);
   std::ostringstream err;
-  sim::WriteTable(TableOptions(10), out);
+  sim::WriteTable(TableOptions(10), Moon(), out);
   EXPECT_EQ(sim::FinishOutput(out, err), 0);
   EXPECT_EQ(std::count(writer.written.begin(), writer.written.end(), '\n'), 12);
   EXPECT_TRUE(err.str().empty()) << err.str();

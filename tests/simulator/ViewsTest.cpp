@@ -264,18 +264,23 @@ TEST_F(ViewsTest, ErasingAndDrawingAgainLeaveTheEdgeViewAsAFreshDrawing) {
   const int y = Sim.EdgeViewY, cx = Sim.CentralScreenX;
   const int top = y - 2 * Sim.BodyRadius - 2, height = 4 * Sim.BodyRadius + 5;
   const int reach = Sim.CentralRadius + 2 * Sim.BodyRadius + 8;
+  // Black again where the drawing lies, the band read, not the whole screen.
+  const auto FillBand = [&] {
+    graf::SetFill(255, Kern.Black, Kern.Black);
+    graf::FillBar(0, top, Sim.MaxX + 1, height);
+  };
   for (const Real v : {0.5L, -0.5L}) {
     Sim.TrueAnomaly = v;
     for (int x = cx - reach; x <= cx + reach; x += 3) {
       SCOPED_TRACE(testing::Message() << "v " << static_cast<double>(v) << " x " << x);
       for (const int move : {-3, 3}) {
-        FillBlack();
+        FillBand();
         sim::DrawCentralBody(cx, y);
         sim::DrawEdgeViewBody(x, y, Sim.NightColor);
         sim::DrawEdgeViewBody(x, y, Kern.Black);
         sim::DrawEdgeViewBody(x + move, y, Sim.NightColor);
         const std::vector<Color> framed = Grab(0, top, Sim.MaxX + 1, height);
-        FillBlack();
+        FillBand();
         sim::DrawCentralBody(cx, y);
         sim::DrawEdgeViewBody(x + move, y, Sim.NightColor);
         ASSERT_EQ(framed, Grab(0, top, Sim.MaxX + 1, height)) << "moved by " << move;

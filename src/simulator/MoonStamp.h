@@ -1,0 +1,12 @@
+// The instant stamped in the corner above the real Moon's disc on every
+// frame, so that a film of the view made one day at a time (the monthly
+// rocking at the same hour) carries its dates as films of the phases do.
+#pragma once
+
+#include "ephem/Time.h"
+
+namespace sim {
+
+void DrawMoonDateStamp(ephem::Instant at);  // "2026-12-22 18:00 UTC", top left of the disc's square
+
+}  // namespace sim
