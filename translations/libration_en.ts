@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Modell: Parameter des Mondes (parameter/mond.txt), je ein Umlauf von Perigäum zu Perigäum</source>
-        <translation>Model: the Moon&apos;s parameters (parameter/mond.txt), one orbit from perigee to perigee</translation>
+        <translation>Model: the Moon&apos;s parameters (parameter/moon.txt), one orbit from perigee to perigee</translation>
     </message>
     <message>
         <source>gleicher Maßstab auf beiden Achsen</source>

@@ -134,16 +134,9 @@ void WriteTable(const OptionsState& options, const Parameters& parameters, std::
            });
 }
 
-int FinishOutput(std::ostream& out, std::ostream& err) {
-  // A stream that went bad on a write right before still has that write's
-  // errno; a good one is flushed here, where the last write may fail.
-  int reason = errno;
-  if (!out.fail()) {
-    errno = 0;
-    out.flush();
-    reason = errno;
-    if (!out.fail()) return 0;
-  }
+namespace {
+
+int ReportUnwritableOutput(int reason, std::ostream& err) {
   // The reader went away (a pipe into head): it wanted no more, and there
   // is no one to tell; as a reader's end would by its signal, quietly.
   if (reason == EPIPE) return 1;
@@ -160,6 +153,21 @@ int FinishOutput(std::ostream& out, std::ostream& err) {
   return 1;
 }
 
+}  // namespace
+
+int FinishOutput(std::ostream& out, std::ostream& err) {
+  // A stream that went bad on a write right before still has that write's
+  // errno; a good one is flushed here, where the last write may fail.
+  int reason = errno;
+  if (!out.fail()) {
+    errno = 0;
+    out.flush();
+    reason = errno;
+    if (!out.fail()) return 0;
+  }
+  return ReportUnwritableOutput(reason, err);
+}
+
 int RunCommandLineTool(int argc, char** argv) {
   // Before the first text, so the parser's errors speak the run's language.
   platform::SetLanguage(ChooseLanguage(argc, argv));
@@ -172,6 +180,12 @@ int RunCommandLineTool(int argc, char** argv) {
               << platform::Tr("Usage", "Hilfe: libration --help") << std::endl;
     return 2;
   }
+  // A closed standard output was opened on /dev/null at the start: the
+  // tools that write there would write for no one.
+  const bool toStandardOutput = Options.Run == Tool::Help || Options.Run == Tool::Version ||
+                                Options.Run == Tool::Table || Options.Run == Tool::MoonTable;
+  if (toStandardOutput && platform::StandardOutputWasClosed())
+    return ReportUnwritableOutput(EBADF, std::cerr);
   switch (Options.Run) {
     case Tool::Help:
       std::cout << platform::Tr("Usage", Usage);
