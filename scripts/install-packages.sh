@@ -8,10 +8,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/language.sh"
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools liberfa-dev
   fonts-urw-base35)
 # The tests also check the installed files and build the Debian package, and
-# run the program under a real X server of their own.
+# run the program under a real X server of their own, and read local time in
+# named zones.
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev desktop-file-utils man-db dpkg-dev file xvfb xdotool
-    lintian)
+    tzdata lintian)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -89,6 +89,10 @@
         <source>Sekunden ab %1</source>
         <translation>Seconds from %1</translation>
     </message>
+    <message>
+        <source>Libration des wirklichen Mondes vom Ort %3 aus: %1 bis %2</source>
+        <translation>Libration of the real Moon seen from %3: %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>Disc</name>
@@ -214,6 +218,14 @@
         <source>zurück: ein neuer Lauf vom Titelbild an</source>
         <translation>back: a new run from the title screen</translation>
     </message>
+    <message>
+        <source>vom Beobachtungsort: Norden oben / Zenit oben wie am Himmel, mit dem Horizont</source>
+        <translation>from a place: north up / zenith up as in the sky, with the horizon</translation>
+    </message>
+    <message>
+        <source>nach dem Beobachtungsort fragen</source>
+        <translation>ask for the observer&apos;s place</translation>
+    </message>
 </context>
 <context>
     <name>LibrationCharts</name>
@@ -295,6 +307,37 @@
     </message>
 </context>
 <context>
+    <name>LocalTexts</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>MEZ</source>
+        <translation>CET</translation>
+    </message>
+    <message>
+        <source>MESZ</source>
+        <translation>CEST</translation>
+    </message>
+    <message>
+        <source>N NNO NO ONO O OSO SO SSO S SSW SW WSW W WNW NW NNW</source>
+        <translation>N NNE NE ENE E ESE SE SSE S SSW SW WSW W WNW NW NNW</translation>
+    </message>
+</context>
+<context>
     <name>LoopAnswer</name>
     <message>
         <source>j</source>
@@ -354,6 +397,13 @@
     <message>
         <source>Tage vor und nach %1</source>
         <translation>Days before and after %1</translation>
+    </message>
+</context>
+<context>
+    <name>MoonEvents</name>
+    <message>
+        <source>Von %1 bis %2 sind es mehr als 400 Tage.</source>
+        <translation>From %1 to %2 is more than 400 days.</translation>
     </message>
 </context>
 <context>
@@ -501,6 +551,74 @@
         <source>               &quot;PgUp&quot;,&quot;PgDown&quot;: Vergrößerung/Verkleinerung der Schrittweite, &quot;t&quot;: Zeitpunkt, &quot;s&quot;: Bild speichern, &quot;Esc&quot;: zurück)</source>
         <translation>               &quot;PgUp&quot;,&quot;PgDown&quot;: larger/smaller steps, &quot;t&quot;: instant, &quot;s&quot;: save the picture, &quot;Esc&quot;: back)</translation>
     </message>
+    <message>
+        <source>Der wirkliche Mond, vom Beobachtungsort aus gesehen</source>
+        <translation>The real Moon, seen from the observer&apos;s place</translation>
+    </message>
+    <message>
+        <source>Norden oben, Osten links (&quot;h&quot;: wie am Himmel)</source>
+        <translation>North up, east left (&quot;h&quot;: as in the sky)</translation>
+    </message>
+    <message>
+        <source>wie am Himmel: Zenit oben, um q gedreht (&quot;h&quot;: Norden oben)</source>
+        <translation>As in the sky: zenith up, turned by q (&quot;h&quot;: north up)</translation>
+    </message>
+    <message>
+        <source>Der Mond steht jetzt unter dem Horizont.</source>
+        <translation>The Moon is below the horizon now.</translation>
+    </message>
+    <message>
+        <source>Ortszeit             = </source>
+        <translation>Local time           = </translation>
+    </message>
+    <message>
+        <source>Beobachtungsort      = </source>
+        <translation>Place                = </translation>
+    </message>
+    <message>
+        <source>Höhe über Horizont h = </source>
+        <translation>Altitude           h = </translation>
+    </message>
+    <message>
+        <source>Azimut               = </source>
+        <translation>Azimuth              = </translation>
+    </message>
+    <message>
+        <source>parallakt. Winkel  q = </source>
+        <translation>Parallactic angle  q = </translation>
+    </message>
+    <message>
+        <source>Aufgang              = </source>
+        <translation>Rise                 = </translation>
+    </message>
+    <message>
+        <source>Kulmination          = </source>
+        <translation>Transit              = </translation>
+    </message>
+    <message>
+        <source>Untergang            = </source>
+        <translation>Set                  = </translation>
+    </message>
+    <message>
+        <source>heute keiner</source>
+        <translation>none today</translation>
+    </message>
+    <message>
+        <source>keiner: bleibt über dem Horizont</source>
+        <translation>none: stays above the horizon</translation>
+    </message>
+    <message>
+        <source>keiner: bleibt unter dem Horizont</source>
+        <translation>none: stays below the horizon</translation>
+    </message>
+    <message>
+        <source>Beobachtungsort (Breite,Länge[,Höhe in m], Norden und Osten positiv):</source>
+        <translation>Observer&apos;s place (latitude,longitude[,height in m], north and east positive):</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ort (Breite -90 bis 90, Länge -180 bis 180, Höhe -500 bis 9000 m). Beobachtungsort:</source>
+        <translation>%1 is no place (latitude -90 to 90, longitude -180 to 180, height -500 to 9000 m). Place:</translation>
+    </message>
 </context>
 <context>
     <name>MoonVisit</name>
@@ -574,6 +692,14 @@
     <message>
         <source>Die CSV-Schreibweise %1 gibt es nicht (de oder en).</source>
         <translation>There is no CSV style %1 (de or en).</translation>
+    </message>
+    <message>
+        <source>Der Ort %1 ist keine Angabe wie 52.52,13.40 oder 52.52,13.40,34: Breite (-90 bis 90) und Länge (-180 bis 180) in Grad, Norden und Osten positiv, wahlweise die Höhe (-500 bis 9000) in Metern.</source>
+        <translation>The place %1 is not given like 52.52,13.40 or 52.52,13.40,34: latitude (-90 to 90) and longitude (-180 to 180) in degrees, north and east positive, optionally the height (-500 to 9000) in metres.</translation>
+    </message>
+    <message>
+        <source>--moon-events braucht --place.</source>
+        <translation>--moon-events needs --place.</translation>
     </message>
 </context>
 <context>
@@ -838,6 +964,16 @@ by law.
       zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)
       und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie
       --chart.
+  libration --moon-events VON BIS --place ORT [--csv-locale de]
+      schreibt Aufgang, Kulmination und Untergang des Mondes am ORT von VON bis BIS
+      (höchstens 400 Tage) als CSV-Tabelle: utc,event,altitude,azimuth.
+  --place BREITE,LÄNGE[,HÖHE]  mit --moon, --moon-table, --moon-chart, --moon-events:
+      der Mond vom Beobachtungsort aus; geodätische Breite und Länge in Grad (Norden
+      und Osten positiv, Punkt als Dezimalzeichen), Höhe in Metern (Vorgabe 0),
+      etwa --place 52.52,13.40 für Berlin. --moon zeigt dazu Höhe, Azimut,
+      parallaktischen Winkel, Aufgang, Kulmination und Untergang in UTC und Ortszeit;
+      die Taste h dreht das Bild, wie der Mond am Himmel steht, o fragt nach dem Ort.
+      --moon-table schreibt acht Spalten mehr.
   libration --help      zeigt diesen Text
   libration --version   zeigt die Version
 Jeder Aufruf nimmt --lang de|en, die Sprache der Texte; ohne die Option wählt
@@ -893,6 +1029,16 @@ Englisch, sonst gilt Deutsch.
       draws L and B of the real Moon from FROM to TO (at most 400 days) and
       their loop, the model&apos;s curves beside them, into a picture file as
       --chart does.
+  libration --moon-events FROM TO --place PLACE [--csv-locale de]
+      writes the Moon&apos;s rise, transit and set at PLACE from FROM to TO (at most
+      400 days) as a CSV table: utc,event,altitude,azimuth.
+  --place LAT,LON[,HEIGHT]  with --moon, --moon-table, --moon-chart, --moon-events:
+      the Moon seen from the observer&apos;s place; geodetic latitude and longitude in
+      degrees (north and east positive, &quot;.&quot; as the decimal point), height in
+      metres (default 0), such as --place 52.52,13.40 for Berlin. --moon then shows
+      altitude, azimuth, parallactic angle, rise, transit and set in UTC and local
+      time; the key h turns the picture as the Moon stands in the sky, o asks for
+      the place. --moon-table writes eight more columns.
   libration --help      shows this text
   libration --version   shows the version
 Every form takes --lang de|en, the language of the texts; without the option a

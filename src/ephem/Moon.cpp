@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ephem/Topocentric.h"
 #include "math/Mathe.h"
 
 namespace ephem {
@@ -69,9 +70,19 @@ std::array<double, Count> Interpolated(KnotSeries<Count>& series, TtDate tt, Com
 
 // ---- State -------------------------------------------------------------------
 
+// What an instant costs most. A table from a place asks for each instant
+// from the centre and then from the place, so the last one is kept.
+struct InstantParts {
+  TtDate Tt{-1, 0};
+  double Moon[2][3] = {}, Earth[2][3] = {};      // geocentric Moon, heliocentric Earth [au, au/day]
+  double Dpsi = 0, Deps = 0, MeanObliquity = 0;  // [rad]
+  double ToEcliptic[3][3] = {};                  // GCRS to the mean ecliptic of date
+};
+
 struct EphemState {
   KnotSeries<2> Nutation{2};  // dpsi, deps [rad]; within 0.01" of the series
   KnotSeries<6> Earth{16};    // eraEpv00's Earth less the cheap one [au, au/day]
+  InstantParts Last;
 };
 
 EphemState Ephem;
@@ -113,6 +124,20 @@ void NutationAt(TtDate tt, double& dpsi, double& deps) {
   deps = nutation[1];
 }
 
+// A copy: ERFA's functions take no const arrays.
+InstantParts PartsAt(TtDate tt) {
+  InstantParts& p = Ephem.Last;
+  if (p.Tt.Tt1 != tt.Tt1 || p.Tt.Tt2 != tt.Tt2) {
+    p.Tt = tt;
+    eraMoon98(tt.Tt1, tt.Tt2, p.Moon);
+    EarthAt(tt, p.Moon, p.Earth);
+    NutationAt(tt, p.Dpsi, p.Deps);
+    eraEcm06(tt.Tt1, tt.Tt2, p.ToEcliptic);
+    p.MeanObliquity = eraObl06(tt.Tt1, tt.Tt2);
+  }
+  return p;
+}
+
 // ---- Helpers -----------------------------------------------------------------
 
 double Reduced(double degrees) {  // into [0, 360)
@@ -150,15 +175,13 @@ void EclipticToEquator(double lambda, double beta, double epsilon, double& alpha
 
 // ---- Computation -------------------------------------------------------------
 
-MoonState ComputeMoonTt(TtDate tt) {
+MoonState ComputeMoonTt(TtDate tt, const Observer* from) {
   MoonState m;
 
-  double moonPv[2][3], earthPv[2][3], dpsi, deps;
-  eraMoon98(tt.Tt1, tt.Tt2, moonPv);
-  EarthAt(tt, moonPv, earthPv);
-  NutationAt(tt, dpsi, deps);
-  double* earth = earthPv[0];
-  double* velocity = earthPv[1];
+  InstantParts parts = PartsAt(tt);
+  const double dpsi = parts.Dpsi, deps = parts.Deps;
+  double* earth = parts.Earth[0];
+  double* velocity = parts.Earth[1];
   // The Sun seen from the Earth, with aberration: the Earth's place one
   // light time earlier.
   const double sunDistance = eraPm(earth);
@@ -166,16 +189,21 @@ MoonState ComputeMoonTt(TtDate tt) {
   for (int i = 0; i < 3; ++i) sun[i] = velocity[i] * sunDistance * LightDaysPerAu - earth[i];
 
   // The Moon and the Sun in the mean ecliptic and equinox of date.
-  double toEcliptic[3][3], moon[3], sunEcliptic[3];
-  eraEcm06(tt.Tt1, tt.Tt2, toEcliptic);
-  eraRxp(toEcliptic, moonPv[0], moon);
-  eraRxp(toEcliptic, sun, sunEcliptic);
+  double moon[3], sunEcliptic[3];
+  eraRxp(parts.ToEcliptic, parts.Moon[0], moon);
+  eraRxp(parts.ToEcliptic, sun, sunEcliptic);
+  const double epsilon = parts.MeanObliquity + deps;
+  if (from != nullptr) {  // the Moon seen from the observer
+    double observer[3], sidereal;
+    ObserverOfDate(*from, tt, dpsi, epsilon, observer, sidereal);
+    for (int i = 0; i < 3; ++i) moon[i] -= observer[i];
+    m.SiderealTime = Reduced(sidereal / Deg);
+  }
   double lambdaMean, beta, sunLambda, sunBeta;
   Spherical(moon, lambdaMean, beta);
   Spherical(sunEcliptic, sunLambda, sunBeta);
   const double moonAu = std::sqrt(moon[0] * moon[0] + moon[1] * moon[1] + moon[2] * moon[2]);
   const double lambda = lambdaMean + dpsi;  // apparent
-  const double epsilon = eraObl06(tt.Tt1, tt.Tt2) + deps;
   double alpha, delta, sunAlpha, sunDelta;
   EclipticToEquator(lambda, beta, epsilon, alpha, delta);
   EclipticToEquator(sunLambda + dpsi, sunBeta, epsilon, sunAlpha, sunDelta);

@@ -36,6 +36,7 @@ struct MoonState {
   double PhaseAngle = 0;                               // i, Sun - Moon - Earth
   double IlluminatedFraction = 0;                      // k, 0 to 1
   double BrightLimbAngle = 0;  // chi, position angle of the bright limb's midpoint
+  double SiderealTime = 0;     // apparent, at Greenwich, [0, 360); only seen from a place
 };
 
 struct MoonSample {
@@ -45,8 +46,11 @@ struct MoonSample {
 
 // ---- Computation -------------------------------------------------------------
 
-MoonState ComputeMoon(Instant t);    // at an instant of UTC
-MoonState ComputeMoonTt(TtDate tt);  // at an instant of TT
+struct Observer;  // ephem/Topocentric.h
+
+MoonState ComputeMoon(Instant t);  // at an instant of UTC
+// At an instant of TT, from the Earth's centre or from an observer on its surface.
+MoonState ComputeMoonTt(TtDate tt, const Observer* from = nullptr);
 
 // count >= 2 samples evenly from t - AnomalisticMonth / 2 to t + AnomalisticMonth / 2;
 // with an odd count the middle sample is t itself.

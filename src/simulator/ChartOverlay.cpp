@@ -38,7 +38,7 @@ void DrawChartOverlay() {
 }
 
 void DrawMoonChartOverlay() {
-  DrawCentred(RealMoonMonthCharts(MoonView.At));
+  DrawCentred(RealMoonMonthCharts(MoonView.At, MoonView.HasPlace ? &MoonView.Place : nullptr));
 }
 
 }  // namespace sim

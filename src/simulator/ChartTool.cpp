@@ -11,6 +11,7 @@
 #include "platform/PictureFile.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
+#include "simulator/LocalTexts.h"
 #include "simulator/MoonCharts.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Startup.h"
@@ -121,10 +122,18 @@ int RunMoonChartTool(int argc, char** argv, const OptionsState& options) {
   const std::string axis = platform::Arg(seconds ? platform::TrScreen("ChartTool", "Sekunden ab %1")
                                                  : platform::TrScreen("ChartTool", "Tage ab %1"),
                                          {ephem::FormatInstant(from)});
-  const LibrationCharts charts = RealMoonCharts(from, to, from, axis, seconds ? 86400 : 1);
+  const bool placed = !options.PlaceText.empty();
+  const LibrationCharts charts =
+      RealMoonCharts(from, to, from, axis, seconds ? 86400 : 1, placed ? &options.Place : nullptr);
   const std::string title =
-      platform::Arg(platform::TrScreen("ChartTool", "Libration des wirklichen Mondes: %1 bis %2"),
-                    {ephem::FormatInstant(from), ephem::FormatInstant(to)});
+      placed ? platform::Arg(
+                   platform::TrScreen("ChartTool",
+                                      "Libration des wirklichen Mondes vom Ort %3 aus: "
+                                      "%1 bis %2"),
+                   {ephem::FormatInstant(from), ephem::FormatInstant(to), PlaceText(options.Place)})
+             : platform::Arg(
+                   platform::TrScreen("ChartTool", "Libration des wirklichen Mondes: %1 bis %2"),
+                   {ephem::FormatInstant(from), ephem::FormatInstant(to)});
   return Write(fileName, type, title, charts);
 }
 

@@ -71,6 +71,10 @@ const KeyRow MoonRest[] = {
     MoonStepRow,
     MoonAskRow,
     {"s", nullptr},
+    {"h", LIBRATION_TR_NOOP("KeyTable",
+                            "vom Beobachtungsort: Norden oben / Zenit oben wie am Himmel, mit "
+                            "dem Horizont")},
+    {"o", LIBRATION_TR_NOOP("KeyTable", "nach dem Beobachtungsort fragen")},
     {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
     {"F2", LIBRATION_TR_NOOP("KeyTable",
                              "L und B über den anomalistischen Monat um den Zeitpunkt, mit dem "

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ephem/Moon.h"
+#include "ephem/Topocentric.h"
 #include "platform/Translate.h"
 
 namespace sim {
@@ -41,7 +42,8 @@ std::vector<ephem::Instant> PerigeesAround(ephem::Instant from, ephem::Instant t
 }  // namespace
 
 LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::Instant origin,
-                               const std::string& axisTitle, double unitsPerDay) {
+                               const std::string& axisTitle, double unitsPerDay,
+                               const ephem::Place* place) {
   using platform::TrScreen;
   const double span = ephem::DaysBetween(from, to);
   const int count =
@@ -67,7 +69,7 @@ LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::In
   std::size_t month = 0;  // perigees[month] <= t < perigees[month + 1]
   for (int n = 0; n < count; ++n) {
     const ephem::Instant t = ephem::AddDays(from, span * n / (count - 1));
-    const ephem::MoonState m = ephem::ComputeMoon(t);
+    const ephem::MoonState m = place ? ephem::ComputeMoon(t, *place) : ephem::ComputeMoon(t);
     const Real day = axisTime(t);
     realL.X.push_back(day), realL.Y.push_back(m.Longitude);
     realB.X.push_back(day), realB.Y.push_back(m.Latitude);
@@ -130,12 +132,13 @@ LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::In
   return c;
 }
 
-LibrationCharts RealMoonMonthCharts(ephem::Instant t) {
+LibrationCharts RealMoonMonthCharts(ephem::Instant t, const ephem::Place* place) {
   const double half = ephem::AnomalisticMonth / 2;
   const std::string title = platform::Arg(platform::TrScreen("MoonCharts", "Tage vor und nach %1"),
                                           {ephem::FormatInstant(t)});
-  LibrationCharts c = RealMoonCharts(ephem::AddDays(t, -half), ephem::AddDays(t, half), t, title);
-  const ephem::MoonState now = ephem::ComputeMoon(t);
+  LibrationCharts c =
+      RealMoonCharts(ephem::AddDays(t, -half), ephem::AddDays(t, half), t, title, 1, place);
+  const ephem::MoonState now = place ? ephem::ComputeMoon(t, *place) : ephem::ComputeMoon(t);
   MarkCurrentPoint(c, 0, now.Longitude, now.Latitude);
   return c;
 }

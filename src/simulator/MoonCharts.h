@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ephem/Place.h"
 #include "ephem/Time.h"
 #include "simulator/LibrationCharts.h"
 
@@ -16,12 +17,14 @@ inline constexpr double MaxMoonChartDays = 400;
 
 // The charts from `from` to `to` (later than from); the time axis counts
 // days from origin, or unitsPerDay units a day, and carries axisTitle
-// (Windows-1252).
+// (Windows-1252). With a place, the real Moon's L and B are those seen from
+// there, with their daily wobble.
 LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::Instant origin,
-                               const std::string& axisTitle, double unitsPerDay = 1);
+                               const std::string& axisTitle, double unitsPerDay = 1,
+                               const ephem::Place* place = nullptr);
 
 // The anomalistic month around t, the time axis in days from t, with the
 // marker of the current point at t.
-LibrationCharts RealMoonMonthCharts(ephem::Instant t);
+LibrationCharts RealMoonMonthCharts(ephem::Instant t, const ephem::Place* place = nullptr);
 
 }  // namespace sim

@@ -7,7 +7,9 @@
 #include <ostream>
 
 #include "csv/CsvStyle.h"
+#include "ephem/Horizon.h"
 #include "ephem/Moon.h"
+#include "ephem/Topocentric.h"
 #include "platform/Translate.h"
 
 namespace sim {
@@ -18,6 +20,10 @@ const char* const MoonHeader =
     "utc,longitude,latitude,position_angle,optical_longitude,optical_latitude,"
     "physical_longitude,physical_latitude,distance_km,apparent_diameter,illuminated_fraction,"
     "bright_limb_angle";
+// After those, with a place.
+const char* const PlaceHeader =
+    ",topocentric_longitude,topocentric_latitude,topocentric_position_angle,"
+    "topocentric_distance_km,topocentric_diameter,altitude,azimuth,parallactic_angle";
 
 constexpr int SignificantDigits = 12;
 constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
@@ -42,7 +48,9 @@ double PositionAngle(double degrees) {
   return degrees >= 360 - BoundSnap ? 0 : degrees;
 }
 
-void AppendRow(std::string& row, ephem::Instant t, int decimals, const csv::CsvStyle& style) {
+// With a place, the Moon from there after the geocentric columns.
+void AppendRow(std::string& row, ephem::Instant t, int decimals, const csv::CsvStyle& style,
+               const ephem::Place* place) {
   const ephem::MoonState m = ephem::ComputeMoon(t);
   row += ephem::FormatInstant(t, decimals);
   for (const double v :
@@ -50,6 +58,15 @@ void AppendRow(std::string& row, ephem::Instant t, int decimals, const csv::CsvS
         Longitude(m.OpticalLongitude), m.OpticalLatitude, m.PhysicalLongitude, m.PhysicalLatitude,
         m.DistanceKm, m.ApparentDiameter, m.IlluminatedFraction, PositionAngle(m.BrightLimbAngle)})
     WriteFixed(row, v, style);
+  if (place != nullptr) {
+    const ephem::MoonState topo = ephem::ComputeMoon(t, *place);
+    const ephem::SkyPosition sky = ephem::InSky(topo, *place);
+    for (const double v :
+         {Longitude(topo.Longitude), topo.Latitude, PositionAngle(topo.PositionAngle),
+          topo.DistanceKm, topo.ApparentDiameter, sky.Altitude, PositionAngle(sky.Azimuth),
+          Longitude(sky.ParallacticAngle)})
+      WriteFixed(row, v, style);
+  }
   row += '\n';
 }
 
@@ -108,10 +125,13 @@ void WriteMoonTable(const OptionsState& options, std::ostream& out) {
   const Span span = TableSpan(options);
   const int decimals = SecondDecimals(span.From, span.Step);
   const csv::CsvStyle style = csv::CsvStyleFor(options.CsvLocale).value_or(csv::CsvStyle{});
-  std::string rows = csv::CsvHeader(MoonHeader, style);
+  const ephem::Place* place = options.PlaceText.empty() ? nullptr : &options.Place;
+  std::string rows =
+      csv::CsvHeader(place != nullptr ? std::string(MoonHeader) + PlaceHeader : MoonHeader, style);
   rows += '\n';
   for (std::int64_t n = 0; n < span.Rows; ++n) {
-    AppendRow(rows, ephem::AddDays(span.From, static_cast<double>(n) * span.Step), decimals, style);
+    AppendRow(rows, ephem::AddDays(span.From, static_cast<double>(n) * span.Step), decimals, style,
+              place);
     if (rows.size() > 1 << 16) {
       out << rows;
       if (!out) return;  // the rest could not be written either; errno tells why

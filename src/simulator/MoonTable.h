@@ -1,4 +1,5 @@
-// The real Moon's libration as a CSV table for a span of UTC, and the
+// The real Moon's libration as a CSV table for a span of UTC (with a place,
+// the Moon from there and where it stands in the sky as well), and the
 // checks of the span and step it is given.
 #pragma once
 

@@ -5,18 +5,22 @@
 #include <cmath>
 #include <string>
 
+#include "ephem/LocalTime.h"
+#include "ephem/Topocentric.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Pace.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
 #include "platform/Application.h"
+#include "platform/Text.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
 #include "simulator/ChartOverlay.h"
 #include "simulator/Control.h"
 #include "simulator/FeatureLabels.h"
 #include "simulator/KeyTable.h"
+#include "simulator/LocalTexts.h"
 #include "simulator/MoonMap.h"
 #include "simulator/MoonStamp.h"
 #include "simulator/MoonSteps.h"
@@ -86,6 +90,35 @@ const char* const Backwards = LIBRATION_TR_NOOP("MoonView", "rückwärts");
 const char* const Running = LIBRATION_TR_NOOP("MoonView", "Lauf");
 const char* const Stepping = LIBRATION_TR_NOOP("MoonView", "Einzelschritte");
 
+// From a place.
+const char* const PlaceTitle =
+    LIBRATION_TR_NOOP("MoonView", "Der wirkliche Mond, vom Beobachtungsort aus gesehen");
+const char* const NorthUp =
+    LIBRATION_TR_NOOP("MoonView", "Norden oben, Osten links (\"h\": wie am Himmel)");
+const char* const ZenithUp =
+    LIBRATION_TR_NOOP("MoonView", "wie am Himmel: Zenit oben, um q gedreht (\"h\": Norden oben)");
+const char* const BelowHorizon =
+    LIBRATION_TR_NOOP("MoonView", "Der Mond steht jetzt unter dem Horizont.");
+const char* const LocalTimeLabel = LIBRATION_TR_NOOP("MoonView", "Ortszeit             = ");
+const char* const PlaceLabel = LIBRATION_TR_NOOP("MoonView", "Beobachtungsort      = ");
+const char* const AltitudeLabel = LIBRATION_TR_NOOP("MoonView", "Höhe über Horizont h = ");
+const char* const AzimuthLabel = LIBRATION_TR_NOOP("MoonView", "Azimut               = ");
+const char* const ParallacticLabel = LIBRATION_TR_NOOP("MoonView", "parallakt. Winkel  q = ");
+const char* const RiseLabel = LIBRATION_TR_NOOP("MoonView", "Aufgang              = ");
+const char* const TransitLabel = LIBRATION_TR_NOOP("MoonView", "Kulmination          = ");
+const char* const SetLabel = LIBRATION_TR_NOOP("MoonView", "Untergang            = ");
+const char* const NoEvent = LIBRATION_TR_NOOP("MoonView", "heute keiner");
+const char* const StaysUp = LIBRATION_TR_NOOP("MoonView", "keiner: bleibt über dem Horizont");
+const char* const StaysDown = LIBRATION_TR_NOOP("MoonView", "keiner: bleibt unter dem Horizont");
+const char* const PlacePrompt = LIBRATION_TR_NOOP(
+    "MoonView", "Beobachtungsort (Breite,Länge[,Höhe in m], Norden und Osten positiv):");
+const char* const BadPlacePrompt =
+    LIBRATION_TR_NOOP("MoonView",
+                      "%1 ist kein Ort (Breite -90 bis 90, Länge -180 bis 180, Höhe -500 bis "
+                      "9000 m). Beobachtungsort:");
+constexpr std::int32_t KeyZenith = 'h', KeyPlace = 'o';
+constexpr int PlaceRows = 8;  // the read-out lines from a place, below the step line
+
 constexpr Real LoopHalfWidth = 9;  // the enlarged loop's square spans +-9 degrees of L and B
 constexpr std::int32_t ReadoutChars = 67;  // the gap, the step line at its longest, a margin
 
@@ -116,9 +149,16 @@ void LayOutMoonView() {
   v.DiscY = top + (maxY - top) / 2;
   v.LoopLeft = discWidth + 2 * cw;
   v.LoopTop = 10 * ch;
-  // Below the square: a gap and ten read-out lines.
+  // Below the square: a gap and ten read-out lines, from a place more.
+  const std::int32_t below = (13 + (v.HasPlace ? PlaceRows : 0)) * ch;
   v.LoopSize = std::max<std::int32_t>(
-      std::min({maxX - v.LoopLeft - 2 * cw, maxY - v.LoopTop - 13 * ch, maxY / 2}), 20);
+      std::min({maxX - v.LoopLeft - 2 * cw, maxY - v.LoopTop - below, maxY / 2}), 20);
+  // A window too low for the loop beside a place's read-outs shows the read-outs alone.
+  v.ShowLoop = !v.HasPlace || v.LoopSize >= 4 * ch;
+  if (!v.ShowLoop) {
+    v.LoopTop = 6 * ch;
+    v.LoopSize = 0;
+  }
 }
 
 // The pixel of (l, b) in the enlarged loop's square [degrees].
@@ -184,11 +224,40 @@ void DrawStepLine() {
                       platform::TrScreen(Context, Control.WaitForKey ? Stepping : Running));
 }
 
+// The day's first event of a kind (a second one is rare: a day of 25
+// hours, or far north), or that there is none; on a day without rise and
+// set, whether the Moon stays up or down.
+std::string EventsText(ephem::MoonEventKind kind) {
+  const MoonViewState& v = MoonView;
+  bool risesOrSets = false;
+  for (const ephem::MoonEvent& e : v.Today) {
+    if (e.Kind == kind) return EventTimeText(e.At);
+    risesOrSets = risesOrSets || e.Kind != ephem::MoonEventKind::Transit;
+  }
+  if (risesOrSets || kind == ephem::MoonEventKind::Transit)
+    return platform::TrScreen(Context, NoEvent);
+  return platform::TrScreen(Context, v.UpAtDayStart ? StaysUp : StaysDown);
+}
+
+void DrawPlaceReadouts() {
+  const MoonViewState& v = MoonView;
+  constexpr int First = StepRow + 2;
+  DrawReadoutLine(First, PlaceLabel, PlaceText(v.Place));
+  DrawReadoutLine(First + 1, AltitudeLabel, DegreesText(v.Sky.Altitude));
+  DrawReadoutLine(First + 2, AzimuthLabel,
+                  DegreesText(v.Sky.Azimuth) + " (" + CompassText(v.Sky.Azimuth) + ")");
+  DrawReadoutLine(First + 3, ParallacticLabel, DegreesText(v.Sky.ParallacticAngle));
+  DrawReadoutLine(First + 4, RiseLabel, EventsText(ephem::MoonEventKind::Rise));
+  DrawReadoutLine(First + 5, TransitLabel, EventsText(ephem::MoonEventKind::Transit));
+  DrawReadoutLine(First + 6, SetLabel, EventsText(ephem::MoonEventKind::Set));
+}
+
 void DrawReadouts() {
   const MoonViewState& v = MoonView;
   const ephem::MoonState& m = v.Moon;
   const Real total = AngularDistance(m.Longitude * Degree, m.Latitude * Degree, 0, 0) / Degree;
   DrawReadoutLine(0, TimeLabel, TimeText(v.At));
+  DrawReadoutLine(1, LocalTimeLabel, LocalTimeText(v.At));
   DrawReadoutLine(2, LongitudeLabel, DegreesText(m.Longitude));
   DrawReadoutLine(3, LatitudeLabel, DegreesText(m.Latitude));
   DrawReadoutLine(4, AxisLabel, DegreesText(m.PositionAngle));
@@ -196,6 +265,89 @@ void DrawReadouts() {
   DrawReadoutLine(6, DistanceLabel, graf::FormatReal(m.DistanceKm, 7.0L) + " km");
   DrawReadoutLine(7, LitLabel, graf::FormatReal(m.IlluminatedFraction * 100, 4.1L) + " %");
   DrawStepLine();
+  if (v.HasPlace) DrawPlaceReadouts();
+}
+
+// The part of the square around the disc on the ground side of the
+// horizon, the horizon's ends on its edge. The zenith points up turned by
+// `zenith` towards the left (east, in the north-up picture); the horizon
+// lies `drop` pixels below the centre along it.
+struct Ground {
+  std::vector<platform::Point> Corners;
+  platform::Point Ends[2];
+  int EndCount = 0;
+};
+
+Ground GroundIn(std::int32_t cx, std::int32_t cy, std::int32_t half, Real zenith, Real drop) {
+  const Real zx = -std::sin(zenith), zy = -std::cos(zenith);  // the zenith on the screen, y down
+  const auto side = [&](Real x, Real y) { return (x - cx) * zx + (y - cy) * zy + drop; };
+  const Real square[4][2] = {{Real(cx - half), Real(cy - half)},
+                             {Real(cx + half), Real(cy - half)},
+                             {Real(cx + half), Real(cy + half)},
+                             {Real(cx - half), Real(cy + half)}};
+  Ground g;
+  const auto point = [](Real x, Real y) {
+    return platform::Point{graf::RoundToInt(x), graf::RoundToInt(y)};
+  };
+  for (int n = 0; n < 4; ++n) {  // one pass of Sutherland-Hodgman
+    const Real* a = square[n];
+    const Real* b = square[(n + 1) % 4];
+    const Real fa = side(a[0], a[1]), fb = side(b[0], b[1]);
+    if (fa <= 0) g.Corners.push_back(point(a[0], a[1]));
+    if ((fa < 0) != (fb < 0) && fa != fb) {
+      const Real t = fa / (fa - fb);
+      const platform::Point cut = point(a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]));
+      g.Corners.push_back(cut);
+      if (g.EndCount < 2) g.Ends[g.EndCount++] = cut;
+    }
+  }
+  return g;
+}
+
+// The horizon and the ground over the disc while the Moon is within about
+// its radius of the horizon, the Moon where the eye sees it (lifted by the
+// refraction); the note while it is below.
+void DrawHorizon() {
+  const graf::KernState& k = graf::Kern;
+  const MoonViewState& v = MoonView;
+  const Real radius = v.Moon.ApparentDiameter / 2;  // [degrees]
+  const Real seen = v.Sky.Altitude + ephem::Refraction(v.Sky.Altitude);
+  const Real drop = seen / radius * v.DiscRadius;
+  const std::int32_t half = v.DiscRadius + 2 * k.CharWidth;  // within the disc's column
+  if (std::fabs(drop) < half) {
+    const Real zenith = v.ZenithUp ? 0 : v.Sky.ParallacticAngle * Degree;
+    const Ground g = GroundIn(v.DiscX, v.DiscY, half, zenith, drop);
+    if (g.Corners.size() >= 3) {
+      graf::SetFill(255, k.Green, k.Green);
+      graf::FillPolygon(static_cast<std::int32_t>(g.Corners.size()), g.Corners.data());
+    }
+    if (g.EndCount == 2)
+      graf::DrawLine(g.Ends[0].x, g.Ends[0].y, g.Ends[1].x, g.Ends[1].y, k.LightGreen);
+  }
+  if (v.Sky.Altitude + ephem::RiseRefraction + radius < 0)
+    graf::DrawText(k.CharWidth, 3 * k.CharHeight, platform::TrScreen(Context, BelowHorizon),
+                   k.LightRed);  // above the date stamp
+}
+
+// Asks for the place until the answer is one; an empty answer keeps the
+// place as it was (or none).
+void AskPlace() {
+  std::string answer = MoonView.PlaceAnswer;
+  std::string prompt = platform::TrScreen(Context, PlacePrompt);
+  MoonVisit.Asking = true;
+  for (;;) {
+    graf::AskString(prompt, answer);
+    if (answer.empty()) break;
+    if (const auto place = ephem::ParsePlace(answer)) {
+      MoonView.PlaceAnswer = answer;
+      SetMoonPlace(*place);
+      break;
+    }
+    platform::Beep();
+    prompt = platform::Arg(platform::TrScreen(Context, BadPlacePrompt),
+                           {platform::Utf8ToCp1252(QuotedInput(platform::Cp1252ToUtf8(answer)))});
+  }
+  MoonVisit.Asking = false;
 }
 
 // A key that changes only how the instant steps: the step line anew, the
@@ -326,6 +478,24 @@ void SetMoonInstant(ephem::Instant at) {
   MoonView.At = at;
   MoonView.Month = ephem::MonthSeries(at, MonthSamples);
   MoonView.Moon = MoonView.Month[(MonthSamples - 1) / 2].Moon;
+  MoonViewState& v = MoonView;
+  if (!v.HasPlace) return;
+  v.Moon = ephem::ComputeMoon(at, v.Place);
+  v.Sky = ephem::InSky(v.Moon, v.Place);
+  if (const ephem::Instant start = ephem::LocalDayStart(at); start != v.TodayStart) {
+    v.TodayStart = start;
+    v.Today = ephem::MoonEvents(start, ephem::NextLocalDayStart(at), v.Place);
+    v.UpAtDayStart = ephem::AboveRiseAltitude(start, v.Place) >= 0;
+  }
+}
+
+void SetMoonPlace(const ephem::Place& place) {
+  MoonViewState& v = MoonView;
+  v.HasPlace = true;
+  v.Place = place;
+  v.TodayStart = {};
+  SetMoonInstant(v.At);
+  if (graf::Fenster.Started) LayOutMoonView();
 }
 
 void StartMoonView() {
@@ -339,6 +509,10 @@ void StartMoonView() {
 
 void ShowMoonViewAt(ephem::Instant at) {
   SetMoonInstant(at);
+  if (!MoonView.HasPlace && !Options.PlaceText.empty()) {
+    MoonView.PlaceAnswer = Options.PlaceText;
+    SetMoonPlace(Options.Place);
+  }
   LayOutMoonView();
   BeginRun();
   DrawMoonScreen();
@@ -365,6 +539,16 @@ void StepMoonView() {
     if (key == KeyEsc && LeaveMoonView()) return;  // back to the simulation's title
     if (key == KeyAskInstant) {
       AskMoonInstant();
+      return;
+    }
+    // The place and the picture's turn change the screen, not the instant.
+    if (key == KeyPlace || (key == KeyZenith && MoonView.HasPlace)) {
+      if (key == KeyPlace)
+        AskPlace();
+      else
+        MoonView.ZenithUp = !MoonView.ZenithUp;
+      DrawMoonScreen();
+      FrameShown();
       return;
     }
     Execute(key);
@@ -406,11 +590,16 @@ void DrawMoonScreen() {
       0, 2 * k.CharHeight,
       platform::TrScreen(Context, MoonVisit.FromSimulation ? MoonHelpLine2Back : MoonHelpLine2),
       k.White);
-  graf::DrawText(v.LoopLeft, 5 * k.CharHeight, platform::TrScreen(Context, Title), k.White);
-  graf::DrawText(v.LoopLeft, 6 * k.CharHeight, platform::TrScreen(Context, Orientation), k.White);
+  const char* orientation = !v.HasPlace ? Orientation : v.ZenithUp ? ZenithUp : NorthUp;
+  graf::DrawText(v.LoopLeft, 5 * k.CharHeight,
+                 platform::TrScreen(Context, v.HasPlace ? PlaceTitle : Title), k.White);
+  graf::DrawText(v.LoopLeft, 6 * k.CharHeight, platform::TrScreen(Context, orientation), k.White);
   v.Disc = MoonDiscOf(v.Moon, v.Month, v.DiscX, v.DiscY, v.DiscRadius);
+  // Zenith up: the sky turned by q, so the axis' angle is counted from the zenith.
+  if (v.HasPlace && v.ZenithUp) v.Disc.P -= v.Sky.ParallacticAngle * Degree;
   DrawMoonDisc(v.Disc);
-  DrawEnlargedLoop();
+  if (v.HasPlace) DrawHorizon();
+  if (v.ShowLoop) DrawEnlargedLoop();
   DrawReadouts();
   DrawMoonDateStamp(v.At);
 }

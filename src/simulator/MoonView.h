@@ -4,13 +4,19 @@
 // disc centre and the mean centre, the night side, the loop of the disc
 // centre over an anomalistic month), a few named features where they lie,
 // the loop enlarged beside the disc and the read-outs. The simulation's keys
-// step the instant: a step is an hour at first.
+// step the instant: a step is an hour at first. From an observer's place
+// the disc is the one seen from there, with where the Moon stands in the
+// sky, the day's rise, transit and set, and, turned zenith up, the horizon.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "ephem/Horizon.h"
 #include "ephem/Moon.h"
+#include "ephem/Place.h"
+#include "ephem/RiseSet.h"
 #include "math/Mathe.h"
 #include "simulator/Disc.h"
 
@@ -58,6 +64,18 @@ struct MoonViewState {
   double DueAt = 0;  // planned instant of the next running step [ms]
   bool Planned = false;
   MoonDisc Disc;  // as last drawn
+
+  // Seen from a place (--place, the "o" key): Moon is then the topocentric
+  // Moon, the loop stays the geocentric month's.
+  bool HasPlace = false;
+  ephem::Place Place;
+  std::string PlaceAnswer;              // the place as last typed or given
+  ephem::SkyPosition Sky;               // at At, from Place
+  std::vector<ephem::MoonEvent> Today;  // rise, transit and set in the local day of At
+  ephem::Instant TodayStart;            // that day's local midnight; Day 0: none yet
+  bool UpAtDayStart = false;            // the Moon risen at that midnight
+  bool ZenithUp = false;                // "h": the zenith up (turned by q), not celestial north
+  bool ShowLoop = true;                 // the enlarged loop beside the disc (not in a low window)
 };
 
 extern MoonViewState MoonView;
@@ -73,5 +91,8 @@ void MoonViewResized();  // laid out and drawn anew for the new size
 void ShowMoonViewAt(ephem::Instant at);  // the rest of the start: instant, layout, first screen
 void SetMoonInstant(ephem::Instant at);  // the ephemeris at the instant and its month
 void DrawMoonScreen();                   // the whole screen for MoonView
+
+// The Moon seen from the place from now on; the screen is laid out for its read-outs.
+void SetMoonPlace(const ephem::Place& place);
 
 }  // namespace sim

@@ -57,6 +57,8 @@ std::string_view ToolOption(Tool tool) {
       return "--moon-chart";
     case Tool::Version:
       return "--version";
+    case Tool::MoonEvents:
+      return "--moon-events";
     default:
       return {};
   }
@@ -92,8 +94,11 @@ constexpr OptionUse OptionUses[] = {
     {"--record", InTheWindow},
     {"--moon-map", InTheWindow},
     {"--lang", Everywhere},
-    {"--csv-locale", Tools({Tool::Table, Tool::MoonTable})},
+    {"--csv-locale", Tools({Tool::Table, Tool::MoonTable, Tool::MoonEvents})},
     {"--disc", Tools({Tool::Program})},
+    // The place is where the real Moon is seen from (in the simulation: F3); the model has none.
+    {"--place",
+     Tools({Tool::Program, Tool::MoonView, Tool::MoonTable, Tool::MoonChart, Tool::MoonEvents})},
 };
 
 const OptionUse* UseOf(std::string_view option) {
@@ -112,7 +117,7 @@ void RefuseUnusedOptions(Tool tool, const std::vector<const OptionUse*>& given) 
                                      {option, std::string(ToolOption(tool))}));
     std::string tools;
     for (const Tool user : {Tool::MoonView, Tool::Table, Tool::MoonTable, Tool::Chart,
-                            Tool::MoonChart, Tool::Version})
+                            Tool::MoonChart, Tool::MoonEvents, Tool::Version})
       if (Uses(use->UsedBy, user)) {
         if (!tools.empty()) tools += platform::Tr("Options", " oder ");
         tools += ToolOption(user);
@@ -172,6 +177,18 @@ std::string QuotedFileName(const std::string& fileName) {
 int ReportBadInput(const std::string& utf8Message) {
   std::cerr << "libration: " << utf8Message << std::endl;
   return BadInputStatus;
+}
+
+ephem::Place ParsePlaceOption(const std::string& text) {
+  const auto place = ephem::ParsePlace(text);
+  if (!place)
+    throw BadValueError(platform::Arg(
+        platform::Tr("Options",
+                     "Der Ort %1 ist keine Angabe wie 52.52,13.40 oder 52.52,13.40,34: "
+                     "Breite (-90 bis 90) und Länge (-180 bis 180) in Grad, Norden und Osten "
+                     "positiv, wahlweise die Höhe (-500 bis 9000) in Metern."),
+        {QuotedInput(text)}));
+  return *place;
 }
 
 std::int64_t ParseCount(const std::string& option, const std::string& text, std::int64_t low,
@@ -271,6 +288,13 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.To = WithClockTime(value(), argc, argv, i);
     } else if (arg == "--moon-map") {
       o.MoonMap = value();
+    } else if (arg == "--moon-events") {
+      SetTool(o, Tool::MoonEvents, arg);
+      o.From = WithClockTime(value(), argc, argv, i);
+      o.To = WithClockTime(value(), argc, argv, i);
+    } else if (arg == "--place") {
+      o.PlaceText = value();
+      o.Place = ParsePlaceOption(o.PlaceText);
     } else if (arg == "--disc") {
       o.Disc = true;
     } else if (arg == "--csv-locale") {
@@ -296,6 +320,8 @@ OptionsState ParseOptions(int argc, char** argv) {
                                      {QuotedInput(positional[o.Run == Tool::Program ? 1 : 0])}));
     o.ParameterFile = positional[0];
   }
+  if (o.Run == Tool::MoonEvents && o.PlaceText.empty())
+    throw UsageError(platform::Tr("Options", "--moon-events braucht --place."));
   if (o.Run == Tool::Table && o.ParameterFile.empty())
     throw UsageError(platform::Tr("Options", "--table braucht den Namen einer Parameterdatei."));
   RefuseUnusedOptions(o.Run, given);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "ephem/Place.h"
 #include "ephem/Time.h"
 
 namespace sim {
@@ -24,6 +25,8 @@ enum class Tool {
   MoonChart,  // --moon-chart: the real Moon's charts into a file
   Help,       // --help, -h
   Version,    // --version
+  // --moon-events: the Moon's rise, transit and set at a place as CSV
+  MoonEvents,
 };
 
 struct OptionsState {
@@ -51,6 +54,8 @@ struct OptionsState {
   std::string From, To, Step;  // --moon-table FROM TO STEP, --moon-chart FILE FROM TO
   std::string ChartFile;       // --chart FILE, --moon-chart FILE
   std::string MoonMap;         // --moon-map: an equirectangular map of the Moon
+  std::string PlaceText;       // --place LAT,LON[,HEIGHT] as given; empty: the Earth's centre
+  ephem::Place Place;          // read from PlaceText
 };
 
 extern OptionsState Options;
@@ -80,6 +85,9 @@ int ReportBadInput(const std::string& utf8Message);
 
 // The options of argv; throws UsageError.
 OptionsState ParseOptions(int argc, char** argv);
+
+// The observer's place "LAT,LON[,HEIGHT]"; throws BadValueError naming the text.
+ephem::Place ParsePlaceOption(const std::string& text);
 
 // The value of a count option in [low, high]; throws UsageError naming option.
 std::int64_t ParseCount(const std::string& option, const std::string& text, std::int64_t low,

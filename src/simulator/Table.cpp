@@ -12,6 +12,7 @@
 #include "platform/Translate.h"
 #include "simulator/ChartTool.h"
 #include "simulator/Language.h"
+#include "simulator/MoonEvents.h"
 #include "simulator/MoonTable.h"
 #include "simulator/Options.h"
 #include "simulator/Orbit.h"
@@ -80,6 +81,16 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      zeichnet L und B des wirklichen Mondes von VON bis BIS (höchstens 400 Tage)\n"
     "      und ihre Schleife, die Kurven des Modells daneben, in eine Bilddatei wie\n"
     "      --chart.\n"
+    "  libration --moon-events VON BIS --place ORT [--csv-locale de]\n"
+    "      schreibt Aufgang, Kulmination und Untergang des Mondes am ORT von VON bis BIS\n"
+    "      (höchstens 400 Tage) als CSV-Tabelle: utc,event,altitude,azimuth.\n"
+    "  --place BREITE,LÄNGE[,HÖHE]  mit --moon, --moon-table, --moon-chart, --moon-events:\n"
+    "      der Mond vom Beobachtungsort aus; geodätische Breite und Länge in Grad (Norden\n"
+    "      und Osten positiv, Punkt als Dezimalzeichen), Höhe in Metern (Vorgabe 0),\n"
+    "      etwa --place 52.52,13.40 für Berlin. --moon zeigt dazu Höhe, Azimut,\n"
+    "      parallaktischen Winkel, Aufgang, Kulmination und Untergang in UTC und Ortszeit;\n"
+    "      die Taste h dreht das Bild, wie der Mond am Himmel steht, o fragt nach dem Ort.\n"
+    "      --moon-table schreibt acht Spalten mehr.\n"
     "  libration --help      zeigt diesen Text\n"
     "  libration --version   zeigt die Version\n"
     "Jeder Aufruf nimmt --lang de|en, die Sprache der Texte; ohne die Option wählt\n"
@@ -217,6 +228,13 @@ int RunCommandLineTool(int argc, char** argv) {
     case Tool::MoonTable:
       try {
         WriteMoonTable(Options, std::cout);
+      } catch (const UsageError& e) {
+        return ReportBadInput(e.what());
+      }
+      return FinishOutput(std::cout, std::cerr);
+    case Tool::MoonEvents:
+      try {
+        WriteMoonEvents(Options, std::cout);
       } catch (const UsageError& e) {
         return ReportBadInput(e.what());
       }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ephem/Moon.h"
+#include "ephem/Topocentric.h"
 #include "simulator/MoonCharts.h"
 #include "simulator/Simulation.h"
 
@@ -157,6 +158,26 @@ TEST(MoonCharts, TheModelRunLeavesTheSimulationAsItWas) {
   EXPECT_NEAR(double(l), double((s.Longitude[1] + s.Longitude[2]) / 2), 1e-12);
   sim::ModelAt(s, 1, l, b);
   EXPECT_NEAR(double(l), double(s.Longitude.back()), 1e-15);
+}
+
+// From a place the real curves are the topocentric L and B: they wobble
+// about the geocentric ones by up to a degree, once a day.
+TEST(MoonCharts, FromAPlaceTheRealCurvesWobbleDaily) {
+  const ephem::Instant from = *ephem::ParseInstant("2026-12-20"), to = ephem::AddDays(from, 3);
+  const ephem::Place berlin{52.52, 13.40, 0};
+  const sim::LibrationCharts geo = sim::RealMoonCharts(from, to, from, "Tage");
+  const sim::LibrationCharts topo = sim::RealMoonCharts(from, to, from, "Tage", 1, &berlin);
+  const chart::Curve& geoL = CurveOf(geo.TimeCurves, "L: wirklicher Mond");
+  const chart::Curve& topoL = CurveOf(topo.TimeCurves, "L: wirklicher Mond");
+  ASSERT_EQ(geoL.Y.size(), topoL.Y.size());
+  double largest = 0;
+  for (std::size_t i = 0; i < topoL.Y.size(); ++i) {
+    const ephem::Instant t = ephem::AddDays(from, double(topoL.X[i]));
+    EXPECT_NEAR(double(topoL.Y[i]), ephem::ComputeMoon(t, berlin).Longitude, 1e-9);
+    largest = std::max(largest, std::fabs(double(topoL.Y[i] - geoL.Y[i])));
+  }
+  EXPECT_GT(largest, 0.5);
+  EXPECT_LT(largest, 1.1);
 }
 
 }  // namespace

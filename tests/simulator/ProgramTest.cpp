@@ -572,9 +572,11 @@ std::set<std::string> GermanWordsIn(const std::set<std::string>& english,
       "stellarium", "data",        "Mare",          "Crisium",  "Copernicus", "Grimaldi",
       "Plato",      "Tycho",       "Humboldtianum", "Marginis", "Smythii",    "Australe",
       "Oceanus",    "Procellarum", "Orientale",     "de"};  // the value of --csv-locale
+  // The Moon's events in the usage: a city and the CSV's column names.
+  const std::set<std::string> events = {"Berlin", "utc", "event", "altitude", "azimuth"};
   std::set<std::string> left;
   for (const std::string& word : english)
-    if (german.contains(word) && !alike.contains(word)) left.insert(word);
+    if (german.contains(word) && !alike.contains(word) && !events.contains(word)) left.insert(word);
   return left;
 }
 
@@ -619,6 +621,15 @@ TEST_F(ProgramTest, TheRealMoonInEnglishWithoutAGermanWord) {
   ASSERT_TRUE(german.contains("Gesamtlibration")) << testing::PrintToString(german);
   const std::set<std::string> words = Words(TextsOfAMoonRun({"--lang", "en"}));
   ASSERT_TRUE(words.contains("libration")) << testing::PrintToString(words);
+  EXPECT_EQ(GermanWordsIn(words, german), std::set<std::string>{});
+}
+
+TEST_F(ProgramTest, TheRealMoonFromAPlaceInEnglishWithoutAGermanWord) {
+  const std::set<std::string> german = Words(TextsOfAMoonRun({"--place", "52.52,13.40"}));
+  ASSERT_TRUE(german.contains("Beobachtungsort")) << testing::PrintToString(german);
+  const std::set<std::string> words =
+      Words(TextsOfAMoonRun({"--lang", "en", "--place", "52.52,13.40"}));
+  ASSERT_TRUE(words.contains("Parallactic")) << testing::PrintToString(words);
   EXPECT_EQ(GermanWordsIn(words, german), std::set<std::string>{});
 }
 

@@ -1,0 +1,29 @@
+// An instant as the computer's local clock shows it: the C library's time
+// zone (TZ or the system's), with summer time, its abbreviation and its
+// offset from UTC.
+#pragma once
+
+#include <string>
+
+#include "ephem/Time.h"
+
+namespace ephem {
+
+struct LocalClock {
+  int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+  std::string Zone;       // the zone's abbreviation ("CET", "CEST"); may be "+03" or empty
+  int OffsetSeconds = 0;  // local time - UTC
+};
+
+// To the nearest second.
+LocalClock ToLocal(Instant t);
+
+// The local midnight that begins the local day of t, and the next one (a
+// day of 23 or 25 hours where summer time begins or ends).
+Instant LocalDayStart(Instant t);
+Instant NextLocalDayStart(Instant t);
+
+// "UTC+1", "UTC-3:30", "UTC" for an offset [s].
+std::string OffsetText(int offsetSeconds);
+
+}  // namespace ephem
