@@ -115,13 +115,15 @@ void RefuseUnusedOptions(Tool tool, const std::vector<const OptionUse*>& given) 
     if (tool != Tool::Program)
       throw UsageError(platform::Arg(platform::Tr("Options", "%1 gilt nicht mit %2."),
                                      {option, std::string(ToolOption(tool))}));
-    std::string tools;
+    std::vector<std::string_view> users;
     for (const Tool user : {Tool::MoonView, Tool::Table, Tool::MoonTable, Tool::Chart,
                             Tool::MoonChart, Tool::MoonEvents, Tool::Version})
-      if (Uses(use->UsedBy, user)) {
-        if (!tools.empty()) tools += platform::Tr("Options", " oder ");
-        tools += ToolOption(user);
-      }
+      if (Uses(use->UsedBy, user)) users.push_back(ToolOption(user));
+    std::string tools;  // "--table, --moon-table oder --moon-events"
+    for (std::size_t i = 0; i < users.size(); ++i) {
+      if (i > 0) tools += i + 1 < users.size() ? ", " : platform::Tr("Options", " oder ");
+      tools += users[i];
+    }
     throw UsageError(
         platform::Arg(platform::Tr("Options", "%1 gilt nur mit %2."), {option, tools}));
   }

@@ -264,7 +264,7 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
       {"--chart a.png " + File("ok.txt", MoonFile) + " --csv-locale de",
        "--csv-locale gilt nicht mit --chart."},
       {"--csv-locale de " + File("ok.txt", MoonFile),
-       "--csv-locale gilt nur mit --table oder --moon-table."},
+       "--csv-locale gilt nur mit --table, --moon-table oder --moon-events."},
       {"--moon --disc", "--disc gilt nicht mit --moon."},
 #ifdef __linux__
       {"--table /proc/self/mem", "kann nicht gelesen werden"},  // opens, but reading fails
