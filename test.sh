@@ -6,10 +6,11 @@
 # build-test/ belongs to another user (say, a root run before).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/scripts/language.sh"
 source "$here/scripts/build-folder.sh"
 "$here/scripts/install-packages.sh" test
 build="$(build_folder "$here/build-test")"
-echo "Die Tests werden in $build gebaut ..."
+say "Die Tests werden in $build gebaut ..." "Building the tests in $build ..."
 web="$(build_folder "$here/build-web")"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLIBRATION_SANITIZE=ON \
   -DLIBRATION_BENCH=ON -DLIBRATION_WEB_SITE="$web/site"

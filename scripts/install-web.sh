@@ -6,6 +6,7 @@
 # Debian packages as root directly, otherwise through sudo.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$here/scripts/language.sh"
 folder="$1"
 mode="${2:-build}"
 packages=(emscripten dpkg-dev)
@@ -20,7 +21,7 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Es fehlen Debian-Pakete: ${missing[*]}" >&2
+  say "Es fehlen Debian-Pakete: ${missing[*]}" "Debian packages are missing: ${missing[*]}" >&2
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "${missing[@]}"
@@ -31,7 +32,8 @@ mkdir -p "$folder"
 if [ ! -f "$folder/erfa/src/erfa.h" ]; then
   sources=/etc/apt/sources.list.d/debian.sources
   if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    echo "Für ERFAs Quelltext wird ein deb-src-Eintrag angelegt." >&2
+    say "Für ERFAs Quelltext wird ein deb-src-Eintrag angelegt." \
+      "A deb-src entry is added for ERFA's source." >&2
     if [ -f "$sources" ]; then
       "${as_root[@]}" sed -i 's/^Types: deb$/Types: deb deb-src/' "$sources"
     else

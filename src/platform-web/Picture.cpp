@@ -9,22 +9,33 @@
 
 #include "platform/PictureBytes.h"
 
-// Decodes bytes into width x height RGBA at a new buffer (malloc); 0 when
-// the bytes are no picture the browser reads.
-EM_ASYNC_JS(void*, JsDecodePicture, (const void* bytes, int size, int* width, int* height), {
-  const image = await Module.page.decodePicture(HEAPU8.slice(bytes, bytes + size));
-  if (!image) return 0;
-  const at = _malloc(image.data.length);
-  if (!at) return 0;
-  HEAPU8.set(image.data, at);
-  HEAP32[width >> 2] = image.width;
-  HEAP32[height >> 2] = image.height;
-  return at;
-});
+// Decodes bytes into width x height RGBA at a new buffer (malloc), scaled
+// down to fit into fitWidth x fitHeight where it is larger (0: as it is);
+// 0 when the bytes are no picture the browser reads, or too large (then
+// width and height are the file's and *tooLarge is 1).
+EM_ASYNC_JS(void*, JsDecodePicture,
+            (const void* bytes, int size, int fitWidth, int fitHeight, long long mostPixels,
+             int* width, int* height, int* tooLarge),
+            {
+              const image = await Module.page.decodePicture(
+                  HEAPU8.slice(bytes, bytes + size), fitWidth, fitHeight, Number(mostPixels));
+              if (!image) return 0;
+              HEAP32[width >> 2] = image.width;
+              HEAP32[height >> 2] = image.height;
+              if (!image.data) {
+                HEAP32[tooLarge >> 2] = 1;
+                return 0;
+              }
+              const at = _malloc(image.data.length);
+              if (!at) return 0;
+              HEAPU8.set(image.data, at);
+              return at;
+            });
 
 namespace platform {
 
-PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err) {
+PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err, int fitWidth,
+                        int fitHeight) {
   std::string data;
   if (const PictureLoad read = ReadPictureBytes(fileName, data, err); read != PictureLoad::Done)
     return read;

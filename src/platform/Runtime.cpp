@@ -24,15 +24,21 @@ namespace platform {
 
 namespace {
 std::vector<std::string> arguments;
-}
+bool standardOutputWasClosed = false;
+}  // namespace
 
 void OpenClosedStandardStreams() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == 1) standardOutputWasClosed = true;
     // The lowest free number is the closed one.
     const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
     if (opened != fd && opened >= 0) ::close(opened);
   }
+}
+
+bool StandardOutputWasClosed() {
+  return standardOutputWasClosed;
 }
 
 void SetCommandLine(int argc, char** argv) {

@@ -209,14 +209,27 @@
         setTimeout(() => URL.revokeObjectURL(a.href), 60000);
       }, 'image/png');
     },
-    async decodePicture(bytes) {
+    // The picture, scaled down to fit as the desktop's Qt sizes it, or its
+    // size alone where it has more pixels than mostPixels; null for no picture.
+    async decodePicture(bytes, fitWidth, fitHeight, mostPixels) {
       try {
-        const bitmap = await createImageBitmap(new Blob([bytes]),
-          {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const options = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
+        let bitmap = await createImageBitmap(new Blob([bytes]), options);
+        let {width, height} = bitmap;
+        if (fitWidth > 0 && fitHeight > 0 && (width > fitWidth || height > fitHeight)) {
+          const w = Math.floor(fitHeight * width / height);
+          [width, height] = w <= fitWidth ? [w, fitHeight] : [fitWidth, Math.floor(fitWidth * height / width)];
+          width = Math.max(width, 1);
+          height = Math.max(height, 1);
+          bitmap = await createImageBitmap(bitmap, {...options, resizeWidth: width, resizeHeight: height,
+            resizeQuality: 'high'});
+        } else if (width * height > mostPixels) {
+          return {width, height, data: null};
+        }
+        const canvas = new OffscreenCanvas(width, height);
         const c = canvas.getContext('2d');
         c.drawImage(bitmap, 0, 0);
-        return c.getImageData(0, 0, bitmap.width, bitmap.height);
+        return c.getImageData(0, 0, width, height);
       } catch (e) {
         return null;
       }
