@@ -14,11 +14,11 @@
 // 0 when the bytes are no picture the browser reads, or too large (then
 // width and height are the file's and *tooLarge is 1).
 EM_ASYNC_JS(void*, JsDecodePicture,
-            (const void* bytes, int size, int fitWidth, int fitHeight, long long mostPixels,
+            (const void* bytes, int size, int fitWidth, int fitHeight, double mostPixels,
              int* width, int* height, int* tooLarge),
             {
-              const image = await Module.page.decodePicture(
-                  HEAPU8.slice(bytes, bytes + size), fitWidth, fitHeight, Number(mostPixels));
+              const image = await Module.page.decodePicture(HEAPU8.slice(bytes, bytes + size),
+                                                            fitWidth, fitHeight, mostPixels);
               if (!image) return 0;
               HEAP32[width >> 2] = image.width;
               HEAP32[height >> 2] = image.height;
@@ -39,9 +39,16 @@ PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err,
   std::string data;
   if (const PictureLoad read = ReadPictureBytes(fileName, data, err); read != PictureLoad::Done)
     return read;
-  int width = 0, height = 0;
-  auto* rgba =
-      static_cast<unsigned char*>(JsDecodePicture(data.data(), int(data.size()), &width, &height));
+  int width = 0, height = 0, tooLarge = 0;
+  auto* rgba = static_cast<unsigned char*>(JsDecodePicture(data.data(), int(data.size()), fitWidth,
+                                                           fitHeight, double(MostDecodedPixels),
+                                                           &width, &height, &tooLarge));
+  if (tooLarge != 0) {
+    picture = Picture{};
+    picture.Width = width;
+    picture.Height = height;
+    return PictureLoad::TooLarge;
+  }
   if (rgba == nullptr) return PictureLoad::NotAPicture;
   picture.Width = width;
   picture.Height = height;
