@@ -6,25 +6,21 @@
 // being painted on instead of sharing it, so scanLine() never detaches
 // under the painter.
 //
-// Over a vector device the painter does everything: lines and outlines run
-// through the centres of the pixels the raster rules would set, so the
-// vector picture lies where the raster one does. Fonts, their measures and
-// the glyph caches are the text engine's (CanvasText.h); the pixel rules are
-// shared with the browser (Raster.h, ChangedTiles.h).
+// The canvas over a vector device draws with the painter alone
+// (CanvasVector.cpp). Fonts, their measures and the glyph caches are the text
+// engine's (CanvasText.h); the pixel rules are shared with the browser
+// (Raster.h, ChangedTiles.h); the state both sides draw with is CanvasImpl.h.
 #include "platform/Canvas.h"
 
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <climits>
-#include <cmath>
-#include <cstdint>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "platform/CanvasImpl.h"
 #include "platform/CanvasText.h"
 #include "platform/ChangedTiles.h"
 #include "platform/Raster.h"
@@ -38,9 +34,6 @@ namespace {
 
 using namespace raster;
 
-QRgb ToRgb(Color c) {
-  return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-}
 Color FromRgb(QRgb p) {
   return MakeColor(qRed(p), qGreen(p), qBlue(p));
 }
@@ -51,142 +44,13 @@ QString ToQString(const std::string& cp1252) {
 
 TextObserver textObserver = nullptr;
 
-QRect ToQRect(const DirtyRect& r) {
-  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-DirtyRect FromQRect(const QRect& r) {
-  return r.isEmpty() ? DirtyRect{} : DirtyRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------- state
-
-struct Canvas::Impl {
-  QImage* image;                   // null over a vector device
-  QPaintDevice* vector = nullptr;  // the vector device, or null
-  int vectorWidth = 0, vectorHeight = 0;
-  QPainter painter;  // opened on first use, ended before the image is replaced
-
-  Color penColor = MakeColor(0, 0, 0);
-  PenStyle penStyle = PenStyle::Solid;
-  Color brushColor = MakeColor(255, 255, 255);
-  BrushStyle brushStyle = BrushStyle::Solid;
-  Color fontColor = MakeColor(0, 0, 0);
-
-  TextEngine text;
-  bool painterFontStale = true;
-
-  ChangedTiles changes;
-  std::vector<QPoint> polygonPoints;  // reused by Polygon
-  Crossings crossings;                // reused by Polygon
-
-  explicit Impl(QImage* img) : image(img), text(img, nullptr) { FixResolution(*image); }
-  Impl(QPaintDevice* device, int width, int height)
-      : image(nullptr),
-        vector(device),
-        vectorWidth(width),
-        vectorHeight(height),
-        text(nullptr, device) {}
-
-  int W() const { return vector ? vectorWidth : image->width(); }
-  int H() const { return vector ? vectorHeight : image->height(); }
-
-  QPainter& Painter() {
-    if (!painter.isActive()) {
-      if (vector)
-        painter.begin(vector);
-      else
-        painter.begin(image);
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setRenderHint(QPainter::TextAntialiasing, false);
-      painterFontStale = true;
-    }
-    return painter;
-  }
-
-  void SetPainterFont() {
-    text.Metrics();
-    if (painterFontStale) painter.setFont(text.font);
-    painterFontStale = false;
-  }
-
-  void FontChanged() {
-    text.Changed();
-    painterFontStale = true;
-  }
-
-  PixelRows Rows() { return {image->bits(), image->bytesPerLine(), image->width()}; }
-  // Rows for reading only: constBits never detaches a shared image.
-  PixelRows SourceRows() const {
-    return {const_cast<uchar*>(image->constBits()), image->bytesPerLine(), image->width()};
-  }
-
-  // The part of a half-open rectangle inside the image.
-  QRect Clip(long long left, long long top, long long right, long long bottom) const {
-    return ToQRect(ClipToImage(left, top, right, bottom, W(), H()));
-  }
-
-  void Touch(const QRect& r) { changes.Touch(FromQRect(r), W(), H()); }
-  void TouchBox(const QRect& r) { changes.TouchBox(FromQRect(r)); }
-  void TouchLineTiles(Point a, Point b) { changes.TouchLineTiles(a, b, W(), H()); }
-
-  QRect BoundsOf(const Point* points, int count, int extra) const {
-    long long l = points[0].x, t = points[0].y, r = l, b = t;
-    for (int i = 1; i < count; ++i) {
-      l = std::min<long long>(l, points[i].x);
-      t = std::min<long long>(t, points[i].y);
-      r = std::max<long long>(r, points[i].x);
-      b = std::max<long long>(b, points[i].y);
-    }
-    return Clip(l - extra, t - extra, r + 1 + extra, b + 1 + extra);
-  }
-
-  // ---- vector device
-
-  static QPointF Centre(Point p) { return QPointF(p.x + 0.5, p.y + 0.5); }
-
-  QPolygonF Centres(const Point* points, int count) const {
-    QPolygonF polygon;
-    polygon.reserve(count);
-    for (int i = 0; i < count; ++i) polygon.append(Centre(points[i]));
-    return polygon;
-  }
-
-  // The painter with the pen and brush of the canvas, or none where clear.
-  QPainter& VectorPainter(bool withPen, bool withBrush) {
-    QPainter& p = Painter();
-    if (withPen && penStyle == PenStyle::Solid) {
-      QPen pen{QColor(ToRgb(penColor))};
-      pen.setWidth(1);
-      pen.setCapStyle(Qt::FlatCap);
-      pen.setJoinStyle(Qt::RoundJoin);
-      p.setPen(pen);
-    } else {
-      p.setPen(Qt::NoPen);
-    }
-    if (withBrush && brushStyle == BrushStyle::Solid)
-      p.setBrush(QColor(ToRgb(brushColor)));
-    else
-      p.setBrush(Qt::NoBrush);
-    return p;
-  }
-
-  // The box of an ellipse through the centres of its outermost pixels.
-  static QRectF CentreBox(const EllipseBox& box) {
-    return QRectF(box.left + 0.5, box.top + 0.5, box.right - box.left - 1,
-                  box.bottom - box.top - 1);
-  }
-};
 
 // ---------------------------------------------------------------- public
 
 Canvas::Canvas(QImage* image) : impl_(std::make_unique<Impl>(image)) {
   Q_ASSERT(image->isNull() || image->format() == QImage::Format_RGB32);
 }
-
-Canvas::Canvas(QPaintDevice* device, int width, int height)
-    : impl_(std::make_unique<Impl>(device, width, height)) {}
 
 Canvas::~Canvas() = default;
 
@@ -340,8 +204,7 @@ void Canvas::Polyline(const Point* points, int count) {
   const QRect touched = impl_->BoundsOf(points, count, 0);
   if (touched.isEmpty()) return;
   if (impl_->vector) {
-    impl_->VectorPainter(true, false).drawPolyline(impl_->Centres(points, count));
-    impl_->Touch(touched);
+    impl_->VectorPolyline(points, count, touched);
     return;
   }
   const PixelRows rows = impl_->Rows();
@@ -358,8 +221,7 @@ void Canvas::Polygon(const Point* points, int count) {
   const QRect touched = impl_->BoundsOf(points, count, 0);
   if (touched.isEmpty()) return;
   if (impl_->vector) {
-    impl_->VectorPainter(true, true).drawPolygon(impl_->Centres(points, count), Qt::OddEvenFill);
-    impl_->Touch(touched);
+    impl_->VectorPolygon(points, count, touched);
     return;
   }
   const PixelRows rows = impl_->Rows();
@@ -399,15 +261,7 @@ void Canvas::EllipsePart(int left, int top, int right, int bottom, const DirtyRe
       std::min<long long>(box.right, part.right), std::min<long long>(box.bottom, part.bottom));
   if (touched.isEmpty()) return;
   if (impl_->vector) {
-    QPainter& p = impl_->VectorPainter(true, true);
-    const bool whole = touched == impl_->Clip(box.left, box.top, box.right, box.bottom);
-    if (!whole) {
-      p.save();
-      p.setClipRect(touched);
-    }
-    p.drawEllipse(Impl::CentreBox(box));
-    if (!whole) p.restore();
-    impl_->Touch(touched);
+    impl_->VectorEllipse(box, touched);
     return;
   }
   const QRgb inside = ToRgb(impl_->brushColor);
@@ -424,11 +278,7 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
   if (touched.isEmpty()) return;
   const ArcAngles arc = ArcAnglesOf(box, startX, startY, endX, endY);
   if (impl_->vector) {
-    constexpr double kSixteenthsPerRadian = 16 * 180 / std::numbers::pi;
-    const int span16 = arc.full ? 16 * 360 : int(std::lround(arc.span * kSixteenthsPerRadian));
-    impl_->VectorPainter(true, false)
-        .drawArc(Impl::CentreBox(box), int(std::lround(arc.start * kSixteenthsPerRadian)), span16);
-    impl_->Touch(touched);
+    impl_->VectorArc(box, arc, touched);
     return;
   }
   DrawArcInto(impl_->Rows(), box, FromQRect(touched), arc, ToRgb(impl_->penColor));
@@ -443,8 +293,7 @@ Color Canvas::Pixel(int x, int y) const {
 void Canvas::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
   if (impl_->vector) {
-    impl_->Painter().fillRect(QRect(x, y, 1, 1), QColor(ToRgb(c)));
-    impl_->Touch(QRect(x, y, 1, 1));
+    impl_->VectorPixel(x, y, c);
     return;
   }
   reinterpret_cast<QRgb*>(impl_->image->scanLine(y))[x] = ToRgb(c);
@@ -454,16 +303,8 @@ void Canvas::SetPixel(int x, int y, Color c) {
 void Canvas::CopyRect(int destX, int destY, const Canvas& source, int srcX, int srcY, int width,
                       int height) {
   if (source.impl_->vector) return;  // no pixels to copy
-  const QImage& src = *source.impl_->image;
   if (impl_->vector) {
-    const QRect from =
-        source.impl_->Clip(srcX, srcY, (long long)srcX + width, (long long)srcY + height);
-    if (from.isEmpty()) return;
-    const QPoint to(int(destX + (long long)(from.left() - srcX)),
-                    int(destY + (long long)(from.top() - srcY)));
-    impl_->Painter().drawImage(to, src, from);
-    impl_->Touch(impl_->Clip(to.x(), to.y(), (long long)to.x() + from.width(),
-                             (long long)to.y() + from.height()));
+    impl_->VectorCopy(destX, destY, *source.impl_, srcX, srcY, width, height);
     return;
   }
   const PixelRows dst = impl_->Rows();  // before the source's: the same memory within one image
@@ -512,14 +353,6 @@ void Canvas::ReplaceImage(QImage image) {
   impl_->FontChanged();
   impl_->changes.Take();
   impl_->Touch(impl_->image->rect());
-}
-
-bool Canvas::IsVector() const {
-  return impl_->vector != nullptr;
-}
-
-void Canvas::EndVector() {
-  if (impl_->vector && impl_->painter.isActive()) impl_->painter.end();
 }
 
 }  // namespace platform
