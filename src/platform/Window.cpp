@@ -1,36 +1,30 @@
-// The display window over a QWidget that shows an off-screen image.
+// The display window over a QWidget that shows an off-screen image: the
+// module's interface, the window with its canvas, ticks and mouse. Presenting
+// what was drawn is WindowPresent.cpp, key translation WindowKeys.cpp.
 #include "platform/Window.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QImage>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "platform/Application.h"
+#include "platform/DisplayForm.h"
 #include "platform/KeyDelivery.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
@@ -38,51 +32,6 @@
 
 namespace platform {
 
-namespace {
-
-ShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton) {
-  ShiftState s = 0;
-  if (mods & Qt::ShiftModifier) s |= ShiftKey;
-  if (mods & Qt::AltModifier) s |= AltKey;
-  if (mods & Qt::ControlModifier) s |= CtrlKey;
-  if (buttons & Qt::LeftButton) s |= LeftButton;
-  if (buttons & Qt::RightButton) s |= RightButton;
-  if (buttons & Qt::MiddleButton) s |= MiddleButton;
-  return s;
-}
-
-// The virtual key of a Qt key, 0 for keys the system does not look at.
-int VirtualKeyOf(int key) {
-  switch (key) {
-    case Qt::Key_PageUp:
-      return vk::PageUp;
-    case Qt::Key_PageDown:
-      return vk::PageDown;
-    case Qt::Key_End:
-      return vk::End;
-    case Qt::Key_Home:
-      return vk::Home;
-    case Qt::Key_Left:
-      return vk::Left;
-    case Qt::Key_Up:
-      return vk::Up;
-    case Qt::Key_Right:
-      return vk::Right;
-    case Qt::Key_Down:
-      return vk::Down;
-    case Qt::Key_Insert:
-      return vk::Insert;
-    case Qt::Key_Delete:
-      return vk::Delete;
-    default:
-      break;
-  }
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return vk::F1 + (key - Qt::Key_F1);
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
-  return 0;
-}
-
-// A canvas or window buffer of that size could not be had.
 [[noreturn]] void HaltWithoutCanvas(QSize size) {
   HaltWithError(Arg(Tr("Window",
                        "Die Zeichenfläche von %1 × %2 Bildpunkten lässt sich nicht "
@@ -91,28 +40,7 @@ int VirtualKeyOf(int key) {
                 1);
 }
 
-class MouseSurface;
-
-// Copies n pixels with stores that go past the cache where the processor
-// has them; FinishCopiesPast orders them before anything after it.
-void CopyPixelsPast(QRgb* to, const QRgb* from, int n) {
-#if defined(__SSE2__)
-  int i = 0;
-  for (; i < n && reinterpret_cast<std::uintptr_t>(to + i) % 16 != 0; ++i) to[i] = from[i];
-  for (; i + 4 <= n; i += 4)
-    _mm_stream_si128(reinterpret_cast<__m128i*>(to + i),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
-  for (; i < n; ++i) to[i] = from[i];
-#else
-  std::memcpy(to, from, std::size_t(n) * sizeof(QRgb));
-#endif
-}
-
-void FinishCopiesPast() {
-#if defined(__SSE2__)
-  _mm_sfence();
-#endif
-}
+namespace {
 
 // The client size asked for a windowed display; none: full screen.
 std::optional<QSize> windowedSize;
@@ -136,179 +64,68 @@ QImage ScreenImage(QSize size) {
       [](void* m) { std::free(m); }, memory);
 }
 
-class DisplayForm : public QWidget {
- public:
-  explicit DisplayForm(const WindowHandlers& handlers);
+}  // namespace
 
-  WindowHandlers handlers;
-  QImage image;
-  std::unique_ptr<Canvas> canvas;
-  QTimer timer;
+// A delayed tick comes at once when the user does something.
+void DisplayForm::WakeTimer() {
+  if (timer.interval() > 1) timer.start(1);
+}
 
-  // What was drawn reaches the window system at most once per display
-  // refresh, as one update of everything changed since the last.
-  QRegion unpresented;
-  double lastPresentMs = -1e300;
-  QTimer presentTimer;  // presents what a tick left once the refresh has passed
+void DisplayForm::Tick() {
+  if (timer.interval() > 1) timer.setInterval(1);
+  Guarded([&] {
+    if (handlers.onTimer) handlers.onTimer();
+  });
+  FlushAtRefresh();
+}
 
-  void Collect() {
-    for (const DirtyRect& d : canvas->TakeDirtyAreas())
-      unpresented += QRect(d.left, d.top, d.right - d.left, d.bottom - d.top);
-  }
+void DisplayForm::MouseMoved(QMouseEvent* e) {
+  WakeTimer();
+  Guarded([&] {
+    if (handlers.onMouseMove)
+      handlers.onMouseMove(ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
+                           e->position().toPoint().y());
+  });
+  Flush();
+}
 
-  void Flush() {
-    Collect();
-    presentTimer.stop();
-    if (unpresented.isEmpty()) return;
-    lastPresentMs = MonotonicMs();
-    update(unpresented);
-    unpresented = QRegion();
-  }
+void DisplayForm::MouseButtonEvent(QMouseEvent* e) {
+  WakeTimer();
+  MouseButton b = MouseButton::Left;
+  if (e->button() == Qt::RightButton) b = MouseButton::Right;
+  if (e->button() == Qt::MiddleButton) b = MouseButton::Middle;
+  Guarded([&] {
+    if (handlers.onMouseDown)
+      handlers.onMouseDown(b, ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
+                           e->position().toPoint().y());
+  });
+  Flush();
+}
 
-  // The canvas gathers the changes of the frames in between itself: they are
-  // collected only when presented, not on every tick.
-  void FlushAtRefresh() {
-    if ((unpresented.isEmpty() && !canvas->HasChanges()) || presentTimer.isActive()) return;
-    const double next = lastPresentMs + RefreshPeriodMs();
-    const double now = MonotonicMs();
-    if (now >= next)
-      Flush();
-    else
-      presentTimer.start(static_cast<int>(std::ceil(next - now)));
-  }
+// A window's canvas follows its client size, but never below the smallest
+// layout, which a window system may not enforce (the window then shows
+// the canvas's top left); the full-screen canvas keeps the screen's.
+void DisplayForm::resizeEvent(QResizeEvent*) {
+  const QSize canvasSize = size().expandedTo(minimumSize());
+  if (!windowedSize || canvasSize == image.size() || size().isEmpty()) return;
+  QImage resized = ScreenImage(canvasSize);
+  if (resized.isNull()) HaltWithoutCanvas(canvasSize);
+  resized.fill(Qt::white);
+  QPainter(&resized).drawImage(0, 0, image);
+  canvas->ReplaceImage(std::move(resized));
+  Guarded([&] {
+    if (handlers.onResize) handlers.onResize();
+  });
+  Flush();
+}
 
-  double RefreshPeriodMs() const {
-    constexpr double kAssumedRate = 60;  // Hz, where the screen reports none
-    const QScreen* s = screen();
-    const double rate = s != nullptr && s->refreshRate() > 1 ? s->refreshRate() : kAssumedRate;
-    return 1000 / rate;
-  }
+// Closing the window ends the program as Ctrl+C does.
+void DisplayForm::closeEvent(QCloseEvent* e) {
+  e->accept();
+  Halt(0);
+}
 
-  // A delayed tick comes at once when the user does something.
-  void WakeTimer() {
-    if (timer.interval() > 1) timer.start(1);
-  }
-
-  void Tick() {
-    if (timer.interval() > 1) timer.setInterval(1);
-    Guarded([&] {
-      if (handlers.onTimer) handlers.onTimer();
-    });
-    FlushAtRefresh();
-  }
-
-  void MouseMoved(QMouseEvent* e) {
-    WakeTimer();
-    Guarded([&] {
-      if (handlers.onMouseMove)
-        handlers.onMouseMove(ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
-                             e->position().toPoint().y());
-    });
-    Flush();
-  }
-
-  void MouseButtonEvent(QMouseEvent* e) {
-    WakeTimer();
-    MouseButton b = MouseButton::Left;
-    if (e->button() == Qt::RightButton) b = MouseButton::Right;
-    if (e->button() == Qt::MiddleButton) b = MouseButton::Middle;
-    Guarded([&] {
-      if (handlers.onMouseDown)
-        handlers.onMouseDown(b, ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
-                             e->position().toPoint().y());
-    });
-    Flush();
-  }
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    Guarded([&] {
-      if (handlers.onPaint) handlers.onPaint();
-    });
-    QPainter p(this);
-    if (!p.isActive()) HaltWithoutCanvas(size());  // the window system's buffer is missing
-    if (CopyIntoBackingStore(p, e->region())) return;
-    // In bands of a few rows: Qt spreads a taller copy over worker threads,
-    // and waking them for every update costs more than the copy.
-    constexpr int kBandRows = 64;
-    for (const QRect& r : e->region())
-      for (int y = r.top(); y <= r.bottom(); y += kBandRows) {
-        const QRect band(r.left(), y, r.width(), std::min(kBandRows, r.bottom() + 1 - y));
-        p.drawImage(band, image, band);
-      }
-  }
-
-  // Where the painter paints into the window system's buffer, an image of
-  // our pixel layout at our scale, the changed rows are copied straight into
-  // it, past the cache: the window system reads them, we never do, and the
-  // rows, far apart in memory, would each cost a read of memory they
-  // overwrite. False for any other target (a grab, a scaled or shared
-  // buffer, another layout), which the painter serves.
-  bool CopyIntoBackingStore(QPainter& p, const QRegion& region) {
-    QBackingStore* store = backingStore();
-    QPaintDevice* device = p.paintEngine() != nullptr ? p.paintEngine()->paintDevice() : nullptr;
-    if (store == nullptr || device == nullptr || device != store->paintDevice() ||
-        device->devType() != QInternal::Image || !p.deviceTransform().isIdentity())
-      return false;
-    QImage& target = *static_cast<QImage*>(device);
-    const QImage::Format f = target.format();
-    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
-         f != QImage::Format_ARGB32_Premultiplied) ||
-        target.devicePixelRatio() != 1 || !target.isDetached())
-      return false;
-    const QRect bounds = image.rect() & target.rect();
-    uchar* const to = target.bits();
-    const uchar* const from = image.constBits();
-    for (const QRect& r : region) {
-      const QRect c = r & bounds;
-      for (int y = c.top(); y <= c.bottom(); ++y)
-        CopyPixelsPast(reinterpret_cast<QRgb*>(to + y * target.bytesPerLine()) + c.left(),
-                       reinterpret_cast<const QRgb*>(from + y * image.bytesPerLine()) + c.left(),
-                       c.width());
-    }
-    FinishCopiesPast();
-    return true;
-  }
-
-  void keyPressEvent(QKeyEvent* e) override {
-    WakeTimer();
-    const std::string typed = e->text().left(1).toStdString();
-    KeyPressed key;
-    key.virtualKey = VirtualKeyOf(e->key());
-    key.shift = ShiftOf(e->modifiers());
-    key.letter = e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z ? e->key() - Qt::Key_A : -1;
-    key.backtab = e->key() == Qt::Key_Backtab;
-    key.typed = typed;
-    DeliverKey(handlers, key);
-    Flush();
-  }
-
-  void mousePressEvent(QMouseEvent* e) override { MouseButtonEvent(e); }
-  void mouseMoveEvent(QMouseEvent* e) override { MouseMoved(e); }
-
-  // A window's canvas follows its client size, but never below the smallest
-  // layout, which a window system may not enforce (the window then shows
-  // the canvas's top left); the full-screen canvas keeps the screen's.
-  void resizeEvent(QResizeEvent*) override {
-    const QSize canvasSize = size().expandedTo(minimumSize());
-    if (!windowedSize || canvasSize == image.size() || size().isEmpty()) return;
-    QImage resized = ScreenImage(canvasSize);
-    if (resized.isNull()) HaltWithoutCanvas(canvasSize);
-    resized.fill(Qt::white);
-    QPainter(&resized).drawImage(0, 0, image);
-    canvas->ReplaceImage(std::move(resized));
-    Guarded([&] {
-      if (handlers.onResize) handlers.onResize();
-    });
-    Flush();
-  }
-
-  // Closing the window ends the program as Ctrl+C does.
-  void closeEvent(QCloseEvent* e) override {
-    e->accept();
-    Halt(0);
-  }
-};
+namespace {
 
 // A transparent child that takes the mouse for the window: moves and button
 // releases go to the window's handlers, in the surface's own coordinates.
@@ -330,6 +147,8 @@ class MouseSurface : public QWidget {
  private:
   DisplayForm* form_;
 };
+
+}  // namespace
 
 DisplayForm::DisplayForm(const WindowHandlers& h)
     : QWidget(nullptr, windowedSize ? Qt::Window : Qt::Window | Qt::FramelessWindowHint),
@@ -363,6 +182,8 @@ DisplayForm::DisplayForm(const WindowHandlers& h)
   presentTimer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&presentTimer, &QTimer::timeout, [this] { Flush(); });
 }
+
+namespace {
 
 // Lives as long as the process; never destroyed by
 // exit handlers, which run after Qt's platform plugin is gone.
