@@ -11,14 +11,14 @@
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
+#include "options/Options.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
+#include "script/ScriptedRun.h"
 #include "simulator/Control.h"
-#include "simulator/Options.h"
-#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/TitleFile.h"
 
@@ -267,7 +267,12 @@ void BeginRun() {
   Control.Aborted = false;
   Control.Paused = false;
   Control.WaitForKey = true;
-  StartScriptedRun();
+  // Every run of the program, also one after Esc, starts as the options say.
+  const ScriptedStart start = StartScriptedRun();
+  if (start.Running) Control.WaitForKey = false;
+  if (start.Pace >= 0) Sim.FrameDelay = start.Pace;
+  if (start.Steps >= 0) Sim.StepsPerFrame = static_cast<std::int32_t>(start.Steps);
+  if (Additions.BeginRun) Additions.BeginRun(start);
   graf::Kern.CommandHint = RunningHint;
 }
 

@@ -22,8 +22,8 @@ struct StartupState {
 extern StartupState Startup;
 
 void StartSimulation();
-// A run begins, in the simulation or the real-Moon view: started, step by
-// step unless the command line runs it, not paused, the running hint.
+// A run of the simulation begins: started, step by step unless the command
+// line runs it, not paused, the running hint.
 void BeginRun();
 void PrepareRun();
 void RedrawTitleScreen();  // the whole screen anew, for the window's size
