@@ -2,10 +2,9 @@
 // charts): the screen under it is kept and put back pixel for pixel, and
 // the orbit does not advance meanwhile.
 //
-// To add one: give its key a case in OverlayForKey (Control.cpp), and in the
-// real-Moon view a branch beside F1 and F2 in StepMoonView (MoonView.cpp),
-// that calls ShowOverlay with a function drawing the picture over the
-// current screen.
+// To add one: give its key a case in SimulationKey and, for the real-Moon
+// view, in MoonViewKey (both in simulator/Program.cpp) that calls
+// ShowOverlay with a function drawing the picture over the current screen.
 // The control loop then takes the next key to remove it, and a new layout of
 // the screen (a resized window) draws it again over the new screen.
 #pragma once
