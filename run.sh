@@ -6,12 +6,13 @@
 # build-USER/ when build/ belongs to another user (say, a root run before).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/scripts/language.sh"
 source "$here/scripts/build-folder.sh"
 "$here/scripts/install-packages.sh" run
 build="$(build_folder "$here/build")"
 # The build's progress goes to standard error: standard output stays the
 # program's (--version, --table).
-echo "libration wird in $build gebaut ..." >&2
+say "libration wird in $build gebaut ..." "Building libration in $build ..." >&2
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLIBRATION_TESTS=OFF >&2
 cmake --build "$build" --target libration -j"$(nproc)" >&2
 # A parameter file named relative to the caller's folder stays valid here.

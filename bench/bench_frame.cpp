@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BenchScreen.h"
+#include "MoonRun.h"
 #include "RatioReporter.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
@@ -19,23 +20,11 @@
 
 namespace {
 
+using benchtools::StartMoonRun;
 using sim::Sim;
 
 using benchtools::ScreenHeight;
 using benchtools::ScreenWidth;
-
-// A Moon run as the start-up leaves it, with its first full redraw done.
-void StartMoonRun() {
-  Sim.MoonMode = true;
-  Sim.Eccentricity = 0.0549L;
-  Sim.AxisTilt = 6.8L;  // degrees, as parsed at every start
-  Sim.PoleAwayAnomaly = 256.3L;
-  Sim.DrawLoop = true;
-  Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
-  Sim.LoopPoints.assign(1000, mathe::TVector{});
-  sim::InitSimulation();
-  sim::AdvanceOrbit();
-}
 
 void BM_FullCanvasFill(benchmark::State& state) {
   benchtools::FillFullCanvas(state);

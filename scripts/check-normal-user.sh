@@ -45,6 +45,10 @@ version="$(as_user "$copy/run.sh" --version)"
 echo "$version"
 echo "== $user: ./test.sh --build-only"
 as_user "$copy/test.sh" --build-only
+# Right after run.sh, which builds only the program, the build installs;
+# the man page names the prefix it went to.
+echo "== $user: cmake --install build-$user --prefix ~/opt"
+as_user cmake --install "$copy/build-$user" --prefix "$work/home/opt" >/dev/null
 
 fail=0
 [[ "$version" == "libration "* ]] || { echo "run.sh --version gave: $version" >&2; fail=1; }
@@ -55,5 +59,7 @@ for dir in build build-test; do
   [ -x "$copy/$dir-$user/src/simulator/libration" ] ||
     { echo "no build of the user's in $dir-$user" >&2; fail=1; }
 done
+gzip -dc "$work/home/opt/share/man/man1/libration.1.gz" | grep -q "$work/home/opt/share/libration/" ||
+  { echo "the installed man page does not name its prefix" >&2; fail=1; }
 [ "$fail" -eq 0 ] && echo "== ein normaler Benutzer baut nach root: gut"
 exit "$fail"

@@ -4,6 +4,7 @@
 # missing: as root directly, otherwise through sudo (which asks for the
 # password); without sudo it names the command to run and stops.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/language.sh"
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools liberfa-dev
   fonts-urw-base35)
 # The tests also check the installed files and build the Debian package, and
@@ -11,7 +12,7 @@ packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools l
 # named zones.
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev desktop-file-utils man-db dpkg-dev file xvfb xdotool
-    tzdata)
+    tzdata lintian)
 fi
 missing=()
 for p in "${packages[@]}"; do
@@ -21,11 +22,13 @@ done
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
-    echo "Es fehlen Debian-Pakete. Bitte zuerst als root ausführen:" >&2
+    say "Es fehlen Debian-Pakete. Bitte zuerst als root ausführen:" \
+      "Debian packages are missing. Please run this as root first:" >&2
     echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
-  echo "Es fehlen Debian-Pakete: ${missing[*]}. Sie werden mit sudo installiert." >&2
+  say "Es fehlen Debian-Pakete: ${missing[*]}. Sie werden mit sudo installiert." \
+    "Debian packages are missing: ${missing[*]}. They are installed with sudo." >&2
   as_root=(sudo)
 fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q

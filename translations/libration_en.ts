@@ -86,12 +86,12 @@
         <translation>Libration of the real Moon: %1 to %2</translation>
     </message>
     <message>
-        <source>Libration des wirklichen Mondes vom Ort %3 aus: %1 bis %2</source>
-        <translation>Libration of the real Moon seen from %3: %1 to %2</translation>
-    </message>
-    <message>
         <source>Sekunden ab %1</source>
         <translation>Seconds from %1</translation>
+    </message>
+    <message>
+        <source>Libration des wirklichen Mondes vom Ort %3 aus: %1 bis %2</source>
+        <translation>Libration of the real Moon seen from %3: %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -199,14 +199,6 @@
         <translation>The next key closes this overview.</translation>
     </message>
     <message>
-        <source>vom Beobachtungsort: Norden oben / Zenit oben wie am Himmel, mit dem Horizont</source>
-        <translation>from a place: north up / zenith up as in the sky, with the horizon</translation>
-    </message>
-    <message>
-        <source>nach dem Beobachtungsort fragen</source>
-        <translation>ask for the observer&apos;s place</translation>
-    </message>
-    <message>
         <source>der wirkliche Mond jetzt (Esc dort: ein neuer Lauf)</source>
         <translation>the real Moon now (Esc there: a new run)</translation>
     </message>
@@ -225,6 +217,14 @@
     <message>
         <source>zurück: ein neuer Lauf vom Titelbild an</source>
         <translation>back: a new run from the title screen</translation>
+    </message>
+    <message>
+        <source>vom Beobachtungsort: Norden oben / Zenit oben wie am Himmel, mit dem Horizont</source>
+        <translation>from a place: north up / zenith up as in the sky, with the horizon</translation>
+    </message>
+    <message>
+        <source>nach dem Beobachtungsort fragen</source>
+        <translation>ask for the observer&apos;s place</translation>
     </message>
 </context>
 <context>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Modell: Parameter des Mondes (parameter/mond.txt), je ein Umlauf von Perigäum zu Perigäum</source>
-        <translation>Model: the Moon&apos;s parameters (parameter/mond.txt), one orbit from perigee to perigee</translation>
+        <translation>Model: the Moon&apos;s parameters (parameter/moon.txt), one orbit from perigee to perigee</translation>
     </message>
     <message>
         <source>gleicher Maßstab auf beiden Achsen</source>
@@ -426,6 +426,13 @@
     </message>
 </context>
 <context>
+    <name>MoonLoop</name>
+    <message>
+        <source> Soll die &quot;Zeitgleichungsschleife&quot; gezeichnet werden (j/n) ? </source>
+        <translation> Draw the libration loop of the disc centre (y/n) ? </translation>
+    </message>
+</context>
+<context>
     <name>MoonMap</name>
     <message>
         <source>Die Mondkarte %1 kann nicht gelesen werden: %2</source>
@@ -434,6 +441,10 @@
     <message>
         <source>Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG).</source>
         <translation>The Moon map %1 is not a readable picture (PNG or JPEG).</translation>
+    </message>
+    <message>
+        <source>Die Mondkarte %1 ist zu groß: %2 x %3 Pixel (höchstens %4 Millionen Pixel, als JPEG mehr).</source>
+        <translation>The Moon map %1 is too large: %2 x %3 pixels (at most %4 million pixels, more as JPEG).</translation>
     </message>
 </context>
 <context>
@@ -537,6 +548,10 @@
         <translation>step by step</translation>
     </message>
     <message>
+        <source>               &quot;PgUp&quot;,&quot;PgDown&quot;: Vergrößerung/Verkleinerung der Schrittweite, &quot;t&quot;: Zeitpunkt, &quot;s&quot;: Bild speichern, &quot;Esc&quot;: zurück)</source>
+        <translation>               &quot;PgUp&quot;,&quot;PgDown&quot;: larger/smaller steps, &quot;t&quot;: instant, &quot;s&quot;: save the picture, &quot;Esc&quot;: back)</translation>
+    </message>
+    <message>
         <source>Der wirkliche Mond, vom Beobachtungsort aus gesehen</source>
         <translation>The real Moon, seen from the observer&apos;s place</translation>
     </message>
@@ -589,14 +604,6 @@
         <translation>none today</translation>
     </message>
     <message>
-        <source>Beobachtungsort (Breite,Länge[,Höhe in m], Norden und Osten positiv):</source>
-        <translation>Observer&apos;s place (latitude,longitude[,height in m], north and east positive):</translation>
-    </message>
-    <message>
-        <source>%1 ist kein Ort (Breite -90 bis 90, Länge -180 bis 180, Höhe -500 bis 9000 m). Beobachtungsort:</source>
-        <translation>%1 is no place (latitude -90 to 90, longitude -180 to 180, height -500 to 9000 m). Place:</translation>
-    </message>
-    <message>
         <source>keiner: bleibt über dem Horizont</source>
         <translation>none: stays above the horizon</translation>
     </message>
@@ -605,8 +612,12 @@
         <translation>none: stays below the horizon</translation>
     </message>
     <message>
-        <source>               &quot;PgUp&quot;,&quot;PgDown&quot;: Vergrößerung/Verkleinerung der Schrittweite, &quot;t&quot;: Zeitpunkt, &quot;s&quot;: Bild speichern, &quot;Esc&quot;: zurück)</source>
-        <translation>               &quot;PgUp&quot;,&quot;PgDown&quot;: larger/smaller steps, &quot;t&quot;: instant, &quot;s&quot;: save the picture, &quot;Esc&quot;: back)</translation>
+        <source>Beobachtungsort (Breite,Länge[,Höhe in m], Norden und Osten positiv):</source>
+        <translation>Observer&apos;s place (latitude,longitude[,height in m], north and east positive):</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ort (Breite -90 bis 90, Länge -180 bis 180, Höhe -500 bis 9000 m). Beobachtungsort:</source>
+        <translation>%1 is no place (latitude -90 to 90, longitude -180 to 180, height -500 to 9000 m). Place:</translation>
     </message>
 </context>
 <context>
@@ -659,36 +670,51 @@
         <translation>--table needs the name of a parameter file.</translation>
     </message>
     <message>
-        <source>--backwards gilt nur mit --table.</source>
-        <translation>--backwards only goes with --table.</translation>
-    </message>
-    <message>
         <source>%1 braucht eine Parameterdatei.</source>
         <translation>%1 needs a parameter file.</translation>
     </message>
     <message>
-        <source>Der Ort %1 ist keine Angabe wie 52.52,13.40 oder 52.52,13.40,34: Breite (-90 bis 90) und Länge (-180 bis 180) in Grad, Norden und Osten positiv, wahlweise die Höhe (-500 bis 9000) in Metern.</source>
-        <translation>The place %1 is not given like 52.52,13.40 or 52.52,13.40,34: latitude (-90 to 90) and longitude (-180 to 180) in degrees, north and east positive, optionally the height (-500 to 9000) in metres.</translation>
+        <source>%1 gilt nicht mit %2.</source>
+        <translation>%1 does not apply with %2.</translation>
     </message>
     <message>
-        <source>--place gilt nur mit --moon, --moon-table, --moon-chart und --moon-events.</source>
-        <translation>--place only goes with --moon, --moon-table, --moon-chart and --moon-events.</translation>
+        <source> oder </source>
+        <translation> or </translation>
     </message>
     <message>
-        <source>--moon-events braucht --place.</source>
-        <translation>--moon-events needs --place.</translation>
+        <source>%1 gilt nur mit %2.</source>
+        <translation>%1 only applies with %2.</translation>
+    </message>
+    <message>
+        <source>Der Option %1 fehlt ihr Wert: %2 ist eine Option.</source>
+        <translation>The option %1 lacks its value: %2 is an option.</translation>
     </message>
     <message>
         <source>Die CSV-Schreibweise %1 gibt es nicht (de oder en).</source>
         <translation>There is no CSV style %1 (de or en).</translation>
     </message>
     <message>
-        <source>--csv-locale gilt nur mit --table, --moon-table oder --moon-events.</source>
-        <translation>--csv-locale only goes with --table, --moon-table or --moon-events.</translation>
+        <source>Der Ort %1 ist keine Angabe wie 52.52,13.40 oder 52.52,13.40,34: Breite (-90 bis 90) und Länge (-180 bis 180) in Grad, Norden und Osten positiv, wahlweise die Höhe (-500 bis 9000) in Metern.</source>
+        <translation>The place %1 is not given like 52.52,13.40 or 52.52,13.40,34: latitude (-90 to 90) and longitude (-180 to 180) in degrees, north and east positive, optionally the height (-500 to 9000) in metres.</translation>
     </message>
     <message>
-        <source>--disc gilt nur für die Simulation.</source>
-        <translation>--disc applies only to the simulation.</translation>
+        <source>--moon-events braucht --place.</source>
+        <translation>--moon-events needs --place.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>libration ist beendet.</source>
+        <translation>libration has ended.</translation>
+    </message>
+    <message>
+        <source>libration ist beendet (Status %1).</source>
+        <translation>libration has ended (status %1).</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Start again</translation>
     </message>
 </context>
 <context>
@@ -872,6 +898,10 @@
         <source>keine Textdatei</source>
         <translation>not a text file</translation>
     </message>
+    <message>
+        <source> Zahlen schreiben sich mit Punkt: %1.</source>
+        <translation> Numbers are written with a point: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -884,6 +914,21 @@
         <translation>The output cannot be written</translation>
     </message>
     <message>
+        <source>Die Ausgabe kann nicht geschrieben werden: die Standardausgabe ist geschlossen.</source>
+        <translation>The output cannot be written: standard output is closed.</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU GPL Version 3 oder später (GPL-3.0-or-later)
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. Freie Software: Sie dürfen sie ändern
+und weitergeben. Es gibt keine Gewährleistung, soweit das Gesetz es zulässt.
+</source>
+        <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later)
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;. This is free software: you are free
+to change and redistribute it. There is NO WARRANTY, to the extent permitted
+by law.
+</translation>
+    </message>
+    <message>
         <source>Aufruf:
   libration [OPTIONEN] [PARAMETERDATEI]
       startet die Simulation im Vollbild; mit einer Parameterdatei ohne Fragen.
@@ -891,7 +936,8 @@
                        Größe in Pixeln (Vorgabe 1280x800, mindestens 640x480)
       --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP
       --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...
-                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4
+                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png
+                             -pix_fmt yuv420p film.mp4
       --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:
                        die moon.png aus stellarium-data, falls installiert
       --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen
@@ -956,7 +1002,8 @@ Englisch, sonst gilt Deutsch.
                        size in pixels (default 1280x800, at least 640x480)
       --png            pictures of the s key as PNG (libration1.png, ...) instead of BMP
       --record FOLDER  writes every frame shown as FOLDER/frame000001.png, ...
-                       film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png film.mp4
+                       film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png
+                             -pix_fmt yuv420p film.mp4
       --moon-map FILE  a map of the Moon (PNG, JPEG) for its disc; by default
                        the moon.png of stellarium-data, if installed
       --disc           the body&apos;s disc beside the orbit views with every frame

@@ -3,10 +3,10 @@
 #include "chart/Chart.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "graphics/Rounding.h"
+#include "math/NumberText.h"
 
 namespace chart {
 
@@ -178,14 +178,10 @@ std::vector<Real> TickValues(Real low, Real high, Real step) {
 }
 
 std::string TickLabel(Real value, Real step) {
-  char buffer[64];
   const int decimals = DecimalsOf(step);
   const Real rounded =
       std::round(value * std::pow(Real(10), decimals)) / std::pow(Real(10), decimals);
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(rounded == 0 ? 0 : rounded),
-                    std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
+  return mathe::FixedText(static_cast<double>(rounded == 0 ? 0 : rounded), decimals);
 }
 
 // ---- Axes and the plot area ------------------------------------------------

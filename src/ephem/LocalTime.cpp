@@ -25,9 +25,9 @@ Instant FromUnix(std::time_t seconds) {
 
 // The local midnight `days` days after that of t's local date.
 Instant Midnight(Instant t, int days) {
-  const std::time_t unix = ToUnix(t);
+  const std::time_t at = ToUnix(t);
   std::tm tm{};
-  localtime_r(&unix, &tm);
+  localtime_r(&at, &tm);
   tm.tm_mday += days;
   tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
   tm.tm_isdst = -1;  // whatever holds at that midnight
@@ -37,9 +37,9 @@ Instant Midnight(Instant t, int days) {
 }  // namespace
 
 LocalClock ToLocal(Instant t) {
-  const std::time_t unix = ToUnix(t);
+  const std::time_t at = ToUnix(t);
   std::tm tm{};
-  localtime_r(&unix, &tm);
+  localtime_r(&at, &tm);
   LocalClock c;
   c.Year = tm.tm_year + 1900;
   c.Month = tm.tm_mon + 1;

@@ -4,9 +4,10 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
+
+#include "math/NumberText.h"
 
 namespace ephem {
 
@@ -14,9 +15,7 @@ namespace {
 
 // A whole part of the text as a finite number.
 bool ReadNumber(std::string_view part, double& value) {
-  const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-  return !part.empty() && ec == std::errc() && end == part.data() + part.size() &&
-         std::isfinite(value);
+  return mathe::ParseDouble(part, value) && std::isfinite(value);
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 #include <erfa.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+
+#include "math/NumberText.h"
 
 namespace ephem {
 
@@ -272,8 +273,7 @@ std::optional<double> ParseStep(std::string_view text) {
     if (text.size() <= unit.Name.size() || !text.ends_with(unit.Name)) continue;
     const std::string_view number = text.substr(0, text.size() - unit.Name.size());
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc{} || end != number.data() + number.size()) return std::nullopt;
+    if (!mathe::ParseDouble(number, value)) return std::nullopt;
     const double days = value * unit.Days;
     if (!std::isfinite(days) || !(days > 0)) return std::nullopt;
     return days;

@@ -10,6 +10,7 @@
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
+#include "math/NumberText.h"
 
 namespace graf {
 
@@ -59,11 +60,7 @@ bool SmallFixedPoint(Real value, int decimals, std::string& text) {
 // exact binary value (ties to even), always with a point.
 std::string FixedPoint(Real value, int decimals) {
   if (std::string text; SmallFixedPoint(value, decimals, text)) return text;
-  char buffer[5000];  // the largest long double has 4933 digits before the point
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (result.ec != std::errc()) return {};
-  return std::string(buffer, result.ptr);
+  return mathe::FixedText(value, decimals);
 }
 
 // Pads text on the left to a field of width characters; a longer text stays whole.

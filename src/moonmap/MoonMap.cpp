@@ -22,7 +22,7 @@ void LoadMoonMap() {
   const std::string file = MoonMapFile();
   if (file.empty()) return;
   int err = 0;
-  switch (platform::LoadPicture(file, MoonMap.Map, err)) {
+  switch (platform::LoadPicture(file, MoonMap.Map, err, MostMapWidth, MostMapHeight)) {
     case platform::PictureLoad::Done:
       MoonMap.Present = MoonMap.Map.Width > 0 && MoonMap.Map.Height > 0;
       // A map of the user's own stays the only one.
@@ -40,6 +40,15 @@ void LoadMoonMap() {
               platform::Tr("MoonMap", "Die Mondkarte %1 ist kein lesbares Bild (PNG oder JPEG)."),
               {QuotedFileName(file)}),
           2);
+    case platform::PictureLoad::TooLarge:
+      platform::HaltWithError(
+          platform::Arg(platform::Tr("MoonMap",
+                                     "Die Mondkarte %1 ist zu groß: %2 x %3 Pixel (höchstens %4 "
+                                     "Millionen Pixel, als JPEG mehr)."),
+                        {QuotedFileName(file), std::to_string(MoonMap.Map.Width),
+                         std::to_string(MoonMap.Map.Height),
+                         std::to_string(platform::MostDecodedPixels / 1000000)}),
+          2);
   }
 }
 
@@ -49,9 +58,9 @@ const platform::Picture* MoonMapForRadius(std::int32_t radius) {
   if (radius <= LargeMapRadius || m.LargeFile.empty()) return &m.Map;
   if (!std::exchange(m.LargeTried, true)) {
     int err = 0;
-    m.LargePresent =
-        platform::LoadPicture(m.LargeFile, m.Large, err) == platform::PictureLoad::Done &&
-        m.Large.Width > 0 && m.Large.Height > 0;
+    m.LargePresent = platform::LoadPicture(m.LargeFile, m.Large, err, MostMapWidth,
+                                           MostMapHeight) == platform::PictureLoad::Done &&
+                     m.Large.Width > 0 && m.Large.Height > 0;
   }
   return m.LargePresent ? &m.Large : &m.Map;
 }

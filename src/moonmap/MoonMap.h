@@ -27,6 +27,11 @@ inline constexpr const char* PlanetariumLargeMoonMap = "stellarium/textures/moon
 // Discs of a larger radius take the larger map where there is one [pixels].
 inline constexpr std::int32_t LargeMapRadius = 300;
 
+// A larger map is read scaled down to this: one map pixel to a screen pixel
+// at the centre of a disc 2600 pixels across (2 pi r = 8192), more than the
+// Moon's view shows on a 4K screen.
+inline constexpr int MostMapWidth = 8192, MostMapHeight = 4096;
+
 std::string MoonMapFile();  // Windows-1252 name; empty: no map
 // MoonMapFile into MoonMap; a map that cannot be read ends the program with status 2.
 void LoadMoonMap();

@@ -1,11 +1,11 @@
 // The real-Moon view's step sequence.
 #include "moonview/MoonSteps.h"
 
-#include <charconv>
 #include <cmath>
 #include <span>
 
 #include "ephem/Moon.h"
+#include "math/NumberText.h"
 #include "platform/Translate.h"
 
 namespace sim {
@@ -41,8 +41,7 @@ bool InSequence(Real hours, int i) {
 }
 
 std::string Shortest(double value) {
-  char buffer[32];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  return mathe::ShortestText(value);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "options/Options.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,98 @@ void ParseWindowSize(std::string_view text, OptionsState& o) {
                       {QuotedInput(text), std::to_string(MaxWindowSide)}));
   o.WindowWidth = std::max<std::int32_t>(static_cast<std::int32_t>(width), MinWindowWidth);
   o.WindowHeight = std::max<std::int32_t>(static_cast<std::int32_t>(height), MinWindowHeight);
+}
+
+// The option that chooses a tool; empty for the program in its window.
+std::string_view ToolOption(Tool tool) {
+  switch (tool) {
+    case Tool::MoonView:
+      return "--moon";
+    case Tool::Table:
+      return "--table";
+    case Tool::MoonTable:
+      return "--moon-table";
+    case Tool::Chart:
+      return "--chart";
+    case Tool::MoonChart:
+      return "--moon-chart";
+    case Tool::Version:
+      return "--version";
+    case Tool::MoonEvents:
+      return "--moon-events";
+    default:
+      return {};
+  }
+}
+
+using ToolSet = std::uint32_t;
+constexpr ToolSet Tools(std::initializer_list<Tool> tools) {
+  ToolSet set = 0;
+  for (const Tool tool : tools) set |= ToolSet(1) << static_cast<int>(tool);
+  return set;
+}
+constexpr bool Uses(ToolSet set, Tool tool) {
+  return (set & Tools({tool})) != 0;
+}
+constexpr ToolSet Everywhere = ~ToolSet(0);
+
+// The tools that use each option. Every option that does not choose a tool
+// has its row here: given to a tool that does not use it, it would be taken
+// and do nothing, so it is refused.
+struct OptionUse {
+  std::string_view Option;
+  ToolSet UsedBy;
+};
+constexpr ToolSet InTheWindow = Tools({Tool::Program, Tool::MoonView});
+constexpr OptionUse OptionUses[] = {
+    {"--frames", Tools({Tool::Program, Tool::MoonView, Tool::Table})},
+    {"--steps", Tools({Tool::Program, Tool::Table})},
+    {"--backwards", Tools({Tool::Table})},
+    {"--window", InTheWindow},
+    {"--png", InTheWindow},
+    {"--run", InTheWindow},
+    {"--pace", InTheWindow},
+    {"--record", InTheWindow},
+    {"--moon-map", InTheWindow},
+    {"--lang", Everywhere},
+    {"--csv-locale", Tools({Tool::Table, Tool::MoonTable, Tool::MoonEvents})},
+    {"--disc", Tools({Tool::Program})},
+    // The place is where the real Moon is seen from (in the simulation: F3); the model has none.
+    {"--place",
+     Tools({Tool::Program, Tool::MoonView, Tool::MoonTable, Tool::MoonChart, Tool::MoonEvents})},
+};
+
+const OptionUse* UseOf(std::string_view option) {
+  for (const OptionUse& use : OptionUses)
+    if (use.Option == option) return &use;
+  return nullptr;
+}
+
+// Throws UsageError for the first option in given that the tool does not use.
+void RefuseUnusedOptions(Tool tool, const std::vector<const OptionUse*>& given) {
+  for (const OptionUse* use : given) {
+    if (Uses(use->UsedBy, tool)) continue;
+    const std::string option(use->Option);
+    if (tool != Tool::Program)
+      throw UsageError(platform::Arg(platform::Tr("Options", "%1 gilt nicht mit %2."),
+                                     {option, std::string(ToolOption(tool))}));
+    std::vector<std::string_view> users;
+    for (const Tool user : {Tool::MoonView, Tool::Table, Tool::MoonTable, Tool::Chart,
+                            Tool::MoonChart, Tool::MoonEvents, Tool::Version})
+      if (Uses(use->UsedBy, user)) users.push_back(ToolOption(user));
+    std::string tools;  // "--table, --moon-table oder --moon-events"
+    for (std::size_t i = 0; i < users.size(); ++i) {
+      if (i > 0) tools += i + 1 < users.size() ? ", " : platform::Tr("Options", " oder ");
+      tools += users[i];
+    }
+    throw UsageError(
+        platform::Arg(platform::Tr("Options", "%1 gilt nur mit %2."), {option, tools}));
+  }
+}
+
+// "--run", "-h": not a value, but an option whose value was left out before it.
+bool LooksLikeOption(std::string_view arg) {
+  return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
 }
 
 // A date and the clock time after it as one instant: "22.12.2026 20:00"
@@ -115,6 +208,7 @@ std::int64_t ParseCount(const std::string& option, const std::string& text, std:
 OptionsState ParseOptions(int argc, char** argv) {
   OptionsState o;
   std::vector<std::string> positional;
+  std::vector<const OptionUse*> given;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     // "--option=value" is the same as "--option value".
@@ -135,8 +229,13 @@ OptionsState ParseOptions(int argc, char** argv) {
       if (i + 1 >= argc)
         throw UsageError(
             platform::Arg(platform::Tr("Options", "Der Option %1 fehlt ihr Wert."), {arg}));
+      if (LooksLikeOption(argv[i + 1]))
+        throw UsageError(platform::Arg(
+            platform::Tr("Options", "Der Option %1 fehlt ihr Wert: %2 ist eine Option."),
+            {arg, QuotedInput(argv[i + 1])}));
       return argv[++i];
     };
+    if (const OptionUse* use = UseOf(arg)) given.push_back(use);
     if (arg == "--help" || arg == "-h") {
       o.Run = Tool::Help;
       return o;  // help wins over everything else on the line
@@ -217,31 +316,17 @@ OptionsState ParseOptions(int argc, char** argv) {
           platform::Arg(platform::Tr("Options", "Die Option %1 nimmt keinen Wert."), {arg}));
   }
 
-  if (o.Run == Tool::Version) return o;
   if (!positional.empty()) {
     if (o.Run != Tool::Program || positional.size() > 1)
       throw UsageError(platform::Arg(platform::Tr("Options", "Überzähliges Argument %1."),
                                      {QuotedInput(positional[o.Run == Tool::Program ? 1 : 0])}));
     o.ParameterFile = positional[0];
   }
-  // The place is where the real Moon is seen from; the model has none.
-  if (!o.PlaceText.empty() && (o.Run == Tool::Table || o.Run == Tool::Chart))
-    throw UsageError(platform::Tr(
-        "Options", "--place gilt nur mit --moon, --moon-table, --moon-chart und --moon-events."));
   if (o.Run == Tool::MoonEvents && o.PlaceText.empty())
     throw UsageError(platform::Tr("Options", "--moon-events braucht --place."));
   if (o.Run == Tool::Table && o.ParameterFile.empty())
     throw UsageError(platform::Tr("Options", "--table braucht den Namen einer Parameterdatei."));
-  // Only the table runs backwards; elsewhere the option would be taken and do nothing.
-  if (o.Backwards && o.Run != Tool::Table)
-    throw UsageError(platform::Tr("Options", "--backwards gilt nur mit --table."));
-  // The options of one tool only; elsewhere they would be taken and do nothing.
-  if (!o.CsvLocale.empty() && o.Run != Tool::Table && o.Run != Tool::MoonTable &&
-      o.Run != Tool::MoonEvents)
-    throw UsageError(platform::Tr(
-        "Options", "--csv-locale gilt nur mit --table, --moon-table oder --moon-events."));
-  if (o.Disc && o.Run != Tool::Program)
-    throw UsageError(platform::Tr("Options", "--disc gilt nur für die Simulation."));
+  RefuseUnusedOptions(o.Run, given);
   // A scripted run steps a known orbit: the questions would stop it.
   if (o.Run == Tool::Program && o.ParameterFile.empty()) {
     const char* scripted = o.StartRunning  ? "--run"

@@ -8,31 +8,26 @@
 //
 // Over a vector device the painter does everything: lines and outlines run
 // through the centres of the pixels the raster rules would set, so the
-// vector picture lies where the raster one does.
+// vector picture lies where the raster one does. Fonts, their measures and
+// the glyph caches are the text engine's (CanvasText.h); the pixel rules are
+// shared with the browser (Raster.h, ChangedTiles.h).
 #include "platform/Canvas.h"
 
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
-#include <QRawFont>
-#include <QStaticText>
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <numbers>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/CanvasText.h"
+#include "platform/ChangedTiles.h"
+#include "platform/Raster.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -41,9 +36,7 @@ namespace platform {
 
 namespace {
 
-// Fonts are measured at 96 dpi, the resolution the layouts were made for,
-// whatever the display reports.
-constexpr int kDotsPerMeterAt96Dpi = 3780;
+using namespace raster;
 
 QRgb ToRgb(Color c) {
   return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
@@ -58,225 +51,11 @@ QString ToQString(const std::string& cp1252) {
 
 TextObserver textObserver = nullptr;
 
-void FixResolution(QImage& image) {
-  if (image.isNull()) return;
-  image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
-  image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+QRect ToQRect(const DirtyRect& r) {
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
-
-// Screen angle of a direction given with y downwards, counter-clockwise
-// from the positive x axis as the user sees it.
-double ScreenAngle(long long dx, long long dy) {
-  return std::atan2(double(-dy), double(dx));
-}
-
-double TurnFrom(double from, double to) {  // counter-clockwise, in [0, 2 pi)
-  const double turn = to - from;
-  return turn < 0 ? turn + 2 * std::numbers::pi : turn;
-}
-
-// Direct pixel access; x and y are checked by the caller.
-struct PixelRows {
-  uchar* bits;
-  qsizetype bytesPerLine;
-  int width;
-  QRgb* Row(long long y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
-  void Set(long long x, long long y, QRgb c) const { Row(y)[x] = c; }
-  void Fill(long long y, long long fromX, long long toX, QRgb c) const {
-    std::fill(Row(y) + fromX, Row(y) + toX + 1, c);
-  }
-};
-
-// Bresenham from a towards b without b itself. Pixel i along the major axis
-// (n steps) lies floor((2 i m + n - 1) / 2n) steps off it along the minor
-// axis (m steps): ties round towards the start, as in the classic loop.
-// The major axis is clipped to the image first, so a line far outside or
-// with huge coordinates costs no more than one across the image.
-void DrawLineInto(const PixelRows& rows, int width, int height, Point a, Point b, QRgb c) {
-  const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-  const bool steep = std::llabs(dy) > std::llabs(dx);
-  const long long n = steep ? std::llabs(dy) : std::llabs(dx);
-  if (n == 0) return;
-  const long long m = steep ? std::llabs(dx) : std::llabs(dy);
-  const long long major0 = steep ? a.y : a.x, minor0 = steep ? a.x : a.y;
-  const int majorStep = (steep ? dy : dx) < 0 ? -1 : 1, minorStep = (steep ? dx : dy) < 0 ? -1 : 1;
-  const long long majorSize = steep ? height : width, minorSize = steep ? width : height;
-
-  long long first = majorStep > 0 ? -major0 : major0 - (majorSize - 1);
-  long long last = majorStep > 0 ? majorSize - 1 - major0 : major0;
-  first = std::max(first, 0LL);
-  last = std::min(last, n - 1);
-  if (first > last) return;
-
-  // 2 i m reaches 2^65 for the longest lines: 128 bits for a clipped start
-  // only; a line starting inside the image starts at offset 0 with n - 1.
-  long long off = 0, rem = n - 1;
-  if (first > 0) {
-    const __int128 numerator = (__int128)2 * first * m + n - 1;
-    off = (long long)(numerator / (2 * n)), rem = (long long)(numerator % (2 * n));
-  }
-  for (long long i = first; i <= last; ++i) {
-    const long long major = major0 + majorStep * i, minor = minor0 + minorStep * off;
-    if (minor >= 0 && minor < minorSize) {
-      if (steep)
-        rows.Set(minor, major, c);
-      else
-        rows.Set(major, minor, c);
-    }
-    rem += 2 * m;
-    if (rem >= 2 * n) rem -= 2 * n, ++off;
-  }
-}
-
-// Half-open pixel rectangle of an ellipse, in 64 bits so that sums of
-// 32-bit coordinates cannot overflow.
-struct EllipseBox {
-  long long left, top, right, bottom;
-};
-
-// floor and ceil of values well inside the range of long long, inline.
-long long FloorToLong(double v) {
-  const long long t = (long long)v;  // towards zero
-  return t - (v < double(t));
-}
-long long CeilToLong(double v) {
-  const long long t = (long long)v;
-  return t + (v > double(t));
-}
-
-// The ellipse of box passes through the centres of its outermost pixels, so
-// its outline touches all four sides and never leaves the box (Qt's
-// drawEllipse spills out of flat rectangles). The outline samples the curve
-// once per column and once per row, which leaves no gaps at any slope, and
-// is mirrored four ways, so it is symmetric. inside(y, fromX, toX) gets the
-// rows of pixels whose centre lies strictly within the curve, outline(x, y)
-// the outline (some more than once); only pixels within clip, the inside
-// first. The cost grows with the visible rows and columns, not with the
-// ellipse.
-template <class Inside, class Outline>
-void RasterEllipse(const EllipseBox& box, const QRect& clip, Inside inside, Outline outline) {
-  const long long mirrorX = box.left + box.right - 1, mirrorY = box.top + box.bottom - 1;
-  const double cx = mirrorX / 2.0, cy = mirrorY / 2.0;
-  const double a = (box.right - box.left - 1) / 2.0, b = (box.bottom - box.top - 1) / 2.0;
-  const long long x0 = std::max<long long>(box.left, clip.left());
-  const long long x1 = std::min<long long>(box.right - 1, clip.right());
-  const long long y0 = std::max<long long>(box.top, clip.top());
-  const long long y1 = std::min<long long>(box.bottom - 1, clip.bottom());
-  if (a == 0 || b == 0) {  // one pixel wide or high: a straight line
-    for (long long y = y0; y <= y1; ++y)
-      for (long long x = x0; x <= x1; ++x) outline(x, y);
-    return;
-  }
-  auto plot = [&](long long x, long long y) {
-    if (x >= x0 && x <= x1 && y >= y0 && y <= y1) outline(x, y);
-  };
-  // A row and its mirror row lie exactly as far from the centre (their
-  // offsets are whole and half numbers), so one root serves both; likewise
-  // for columns. Each row gets its inside before its outline.
-  const auto row = [&](long long y, double half) {
-    const long long from = std::max(x0, FloorToLong(cx - half) + 1);
-    const long long to = std::min(x1, CeilToLong(cx + half) - 1);
-    if (from <= to) inside(y, from, to);
-    const long long x = FloorToLong(cx + half + 0.5);
-    plot(x, y), plot(mirrorX - x, y);
-  };
-  for (long long y = y0; y <= y1; ++y) {
-    const long long mirror = mirrorY - y;
-    if (mirror < y && mirror >= y0) continue;  // done with its mirror row
-    const double dy = (y - cy) / b, half = a * std::sqrt(std::max(0.0, 1 - dy * dy));
-    row(y, half);
-    if (mirror > y && mirror <= y1) row(mirror, half);
-  }
-  for (long long x = x0; x <= x1; ++x) {
-    const long long mirror = mirrorX - x;
-    if (mirror < x && mirror >= x0) continue;
-    const double dx = (x - cx) / a;
-    const auto y = CeilToLong(cy - b * std::sqrt(std::max(0.0, 1 - dx * dx)) - 0.5);
-    plot(x, y), plot(x, mirrorY - y);
-    if (mirror > x && mirror <= x1) plot(mirror, y), plot(mirror, mirrorY - y);
-  }
-}
-
-// Crossings of polygon edges with the centre lines of rows, grouped by row:
-// each the first pixel whose centre lies at or right of the crossing.
-struct Crossings {
-  std::vector<int> start;    // per row from the top: index of its first crossing
-  std::vector<long long> x;  // row by row
-};
-
-// Ceiling of n / d for d > 0 and |n|, d below 2^53: the quotient in double,
-// made exact by a step or two (faster than an integer division).
-long long CeilDiv(long long n, long long d) {
-  long long q = (long long)(double(n) / double(d));
-  while (q * d < n) ++q;
-  while ((q - 1) * d >= n) --q;
-  return q;
-}
-
-// Coordinates small enough for the exact integer fill below.
-bool FitsExactFill(const Point* points, int count) {
-  constexpr int kLimit = 1 << 24;  // keeps the products below 2^53
-  for (int i = 0; i < count; ++i)
-    if (std::abs((long long)points[i].x) > kLimit || std::abs((long long)points[i].y) > kLimit)
-      return false;
-  return true;
-}
-
-// Fills the pixels whose centre lies inside the polygon by the alternate
-// rule, in rows top to bottom - 1. Centre lines of rows pass between integer
-// vertices, never through one; a centre exactly on an edge belongs to the
-// pixels right of it, so polygons, like rectangles, leave out their right
-// and bottom edges.
-void FillPolygonInto(const PixelRows& rows, long long top, long long bottom, const Point* points,
-                     int count, QRgb c, Crossings& crossings) {
-  // Each edge covers the rows from its upper end to just above its lower end.
-  const auto forEachEdge = [&](auto visit) {
-    for (int i = 0; i < count; ++i) {
-      Point a = points[i], b = points[i + 1 < count ? i + 1 : 0];
-      if (a.y == b.y) continue;
-      if (a.y > b.y) std::swap(a, b);
-      const long long first = std::max<long long>(a.y, top);
-      const long long last = std::min<long long>(b.y, bottom);
-      if (first < last) visit(a, b, first, last);
-    }
-  };
-  // Counted first, so that the crossings land in their rows without a sort.
-  std::vector<int>& start = crossings.start;
-  start.assign(bottom - top + 1, 0);
-  forEachEdge([&](Point, Point, long long first, long long last) {
-    for (long long y = first; y < last; ++y) ++start[y - top + 1];
-  });
-  for (std::size_t row = 1; row < start.size(); ++row) start[row] += start[row - 1];
-  crossings.x.resize(start.back());
-  forEachEdge([&](Point a, Point b, long long first, long long last) {
-    const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-    for (long long y = first; y < last; ++y) {
-      // The crossing at y + 1/2, less the half pixel: n / (2 dy).
-      const long long n = (2LL * a.x - 1) * dy + (2 * (y - a.y) + 1) * dx;
-      crossings.x[start[y - top]++] = CeilDiv(n, 2 * dy);
-    }
-  });
-  // The filling pass moved each start to the next row's; row by row, a few
-  // crossings each, sorted in place; inside lies between the pairs.
-  const long long width = rows.width;
-  for (long long y = top, from = 0; y < bottom; ++y) {
-    const long long to = start[y - top];
-    long long* const xs = crossings.x.data();
-    for (long long k = from + 1; k < to; ++k)
-      for (long long j = k; j > from && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
-    for (long long k = from; k + 1 < to; k += 2) {
-      const long long left = std::max(xs[k], 0LL), right = std::min(xs[k + 1], width);
-      if (left < right) rows.Fill(y, left, right - 1, c);
-    }
-    from = to;
-  }
-}
-
-// The box of the ellipse inside (left, top)-(right, bottom), right and
-// bottom excluded, whichever way round the corners are given.
-EllipseBox EllipseBoxOf(int left, int top, int right, int bottom) {
-  return {std::min(left, right), std::min(top, bottom), std::max(left, right),
-          std::max(top, bottom)};
+DirtyRect FromQRect(const QRect& r) {
+  return r.isEmpty() ? DirtyRect{} : DirtyRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
 }  // namespace
@@ -293,74 +72,22 @@ struct Canvas::Impl {
   PenStyle penStyle = PenStyle::Solid;
   Color brushColor = MakeColor(255, 255, 255);
   BrushStyle brushStyle = BrushStyle::Solid;
-  std::string fontName = "MS Sans Serif";
-  int fontSize = 8;
-  bool fontBold = false;
   Color fontColor = MakeColor(0, 0, 0);
 
-  mutable bool fontStale = true;  // font attributes changed since ResolvedFont()
-  mutable QFont font;
-  mutable std::optional<QFontMetrics> metrics;
-  // The font's measures the texts are placed by, asked of Qt once per font.
-  struct Measures {
-    int ascent, descent, height, maxWidth;
-  };
-  mutable Measures measures{};
+  TextEngine text;
   bool painterFontStale = true;
 
-  // Texts measured in the current font, and laid out once they come a
-  // second time: the frames redraw the same labels over and over, and
-  // laying out costs far more than drawing.
-  struct LaidOut {
-    int advance;
-    int uses = 0;
-    std::optional<QStaticText> text;
-  };
-  mutable std::unordered_map<std::string, LaidOut> laidOut;
-  static constexpr std::size_t kLaidOutLimit = 1024;
-
-  // In a fixed-pitch font with whole-pixel advances a text is its
-  // characters side by side: texts that change every frame (the read-outs)
-  // are put together from the glyphs of their bytes, without shaping.
-  // Per byte: its glyph and advance, once looked up; a byte without a glyph
-  // of its own (fallback font, control or format character) is shaped.
-  struct Cell {
-    enum class Kind : std::uint8_t { Unknown, Glyph, Shaped } kind = Kind::Unknown;
-    quint32 glyph = 0;
-    int advance = 0;
-  };
-  // The pixels a cell's glyph sets, as Qt draws it at a whole-pixel pen
-  // position: runs of columns per row, relative to the pen on the baseline.
-  // Drawing them is exact only for glyphs Qt sets in the pen's colour alone
-  // (no antialiasing); a glyph found otherwise keeps being drawn by Qt. The
-  // read-outs change every frame, and Qt's text machinery costs far more
-  // than their few hundred pixels.
-  struct GlyphRun {
-    int dy, fromX, toX;  // toX excluded
-  };
-  struct Mask {
-    enum class Kind : std::uint8_t { Unknown, Exact, ByQt } kind = Kind::Unknown;
-    std::vector<GlyphRun> runs;
-  };
-  mutable std::array<Mask, 256> masks;
-  mutable bool cellsPossible = false;  // the font is fixed-pitch
-  mutable QRawFont rawFont;
-  mutable std::array<Cell, 256> cells;
-  std::vector<quint32> glyphs;       // reused by TextOut
-  std::vector<QPointF> glyphPlaces;  // reused by TextOut
-
-  DirtyRect dirty;
-  // The changed area in tiles of TileSize square pixels, row by row; sized
-  // to the image on first use.
-  static constexpr int TileSize = 32;
-  std::vector<std::uint8_t> tiles;
-  int tilesX = 0, tilesY = 0;
+  ChangedTiles changes;
   std::vector<QPoint> polygonPoints;  // reused by Polygon
   Crossings crossings;                // reused by Polygon
 
-  explicit Impl(QImage* img) : image(img) { FixResolution(*image); }
+  explicit Impl(QImage* img) : image(img), text(img, nullptr) { FixResolution(*image); }
   Impl(QPaintDevice* device, int width, int height)
-      : image(nullptr), vector(device), vectorWidth(width), vectorHeight(height) {}
+      : image(nullptr),
+        vector(device),
+        vectorWidth(width),
+        vectorHeight(height),
+        text(nullptr, device) {}
 
   int W() const { return vector ? vectorWidth : image->width(); }
   int H() const { return vector ? vectorHeight : image->height(); }
@@ -378,228 +105,31 @@ struct Canvas::Impl {
     return painter;
   }
 
-  const QFontMetrics& Metrics() const {
-    if (fontStale) {
-      font = QFont(ToQString(fontName));
-      const bool courier =
-          ToQString(fontName).compare(QStringLiteral("Courier"), Qt::CaseInsensitive) == 0;
-      if (courier) {
-        font.setStyleHint(QFont::TypeWriter);
-        font.setFixedPitch(true);
-      }
-      font.setPointSize(std::max(fontSize, 1));
-      font.setBold(fontBold);
-      font.setStyleStrategy(QFont::NoAntialias);
-      font.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances
-      if (courier && !QFontInfo(font).fixedPitch())
-        font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-      // A null image has no resolution of its own; Qt then uses the screen's.
-      QPaintDevice* device = vector ? vector : image->isNull() ? nullptr : image;
-      metrics.emplace(font, device);
-      measures = {metrics->ascent(), metrics->descent(), metrics->height(), metrics->maxWidth()};
-      laidOut.clear();
-      cells.fill(Cell{});
-      masks.fill(Mask{});
-      cellsPossible = QFontInfo(font).fixedPitch();
-      rawFont = cellsPossible ? QRawFont::fromFont(font) : QRawFont();
-      cellsPossible = cellsPossible && rawFont.isValid();
-      fontStale = false;
-    }
-    return *metrics;
-  }
-
-  const Measures& Measured() const {
-    Metrics();
-    return measures;
-  }
-
-  const Cell& CellOf(unsigned char byte) const {
-    Cell& c = cells[byte];
-    if (c.kind != Cell::Kind::Unknown) return c;
-    c.kind = Cell::Kind::Shaped;
-    const QString s = ToQString(std::string(1, char(byte)));
-    if (s.size() != 1 || !s[0].isPrint() || s[0].isSpace() != (s[0] == u' ')) return c;
-    const QList<quint32> index = rawFont.glyphIndexesForString(s);
-    if (index.size() != 1 || index[0] == 0) return c;
-    const QList<QPointF> advance = rawFont.advancesForGlyphIndexes(index);
-    const qreal x = advance.value(0).x();
-    if (advance.size() != 1 || x != std::round(x) || x != metrics->horizontalAdvance(s)) return c;
-    c = {Cell::Kind::Glyph, index[0], int(x)};
-    return c;
-  }
-
-  // The glyph of a cell drawn by Qt twice, dark on light and light on dark,
-  // into an image of its own: exact when both set the same pixels, each in
-  // the pen's colour and nothing else.
-  const Mask& MaskOf(unsigned char byte) {
-    Mask& m = masks[byte];
-    if (m.kind != Mask::Kind::Unknown) return m;
-    m.kind = Mask::Kind::ByQt;
-    const Measures& fm = Measured();
-    const int margin = fm.maxWidth + fm.height;
-    const QPoint pen(margin, margin + fm.ascent);
-    const QSize size(2 * margin + cells[byte].advance, 2 * margin + fm.height);
-    const quint32 glyph = cells[byte].glyph;
-    const QPointF place(pen);
-    const auto render = [&](QRgb background, QRgb ink) {
-      QImage scratch(size, QImage::Format_RGB32);
-      FixResolution(scratch);
-      scratch.fill(background);
-      QPainter p(&scratch);
-      p.setRenderHint(QPainter::Antialiasing, false);
-      p.setRenderHint(QPainter::TextAntialiasing, false);
-      p.setFont(font);
-      p.setPen(QColor(ink));
-      QGlyphRun run;
-      run.setRawFont(rawFont);
-      run.setRawData(&glyph, &place, 1);
-      p.drawGlyphRun(QPointF(0, 0), run);
-      return scratch;
-    };
-    constexpr QRgb kDark = 0xff000000, kLight = 0xffffffff;
-    const QImage dark = render(kLight, kDark), light = render(kDark, kLight);
-    std::vector<GlyphRun> runs;
-    for (int y = 0; y < size.height(); ++y) {
-      const QRgb* d = reinterpret_cast<const QRgb*>(dark.constScanLine(y));
-      const QRgb* l = reinterpret_cast<const QRgb*>(light.constScanLine(y));
-      const auto set = [&](int x) { return d[x] == kDark && l[x] == kLight; };
-      for (int x = 0; x < size.width();) {
-        if (!set(x)) {
-          if (d[x] != kLight || l[x] != kDark) return m;  // another colour: not a plain mask
-          ++x;
-          continue;
-        }
-        const int from = x;
-        while (x < size.width() && set(x)) ++x;
-        runs.push_back({y - pen.y(), from - pen.x(), x - pen.x()});
-      }
-    }
-    // A glyph touching the scratch image's border may reach beyond it.
-    for (const GlyphRun& r : runs)
-      if (r.dy + pen.y() == 0 || r.dy + pen.y() == size.height() - 1 || r.fromX + pen.x() == 0 ||
-          r.toX + pen.x() == size.width())
-        return m;
-    m.runs = std::move(runs);
-    m.kind = Mask::Kind::Exact;
-    return m;
-  }
-
-  // Draws a text put together from cells with their masks, drawn getting
-  // the box of the pixels set; false, with nothing drawn, where one cell's
-  // glyph needs Qt.
-  bool DrawCellsByMask(const std::string& text, int x, long long baseline, QRect& drawn) {
-    for (const char ch : text)
-      if (MaskOf(static_cast<unsigned char>(ch)).kind != Mask::Kind::Exact) return false;
-    const PixelRows rows = Rows();
-    const QRgb ink = ToRgb(fontColor);
-    const long long width = W(), height = H();
-    long long at = x;
-    for (const char ch : text) {
-      const unsigned char byte = static_cast<unsigned char>(ch);
-      for (const GlyphRun& r : masks[byte].runs) {
-        const long long y = baseline + r.dy;
-        const long long from = std::max(at + r.fromX, 0LL), to = std::min(at + r.toX, width);
-        if (y < 0 || y >= height || from >= to) continue;
-        rows.Fill(y, from, to - 1, ink);
-        drawn |= QRect(int(from), int(y), int(to - from), 1);
-      }
-      at += cells[byte].advance;
-    }
-    return true;
-  }
-
-  // The width of text put together from its cells, or -1 where one byte
-  // needs shaping.
-  int CellsWidth(const std::string& text) const {
-    Metrics();
-    if (!cellsPossible) return -1;
-    int width = 0;
-    for (const char ch : text) {
-      const Cell& c = CellOf(static_cast<unsigned char>(ch));
-      if (c.kind != Cell::Kind::Glyph) return -1;
-      width += c.advance;
-    }
-    return width;
-  }
-
-  LaidOut& Layout(const std::string& text) const {
-    const QFontMetrics& fm = Metrics();
-    if (const auto found = laidOut.find(text); found != laidOut.end()) return found->second;
-    if (laidOut.size() >= kLaidOutLimit) laidOut.clear();
-    return laidOut.emplace(text, LaidOut{fm.horizontalAdvance(ToQString(text)), 0, std::nullopt})
-        .first->second;
-  }
-
   void SetPainterFont() {
-    Metrics();
-    if (painterFontStale) painter.setFont(font);
+    text.Metrics();
+    if (painterFontStale) painter.setFont(text.font);
     painterFontStale = false;
   }
 
   void FontChanged() {
-    fontStale = true;
+    text.Changed();
     painterFontStale = true;
   }
 
   PixelRows Rows() { return {image->bits(), image->bytesPerLine(), image->width()}; }
+  // Rows for reading only: constBits never detaches a shared image.
+  PixelRows SourceRows() const {
+    return {const_cast<uchar*>(image->constBits()), image->bytesPerLine(), image->width()};
+  }
 
   // The part of a half-open rectangle inside the image.
   QRect Clip(long long left, long long top, long long right, long long bottom) const {
-    left = std::max(left, 0LL);
-    top = std::max(top, 0LL);
-    right = std::min(right, (long long)W());
-    bottom = std::min(bottom, (long long)H());
-    if (right <= left || bottom <= top) return {};
-    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+    return ToQRect(ClipToImage(left, top, right, bottom, W(), H()));
   }
 
-  void Touch(const QRect& r) {
-    if (r.isEmpty()) return;
-    TouchTiles(r);
-    TouchBox(r);
-  }
-
-  void TouchBox(const QRect& r) {
-    if (dirty.Empty()) {
-      dirty = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-      return;
-    }
-    dirty.left = std::min(dirty.left, r.left());
-    dirty.top = std::min(dirty.top, r.top());
-    dirty.right = std::max(dirty.right, r.right() + 1);
-    dirty.bottom = std::max(dirty.bottom, r.bottom() + 1);
-  }
-
-  // r lies inside the image; a vector device has no tiles to present.
-  void TouchTiles(const QRect& r) {
-    const int across = (W() + TileSize - 1) / TileSize;
-    const int down = (H() + TileSize - 1) / TileSize;
-    if (across != tilesX || down != tilesY) {
-      tilesX = across, tilesY = down;
-      tiles.assign(std::size_t(tilesX) * tilesY, 0);
-    }
-    const int x0 = r.left() / TileSize, x1 = r.right() / TileSize;
-    for (int ty = r.top() / TileSize; ty <= r.bottom() / TileSize; ++ty)
-      std::fill_n(tiles.begin() + std::ptrdiff_t(ty) * tilesX + x0, x1 - x0 + 1, 1);
-  }
-
-  // A line's pixels lie within half a pixel of the straight line from a to
-  // b: boxes around short pieces of it, widened by two pixels, hold them.
-  // Tiles only: the box around all of it is the caller's.
-  void TouchLineTiles(Point a, Point b) {
-    constexpr long long kPiece = TileSize, kMostPieces = 128, kMargin = 2;
-    const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-    const long long pieces =
-        std::clamp(std::max(std::llabs(dx), std::llabs(dy)) / kPiece, 1LL, kMostPieces);
-    long long px = a.x, py = a.y;
-    for (long long k = 1; k <= pieces; ++k) {
-      const long long qx = a.x + dx * k / pieces, qy = a.y + dy * k / pieces;
-      const QRect piece = Clip(std::min(px, qx) - kMargin, std::min(py, qy) - kMargin,
-                               std::max(px, qx) + 1 + kMargin, std::max(py, qy) + 1 + kMargin);
-      if (!piece.isEmpty()) TouchTiles(piece);
-      px = qx, py = qy;
-    }
-  }
+  void Touch(const QRect& r) { changes.Touch(FromQRect(r), W(), H()); }
+  void TouchBox(const QRect& r) { changes.TouchBox(FromQRect(r)); }
+  void TouchLineTiles(Point a, Point b) { changes.TouchLineTiles(a, b, W(), H()); }
 
   QRect BoundsOf(const Point* points, int count, int extra) const {
     long long l = points[0].x, t = points[0].y, r = l, b = t;
@@ -691,40 +221,40 @@ Color Canvas::FontColor() const {
   return impl_->fontColor;
 }
 std::string Canvas::FontName() const {
-  return impl_->fontName;
+  return impl_->text.fontName;
 }
 int Canvas::FontSize() const {
-  return impl_->fontSize;
+  return impl_->text.fontSize;
 }
 bool Canvas::FontBold() const {
-  return impl_->fontBold;
+  return impl_->text.fontBold;
 }
 
 void Canvas::SetFontName(const std::string& name) {
-  if (name == impl_->fontName) return;
-  impl_->fontName = name;
+  if (name == impl_->text.fontName) return;
+  impl_->text.fontName = name;
   impl_->FontChanged();
 }
 
 void Canvas::SetFontSize(int points) {
-  if (points == impl_->fontSize) return;
-  impl_->fontSize = points;
+  if (points == impl_->text.fontSize) return;
+  impl_->text.fontSize = points;
   impl_->FontChanged();
 }
 
 void Canvas::SetFontBold(bool bold) {
-  if (bold == impl_->fontBold) return;
-  impl_->fontBold = bold;
+  if (bold == impl_->text.fontBold) return;
+  impl_->text.fontBold = bold;
   impl_->FontChanged();
 }
 
 int Canvas::TextWidth(const std::string& text) const {
-  const int cells = impl_->CellsWidth(text);
-  return cells >= 0 ? cells : impl_->Layout(text).advance;
+  const int cells = impl_->text.CellsWidth(text);
+  return cells >= 0 ? cells : impl_->text.Layout(text).advance;
 }
 
 int Canvas::TextHeight(const std::string&) const {
-  const Impl::Measures& fm = impl_->Measured();
+  const TextEngine::Measures& fm = impl_->text.Measured();
   return fm.ascent + fm.descent;
 }
 
@@ -736,10 +266,10 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
   if (textObserver != nullptr) textObserver(text);
   // Over a vector device a text stays one text element.
-  const int cellsWidth = impl_->vector ? -1 : impl_->CellsWidth(text);
-  Impl::LaidOut* const laid = cellsWidth >= 0 ? nullptr : &impl_->Layout(text);
+  const int cellsWidth = impl_->vector ? -1 : impl_->text.CellsWidth(text);
+  TextEngine::LaidOut* const laid = cellsWidth >= 0 ? nullptr : &impl_->text.Layout(text);
   const int advance = laid ? laid->advance : cellsWidth;
-  const Impl::Measures& fm = impl_->Measured();
+  const TextEngine::Measures& fm = impl_->text.Measured();
   const long long baseline = (long long)y + fm.ascent;
   const QRect cell = impl_->Clip(x, y, (long long)x + advance, baseline + fm.descent);
   // Glyphs may reach beyond the cell (bearings, bold strokes, accents): a
@@ -757,7 +287,8 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
       for (int row = cell.top(); row <= cell.bottom(); ++row)
         rows.Fill(row, cell.left(), cell.right(), c);
     }
-    if (QRect drawn; impl_->DrawCellsByMask(text, x, baseline, drawn)) {
+    if (QRect drawn; impl_->text.DrawCellsByMask(
+            impl_->Rows(), Width(), Height(), ToRgb(impl_->fontColor), text, x, baseline, drawn)) {
       impl_->Touch(background ? drawn | cell : drawn);
       return;
     }
@@ -767,18 +298,19 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   impl_->SetPainterFont();
   p.setPen(QColor(ToRgb(impl_->fontColor)));
   if (!laid) {
-    impl_->glyphs.clear();
-    impl_->glyphPlaces.clear();
+    impl_->text.glyphs.clear();
+    impl_->text.glyphPlaces.clear();
     qreal at = x;
     for (const char ch : text) {
-      const Impl::Cell& c = impl_->cells[static_cast<unsigned char>(ch)];
-      impl_->glyphs.push_back(c.glyph);
-      impl_->glyphPlaces.emplace_back(at, qreal(baseline));
+      const TextEngine::Cell& c = impl_->text.cells[static_cast<unsigned char>(ch)];
+      impl_->text.glyphs.push_back(c.glyph);
+      impl_->text.glyphPlaces.emplace_back(at, qreal(baseline));
       at += c.advance;
     }
     QGlyphRun run;
-    run.setRawFont(impl_->rawFont);
-    run.setRawData(impl_->glyphs.data(), impl_->glyphPlaces.data(), int(impl_->glyphs.size()));
+    run.setRawFont(impl_->text.rawFont);
+    run.setRawData(impl_->text.glyphs.data(), impl_->text.glyphPlaces.data(),
+                   int(impl_->text.glyphs.size()));
     p.drawGlyphRun(QPointF(0, 0), run);
   } else if (impl_->vector) {
     p.drawText(QPoint(x, int(baseline)), ToQString(text));
@@ -790,7 +322,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   } else {
     laid->text.emplace(ToQString(text));
     laid->text->setTextFormat(Qt::PlainText);
-    laid->text->prepare(QTransform(), impl_->font);
+    laid->text->prepare(QTransform(), impl_->text.font);
     p.drawStaticText(QPoint(x, y), *laid->text);
   }
   impl_->Touch(glyphs);
@@ -878,15 +410,9 @@ void Canvas::EllipsePart(int left, int top, int right, int bottom, const DirtyRe
     impl_->Touch(touched);
     return;
   }
-  const PixelRows rows = impl_->Rows();
   const QRgb inside = ToRgb(impl_->brushColor);
   const QRgb outline = pen ? ToRgb(impl_->penColor) : inside;  // without a pen the same shape
-  RasterEllipse(
-      box, touched,
-      [&](long long y, long long from, long long to) {
-        if (brush) rows.Fill(y, from, to, inside);
-      },
-      [&](long long x, long long y) { rows.Set(x, y, outline); });
+  DrawEllipseInto(impl_->Rows(), box, FromQRect(touched), brush, inside, outline);
   impl_->Touch(touched);
 }
 
@@ -896,29 +422,16 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
   const EllipseBox box = EllipseBoxOf(left, top, right, bottom);
   const QRect touched = impl_->Clip(box.left, box.top, box.right, box.bottom);
   if (touched.isEmpty()) return;
-  // Directions from the box's centre, in doubled coordinates so that the
-  // centre and the pixel centres (x + 1/2) are whole numbers. Selecting
-  // pixels by direction cuts the ellipse where the rays do.
-  const long long sumX = box.left + box.right, sumY = box.top + box.bottom;
-  const double start = ScreenAngle(2LL * startX - sumX, 2LL * startY - sumY);
-  const double span = TurnFrom(start, ScreenAngle(2LL * endX - sumX, 2LL * endY - sumY));
-  const bool full = span == 0;  // equal rays
+  const ArcAngles arc = ArcAnglesOf(box, startX, startY, endX, endY);
   if (impl_->vector) {
     constexpr double kSixteenthsPerRadian = 16 * 180 / std::numbers::pi;
-    const int span16 = full ? 16 * 360 : int(std::lround(span * kSixteenthsPerRadian));
+    const int span16 = arc.full ? 16 * 360 : int(std::lround(arc.span * kSixteenthsPerRadian));
     impl_->VectorPainter(true, false)
-        .drawArc(Impl::CentreBox(box), int(std::lround(start * kSixteenthsPerRadian)), span16);
+        .drawArc(Impl::CentreBox(box), int(std::lround(arc.start * kSixteenthsPerRadian)), span16);
     impl_->Touch(touched);
     return;
   }
-  const PixelRows rows = impl_->Rows();
-  const QRgb c = ToRgb(impl_->penColor);
-  RasterEllipse(
-      box, touched, [](long long, long long, long long) {},
-      [&](long long x, long long y) {
-        if (full || TurnFrom(start, ScreenAngle(2 * x + 1 - sumX, 2 * y + 1 - sumY)) <= span)
-          rows.Set(x, y, c);
-      });
+  DrawArcInto(impl_->Rows(), box, FromQRect(touched), arc, ToRgb(impl_->penColor));
   impl_->Touch(touched);
 }
 
@@ -953,27 +466,10 @@ void Canvas::CopyRect(int destX, int destY, const Canvas& source, int srcX, int 
                              (long long)to.y() + from.height()));
     return;
   }
-  QImage& dst = *impl_->image;
-  long long dx = destX, dy = destY, sx = srcX, sy = srcY, w = width, h = height;
-  // Clip to both images, moving source and destination corners together.
-  auto clipAxis = [](long long& d, long long& s, long long& n, long long dSize, long long sSize) {
-    const long long shift = std::max({0LL, -d, -s});
-    d += shift, s += shift, n -= shift;
-    n = std::min({n, dSize - d, sSize - s});
-  };
-  clipAxis(dx, sx, w, dst.width(), src.width());
-  clipAxis(dy, sy, h, dst.height(), src.height());
-  if (w <= 0 || h <= 0) return;
-  uchar* dstBits = dst.bits();  // before constBits: the same memory when copying within one image
-  const uchar* srcBits = src.constBits();
-  const qsizetype dstLine = dst.bytesPerLine(), srcLine = src.bytesPerLine();
-  const bool upwards = &dst == &src && dy > sy;  // overlapping rows: copy the last first
-  for (long long i = 0; i < h; ++i) {
-    const long long row = upwards ? h - 1 - i : i;
-    std::memmove(dstBits + (dy + row) * dstLine + dx * 4, srcBits + (sy + row) * srcLine + sx * 4,
-                 size_t(w) * 4);
-  }
-  impl_->Touch(QRect(int(dx), int(dy), int(w), int(h)));
+  const PixelRows dst = impl_->Rows();  // before the source's: the same memory within one image
+  const DirtyRect copied = CopyPixels(dst, Height(), source.impl_->SourceRows(), source.Height(),
+                                      destX, destY, srcX, srcY, width, height);
+  impl_->Touch(ToQRect(copied));
 }
 
 int Canvas::Width() const {
@@ -992,44 +488,15 @@ RawPixel* Canvas::RowForWriting(int y, int left, int right) {
 }
 
 DirtyRect Canvas::TakeDirty() {
-  const DirtyRect taken = impl_->dirty;
-  impl_->dirty = {};
-  std::fill(impl_->tiles.begin(), impl_->tiles.end(), 0);
-  return taken;
+  return impl_->changes.Take();
 }
 
 bool Canvas::HasChanges() const {
-  return !impl_->dirty.Empty();
+  return impl_->changes.HasChanges();
 }
 
 std::vector<DirtyRect> Canvas::TakeDirtyAreas() {
-  std::vector<DirtyRect> areas;
-  if (impl_->dirty.Empty()) return areas;
-  constexpr int T = Impl::TileSize;
-  const int width = Width(), height = Height();
-  for (int ty = 0; ty < impl_->tilesY; ++ty) {
-    const std::uint8_t* row = impl_->tiles.data() + std::size_t(ty) * impl_->tilesX;
-    for (int tx = 0; tx < impl_->tilesX;) {
-      if (!row[tx]) {
-        ++tx;
-        continue;
-      }
-      const int from = tx;
-      while (tx < impl_->tilesX && row[tx]) ++tx;
-      const DirtyRect run{from * T, ty * T, std::min(tx * T, width),
-                          std::min((ty + 1) * T, height)};
-      // A run under an area of the same columns extends it downwards.
-      const auto above = std::find_if(areas.begin(), areas.end(), [&](const DirtyRect& a) {
-        return a.left == run.left && a.right == run.right && a.bottom == run.top;
-      });
-      if (above != areas.end())
-        above->bottom = run.bottom;
-      else
-        areas.push_back(run);
-    }
-  }
-  TakeDirty();
-  return areas;
+  return impl_->changes.TakeAreas(Width(), Height());
 }
 
 QImage* Canvas::Image() const {
@@ -1043,7 +510,7 @@ void Canvas::ReplaceImage(QImage image) {
   *impl_->image = std::move(image);
   FixResolution(*impl_->image);
   impl_->FontChanged();
-  impl_->dirty = {};
+  impl_->changes.Take();
   impl_->Touch(impl_->image->rect());
 }
 

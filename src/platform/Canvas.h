@@ -15,8 +15,14 @@
 #include <string>
 #include <vector>
 
+#if defined(__EMSCRIPTEN__)
+namespace platform {
+struct PixelImage;  // the browser backend's screen and bitmap images
+}
+#else
 class QImage;
 class QPaintDevice;
+#endif
 
 namespace platform {
 
@@ -68,10 +74,14 @@ void ObserveTexts(TextObserver observer);  // nullptr: none
 
 class Canvas {
  public:
+#if defined(__EMSCRIPTEN__)
+  explicit Canvas(PixelImage* image);  // draws into image, which must outlive the canvas
+#else
   explicit Canvas(QImage* image);  // draws into image, which must outlive the canvas
   // Platform layer only: draws onto a vector device of width x height pixels
   // at 96 dpi, which must outlive the canvas; EndVector completes it.
   Canvas(QPaintDevice* device, int width, int height);
+#endif
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -128,12 +138,18 @@ class Canvas {
   // The same as a few rectangles of whole tiles (clipped to the image), far
   // less than the box around a line or around things far apart.
   std::vector<DirtyRect> TakeDirtyAreas();
+#if defined(__EMSCRIPTEN__)
+  PixelImage* Image() const;  // platform layer only
+  // Platform layer only: new contents or a new size; all of it counts as changed.
+  void ReplaceImage(PixelImage image);
+#else
   QImage* Image() const;  // platform layer only
 
   // Platform layer only: the one safe way to give *Image() new contents or a
   // new size (assigning to the image while its painter is open would leave
   // the painter on freed memory). The whole new image counts as changed.
   void ReplaceImage(QImage image);
+#endif
   bool IsVector() const;
   void EndVector();  // platform layer only: closes the vector device's painter
 

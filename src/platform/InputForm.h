@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#if !defined(__EMSCRIPTEN__)
 class QDialog;
+#endif
 
 namespace platform {
 
@@ -65,7 +67,9 @@ class InputForm {
 
   void ShowModal();  // returns when the form closes
 
+#if !defined(__EMSCRIPTEN__)
   QDialog* Dialog() const;  // platform layer and tests only
+#endif
 
  private:
   struct Impl;

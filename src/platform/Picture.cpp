@@ -8,42 +8,51 @@
 #include <QImage>
 #include <QImageReader>
 #include <QStandardPaths>
-#include <cerrno>
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <new>
 
-#include "platform/Runtime.h"
+#include "platform/PictureBytes.h"
 
 namespace platform {
 
-PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err) {
+PictureLoad LoadPicture(const std::string& fileName, Picture& picture, int& err, int fitWidth,
+                        int fitHeight) {
   // Read here under the name's own bytes: Qt's file names must be valid UTF-8.
-  std::error_code ec;
-  const auto status = std::filesystem::status(fileName, ec);
-  if (std::filesystem::is_directory(status)) {
-    err = EISDIR;
-    return PictureLoad::CannotOpen;
-  }
-  // A device or a pipe would be read without end.
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    return PictureLoad::NotAPicture;
-  errno = 0;
-  std::FILE* f = std::fopen(fileName.c_str(), "rb");
-  if (f == nullptr) {
-    err = errno != 0 ? errno : ENOENT;
-    return PictureLoad::CannotOpen;
-  }
-  QByteArray data;
-  err = ReadToEnd(f, data);
-  std::fclose(f);
-  if (err != 0) return PictureLoad::CannotOpen;
+  std::string bytes;
+  if (const PictureLoad read = ReadPictureBytes(fileName, bytes, err); read != PictureLoad::Done)
+    return read;
+  QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
+  // The size from the file's header, before anything is decoded.
   const QSize size = reader.size();
+  QSize wanted = size;
+  if (size.isValid() && fitWidth > 0 && fitHeight > 0 &&
+      (size.width() > fitWidth || size.height() > fitHeight)) {
+    wanted = size.scaled(fitWidth, fitHeight, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    reader.setScaledSize(wanted);
+  }
+  // Qt refuses to decode more than its allocation limit (128 MB: a map of
+  // 8192 x 4096 pixels); here the limit is what this picture needs. Most
+  // formats decode the whole picture and scale it after; JPEG decodes at
+  // most twice the size wanted in each direction.
+  const long long whole = size.isValid() ? 1LL * size.width() * size.height() : 0;
+  const long long pixels =
+      reader.format() == "jpeg" ? std::min(whole, 4LL * wanted.width() * wanted.height()) : whole;
+  if (pixels > MostDecodedPixels) {
+    picture = Picture{};
+    picture.Width = size.width();
+    picture.Height = size.height();
+    return PictureLoad::TooLarge;
+  }
+  const int defaultLimit = QImageReader::allocationLimit();
+  constexpr long long MiB = 1 << 20;
+  QImageReader::setAllocationLimit(
+      std::max<int>(defaultLimit, static_cast<int>(pixels * 4 / MiB + 1)));
   const QImage image = reader.read();
+  QImageReader::setAllocationLimit(defaultLimit);
   if (image.isNull()) {
     // A picture that says its size but finds no memory for it is no bad picture.
     if (size.isValid() && QImage(size, QImage::Format_RGB32).isNull()) throw std::bad_alloc();

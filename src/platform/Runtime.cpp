@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if !defined(__EMSCRIPTEN__)
 #include <QCoreApplication>
 #include <QFile>
+#endif
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -22,15 +24,21 @@ namespace platform {
 
 namespace {
 std::vector<std::string> arguments;
-}
+bool standardOutputWasClosed = false;
+}  // namespace
 
 void OpenClosedStandardStreams() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == 1) standardOutputWasClosed = true;
     // The lowest free number is the closed one.
     const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
     if (opened != fd && opened >= 0) ::close(opened);
   }
+}
+
+bool StandardOutputWasClosed() {
+  return standardOutputWasClosed;
 }
 
 void SetCommandLine(int argc, char** argv) {
@@ -43,8 +51,10 @@ const std::vector<std::string>& Arguments() {
 }
 
 std::string ExecutablePath() {
+#if !defined(__EMSCRIPTEN__)
   if (QCoreApplication::instance() != nullptr)
     return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+#endif
   if (arguments.empty()) return {};
   std::error_code ec;
   return std::filesystem::absolute(arguments[0], ec).string();
@@ -126,6 +136,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileNam
   return lines;
 }
 
+#if !defined(__EMSCRIPTEN__)  // the browser's clock and waits are its backend's
 double MonotonicMs() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
@@ -149,6 +160,7 @@ void SleepUntilMs(double monotonicMs) {
                                 steady_clock::duration(1));
 #endif
 }
+#endif
 
 // German texts of our own for the errors a user meets with files; any other
 // is named by its number, never by the system's English text.

@@ -26,6 +26,9 @@ class Error : public std::runtime_error {
 // before anything else opens a file: a descriptor opened later would take
 // their numbers, and a warning meant for standard error would go into it.
 void OpenClosedStandardStreams();
+// Whether OpenClosedStandardStreams found standard output closed: what is
+// written there now goes to /dev/null, unseen.
+bool StandardOutputWasClosed();
 
 void SetCommandLine(int argc, char** argv);   // called once by main
 const std::vector<std::string>& Arguments();  // argument 0 first, the bytes as they came

@@ -4,12 +4,45 @@
 // application object exists, and QCoreApplication::translate needs one.
 #include "platform/Translate.h"
 
-#include <QTranslator>
 #include <memory>
+#if defined(__EMSCRIPTEN__)
+#include <cstring>
+
+#include "platform-web/Catalogue.h"
+#else
+#include <QTranslator>
+#endif
 
 #include "platform/Text.h"
 
 namespace platform {
+
+#if defined(__EMSCRIPTEN__)
+
+// The browser build has the English texts baked in as a table.
+namespace {
+bool english = false;
+std::string language = "de";
+}  // namespace
+
+bool SetLanguage(const std::string& name) {
+  if (name != "de" && name != "en") return false;
+  english = name == "en";
+  language = name;
+  return true;
+}
+
+std::string Tr(const char* context, const char* source) {
+  if (english)
+    for (int i = 0; i < catalogue::EntryCount; ++i) {
+      const catalogue::Entry& e = catalogue::Entries[i];
+      if (std::strcmp(e.source, source) == 0 && std::strcmp(e.context, context) == 0)
+        return e.translation;
+    }
+  return source;
+}
+
+#else
 
 namespace {
 std::unique_ptr<QTranslator> catalogue;  // null: the German sources
@@ -29,16 +62,18 @@ bool SetLanguage(const std::string& name) {
   return true;
 }
 
-const std::string& Language() {
-  return language;
-}
-
 std::string Tr(const char* context, const char* source) {
   if (catalogue) {
     const QString text = catalogue->translate(context, source);
     if (!text.isEmpty()) return text.toStdString();
   }
   return source;
+}
+
+#endif
+
+const std::string& Language() {
+  return language;
 }
 
 std::string Arg(const std::string& text, std::initializer_list<std::string> values) {

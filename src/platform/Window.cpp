@@ -31,6 +31,7 @@
 #include <utility>
 
 #include "platform/Application.h"
+#include "platform/KeyDelivery.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
@@ -79,24 +80,6 @@ int VirtualKeyOf(int key) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return vk::F1 + (key - Qt::Key_F1);
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
   return 0;
-}
-
-bool IsSpecialKey(int virtualKey) {
-  return (virtualKey >= vk::PageUp && virtualKey <= vk::Down) || virtualKey == vk::Insert ||
-         virtualKey == vk::Delete || (virtualKey >= vk::F1 && virtualKey <= vk::F12);
-}
-
-// Runs an event handler; an error escaping it is reported, never passed to
-// Qt. Memory that ran out ends the program.
-template <typename F>
-void Guarded(F&& f) {
-  try {
-    f();
-  } catch (const std::bad_alloc&) {
-    HaltOutOfMemory();
-  } catch (const std::exception& e) {
-    ReportError(e.what());
-  }
 }
 
 // A canvas or window buffer of that size could not be had.
@@ -289,24 +272,14 @@ class DisplayForm : public QWidget {
 
   void keyPressEvent(QKeyEvent* e) override {
     WakeTimer();
-    const int virtualKey = VirtualKeyOf(e->key());
-    const ShiftState shift = ShiftOf(e->modifiers());
-    Guarded([&] {
-      if (virtualKey != 0 && handlers.onKeyDown) handlers.onKeyDown(virtualKey, shift);
-    });
-    int code = 0;
-    if ((shift & CtrlKey) && !(shift & AltKey) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
-      code = e->key() - Qt::Key_A + 1;  // Ctrl+letter types a control character
-    else if (e->key() == Qt::Key_Backtab)
-      code = '\t';  // Shift+Tab types a tab, as Tab does
-    else if (!e->text().isEmpty() && !IsSpecialKey(virtualKey))
-      code = static_cast<unsigned char>(Utf8ToCp1252(e->text().left(1).toStdString())[0]);
-    if (code != 0) {  // a key that types NUL (Ctrl+Space, Ctrl+2, Ctrl+@) types nothing
-      char ch = static_cast<char>(code);
-      Guarded([&] {
-        if (handlers.onKeyPress) handlers.onKeyPress(ch);
-      });
-    }
+    const std::string typed = e->text().left(1).toStdString();
+    KeyPressed key;
+    key.virtualKey = VirtualKeyOf(e->key());
+    key.shift = ShiftOf(e->modifiers());
+    key.letter = e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z ? e->key() - Qt::Key_A : -1;
+    key.backtab = e->key() == Qt::Key_Backtab;
+    key.typed = typed;
+    DeliverKey(handlers, key);
     Flush();
   }
 

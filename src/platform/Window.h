@@ -11,7 +11,9 @@
 
 #include "platform/Canvas.h"
 
+#if !defined(__EMSCRIPTEN__)
 class QWidget;
+#endif
 
 namespace platform {
 
@@ -65,7 +67,9 @@ Color WindowColor();            // background colour (white)
 void FlushDisplay();            // repaint what was drawn since the last flush
 void DelayNextTick(double ms);  // the next timer tick after about ms, or at the next event
 
+#if !defined(__EMSCRIPTEN__)
 QWidget* DisplayWidget();  // platform layer and tests only
-void StopTicks();          // the timer stops for good: the program is ending
+#endif
+void StopTicks();  // the timer stops for good: the program is ending
 
 }  // namespace platform

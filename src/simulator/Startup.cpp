@@ -1,6 +1,7 @@
 // Start of a run: title screen, mode, parameters, initialisation.
 #include "simulator/Startup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -37,6 +38,8 @@ const char* const PolePrompt = LIBRATION_TR_NOOP(
     "Startup", " wahre Anomalie, bei der der Nordpol von der Erde fortzeigt, in Grad: ");
 const char* const LoopPrompt =
     LIBRATION_TR_NOOP("Startup", " Soll die \"Zeitgleichungsschleife\" gezeichnet werden (j/n) ? ");
+const char* const MoonLoopPrompt = LIBRATION_TR_NOOP(
+    "MoonLoop", " Soll die \"Zeitgleichungsschleife\" gezeichnet werden (j/n) ? ");
 const char* const ModePrompt = LIBRATION_TR_NOOP(
     "Startup", " Soll die Bewegung des Mondes (m) oder der Erde (e) simuliert werden ? ");
 const char* const Version = LIBRATION_TR_NOOP("Startup", "17. Februar 2015");
@@ -54,11 +57,18 @@ Real ConvertLine(const std::string& fileName, int lineNumber, const std::string&
   Real value = 0;
   std::int32_t errorPosition = 0;
   graf::ParseReal(text, value, errorPosition);
-  if (errorPosition != 0)
-    throw ParameterError(platform::Arg(
-        platform::Tr("Startup", "Parameterdatei %1, Zeile %2: %3 ist keine gültige Zahl."),
-        {QuotedFileName(fileName), std::to_string(lineNumber), QuotedInput(text)}));
-  return value;
+  if (errorPosition == 0) return value;
+  std::string message = platform::Arg(
+      platform::Tr("Startup", "Parameterdatei %1, Zeile %2: %3 ist keine gültige Zahl."),
+      {QuotedFileName(fileName), std::to_string(lineNumber), QuotedInput(text)});
+  // A decimal comma, as German writes numbers: the file wants a point.
+  if (text.find(',') != std::string::npos) {
+    std::string withPoint = text;
+    std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+    message += platform::Arg(platform::Tr("Startup", " Zahlen schreiben sich mit Punkt: %1."),
+                             {QuotedInput(withPoint)});
+  }
+  throw ParameterError(message);
 }
 
 // The reason a file cannot be opened for reading as a text file.
@@ -98,7 +108,10 @@ void AskLoop() {
     return c;
   };
   char answer = swap(Startup.LoopAnswer, 'j', yes);
-  graf::AskChar(platform::TrScreen("Startup", LoopPrompt), answer);
+  // The Moon's loop is no equation of time, but German calls both so.
+  graf::AskChar(Sim.MoonMode ? platform::TrScreen("MoonLoop", MoonLoopPrompt)
+                             : platform::TrScreen("Startup", LoopPrompt),
+                answer);
   Startup.LoopAnswer = swap(answer, yes, 'j');
 }
 
@@ -178,6 +191,9 @@ Parameters LoadParameterFile(const std::string& fileName) {
       }
       // A missing or empty line 5 has no first character: no loop.
       p.LoopAnswer = readLine(line) && !line.empty() ? line[0] : 'n';
+      // The English sample files answer "y".
+      if (p.LoopAnswer == 'y' || p.LoopAnswer == 'Y')
+        p.LoopAnswer = p.LoopAnswer == 'y' ? 'j' : 'J';
     }
   } catch (const platform::Error& e) {  // the device failed while reading, or no text
     throw ParameterError(platform::Arg(

@@ -2,7 +2,6 @@
 #include "tools/MoonTable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ostream>
 
@@ -10,6 +9,7 @@
 #include "ephem/Horizon.h"
 #include "ephem/Moon.h"
 #include "ephem/Topocentric.h"
+#include "math/NumberText.h"
 #include "platform/Translate.h"
 
 namespace sim {
@@ -32,11 +32,7 @@ constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
 void WriteFixed(std::string& row, double value, const csv::CsvStyle& style) {
   const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::clamp(SignificantDigits - 1 - magnitude, 0, 40);
-  char buffer[96];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  csv::AppendCsvNumber(row, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
-                       style);
+  csv::AppendCsvNumber(row, mathe::FixedText(value, decimals), style);
 }
 
 // Longitudes written in (-180, 180], position angles in [0, 360), even where

@@ -1,12 +1,13 @@
 // The read-out table and the other command-line tools.
 #include "tools/Table.h"
 
-#include <charconv>
+#include <cerrno>
 #include <functional>
 #include <iostream>
 #include <string_view>
 
 #include "csv/CsvStyle.h"
+#include "math/NumberText.h"
 #include "model/Orbit.h"
 #include "options/Language.h"
 #include "options/Options.h"
@@ -37,7 +38,8 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "                       Größe in Pixeln (Vorgabe 1280x800, mindestens 640x480)\n"
     "      --png            Bilder der Taste s als PNG (libration1.png, ...) statt BMP\n"
     "      --record ORDNER  schreibt jedes gezeigte Bild als ORDNER/frame000001.png, ...\n"
-    "                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png film.mp4\n"
+    "                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png\n"
+    "                             -pix_fmt yuv420p film.mp4\n"
     "      --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:\n"
     "                       die moon.png aus stellarium-data, falls installiert\n"
     "      --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen\n"
@@ -98,10 +100,7 @@ const char* const Usage = LIBRATION_TR_NOOP(
 // 17 significant digits (trailing zeros dropped), enough to read back as the
 // same double; "." whatever the locale.
 std::string NumberText(Real value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                    std::chars_format::general, 17);
-  return std::string(buffer, result.ptr);
+  return mathe::GeneralText(static_cast<double>(value), 17);
 }
 
 void WriteRow(std::ostream& out, std::int64_t frame, const OrbitState& s,
@@ -143,6 +142,27 @@ void WriteTable(const OptionsState& options, const Parameters& parameters, std::
            });
 }
 
+namespace {
+
+int ReportUnwritableOutput(int reason, std::ostream& err) {
+  // The reader went away (a pipe into head): it wanted no more, and there
+  // is no one to tell; as a reader's end would by its signal, quietly.
+  if (reason == EPIPE) return 1;
+  err << "libration: ";
+  if (reason == EBADF)
+    err << platform::Tr("Usage",
+                        "Die Ausgabe kann nicht geschrieben werden: die Standardausgabe ist "
+                        "geschlossen.");
+  else {
+    err << platform::Tr("Usage", "Die Ausgabe kann nicht geschrieben werden");
+    if (reason != 0) err << ": " << platform::ErrnoText(reason);
+  }
+  err << std::endl;
+  return 1;
+}
+
+}  // namespace
+
 int FinishOutput(std::ostream& out, std::ostream& err) {
   // A stream that went bad on a write right before still has that write's
   // errno; a good one is flushed here, where the last write may fail.
@@ -153,10 +173,7 @@ int FinishOutput(std::ostream& out, std::ostream& err) {
     reason = errno;
     if (!out.fail()) return 0;
   }
-  err << "libration: " << platform::Tr("Usage", "Die Ausgabe kann nicht geschrieben werden");
-  if (reason != 0) err << ": " << platform::ErrnoText(reason);
-  err << std::endl;
-  return 1;
+  return ReportUnwritableOutput(reason, err);
 }
 
 int RunCommandLineTool(int argc, char** argv) {
@@ -171,12 +188,24 @@ int RunCommandLineTool(int argc, char** argv) {
               << platform::Tr("Usage", "Hilfe: libration --help") << std::endl;
     return 2;
   }
+  // A closed standard output was opened on /dev/null at the start: the
+  // tools that write there would write for no one.
+  const bool toStandardOutput = Options.Run == Tool::Help || Options.Run == Tool::Version ||
+                                Options.Run == Tool::Table || Options.Run == Tool::MoonTable;
+  if (toStandardOutput && platform::StandardOutputWasClosed())
+    return ReportUnwritableOutput(EBADF, std::cerr);
   switch (Options.Run) {
     case Tool::Help:
       std::cout << platform::Tr("Usage", Usage);
       return FinishOutput(std::cout, std::cerr);
     case Tool::Version:
-      std::cout << "libration " << LIBRATION_VERSION << '\n';
+      std::cout << "libration " << LIBRATION_VERSION << '\n'
+                << platform::Tr("Usage",
+                                "Lizenz: GNU GPL Version 3 oder später (GPL-3.0-or-later)\n"
+                                "<https://www.gnu.org/licenses/gpl-3.0.html>. Freie Software: "
+                                "Sie dürfen sie ändern\n"
+                                "und weitergeben. Es gibt keine Gewährleistung, soweit das "
+                                "Gesetz es zulässt.\n");
       return FinishOutput(std::cout, std::cerr);
     case Tool::Table: {
       Parameters parameters;

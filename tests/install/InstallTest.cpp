@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,8 +118,20 @@ TEST_F(InstallTest, PutsEveryFileInItsPlace) {
         "share/libration/mond.txt", "share/libration/erde.txt", "share/libration/moon.txt",
         "share/libration/earth.txt", "share/applications/libration.desktop",
         "share/icons/hicolor/scalable/apps/libration.svg", "share/man/man1/libration.1.gz",
-        "share/man/en/man1/libration.1.gz"})
+        "share/man/en/man1/libration.1.gz", "share/doc/libration/copyright",
+        "share/doc/libration/changelog.gz"})
     EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
+}
+
+// The man pages name the data folder of the prefix they were installed under.
+TEST_F(InstallTest, ManPagesNameTheirPrefixsDataFolder) {
+  for (const char* page : {"share/man/man1/libration.1.gz", "share/man/en/man1/libration.1.gz"}) {
+    const Result text = Shell("gzip -dc " + Quoted(prefix_ / page));
+    ASSERT_EQ(text.status, 0) << text.out;
+    EXPECT_NE(text.out.find((prefix_ / "share/libration").string() + "/"), std::string::npos)
+        << page;
+    EXPECT_EQ(text.out.find("/usr/share/libration"), std::string::npos) << page;
+  }
 }
 
 TEST_F(InstallTest, TheTableRunsFromAnotherFolder) {
@@ -215,6 +228,17 @@ TEST_F(InstallTest, TheDebianPackageDependsOnTheLibrariesItLinks) {
        {"./usr/bin/libration", "./usr/share/libration/libration.en.txt",
         "./usr/share/applications/libration.desktop", "./usr/share/man/en/man1/libration.1.gz"})
     EXPECT_NE(contents.out.find(file), std::string::npos) << file;
+  const Result page = Shell("dpkg-deb --fsys-tarfile " + Quoted(deb) +
+                            " | tar -xOf - ./usr/share/man/man1/libration.1.gz | gzip -dc");
+  EXPECT_NE(page.out.find("/usr/share/libration/mond.txt"), std::string::npos) << page.out;
+
+  // Debian's checks find nothing but the placeholder address of the maintainer.
+  const Result lintian = Shell("lintian " + Quoted(deb));
+  std::istringstream lines(lintian.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("running with root privileges") != std::string::npos) continue;
+    EXPECT_NE(line.find(": bogus-mail-host"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -378,6 +378,15 @@ TEST_F(ChartFileTest, RealMoonOf2026BesideTheModel) {
   EXPECT_EQ(png.size(), QSize(1600, 700));
 }
 
+// The note names the sample file of the chart's language.
+TEST_F(ChartFileTest, AnEnglishChartNamesTheEnglishSampleFile) {
+  const Result run = Start("--lang en --moon-chart " + Path("moon.svg") + " 2026-01-01 2026-02-01");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(HasText(ReadSvg(dir_ / "moon.svg"),
+                      "Model: the Moon's parameters (parameter/moon.txt), one orbit from perigee "
+                      "to perigee"));
+}
+
 // A millisecond: its time axis counts seconds, its ticks read apart, its
 // instants keep their fractions.
 TEST_F(ChartFileTest, RealMoonOverAMillisecondCountsSeconds) {

@@ -427,6 +427,15 @@ TEST_F(ProgramTest, ParameterFileReplacesEveryQuestion) {
   EXPECT_TRUE(answerer_.prompts.empty());
 }
 
+// The English sample answers the loop's line with "y".
+TEST_F(ProgramTest, TheEnglishSampleFileDrawsTheLoop) {
+  fs::copy_file(fs::path(LIBRATION_SOURCE_DIR) / "parameter/moon.txt", "moon.txt");
+  Start({"moon.txt"});
+  ASSERT_TRUE(WaitStarted());
+  EXPECT_TRUE(Sim.MoonMode);
+  EXPECT_TRUE(Sim.DrawLoop);
+}
+
 // Closes each error box after writing its text to standard error, where a
 // death test sees it.
 void CloseErrorBoxesTellingTheirText() {
@@ -446,6 +455,7 @@ TEST_F(ProgramTest, BadStartFilesShowTheErrorBoxAndEndWithStatusTwo) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
   std::ofstream("komma.txt", std::ios::binary) << "m\n0,0549\n6.8\n256.3\nj\n";
   std::ofstream("kaputt.png", std::ios::binary) << "kein Bild";
+  std::ofstream("riesig.ppm", std::ios::binary) << "P6\n30000 30000\n255\n";  // a header only
   const struct {
     std::vector<std::string> args;
     const char* box;  // what the error box says
@@ -457,6 +467,9 @@ TEST_F(ProgramTest, BadStartFilesShowTheErrorBoxAndEndWithStatusTwo) {
       {{"--moon-map", "fehlt.png"},
        "Fehlerfenster: Die Mondkarte [^\n]*fehlt.png[^\n]*nicht gefunden"},
       {{"--moon-map", "."}, "Fehlerfenster: Die Mondkarte [^\n]*Verzeichnis"},
+      {{"--moon-map", "riesig.ppm"},
+       "Fehlerfenster: Die Mondkarte [^\n]*riesig.ppm[^\n]* ist zu groß: 30000 x 30000 Pixel "
+       "\\(höchstens 268 Millionen Pixel"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -552,16 +565,13 @@ std::set<std::string> Words(const std::vector<std::string>& texts) {
 std::set<std::string> GermanWordsIn(const std::set<std::string>& english,
                                     const std::set<std::string>& german) {
   const std::set<std::string> alike = {
-      "Libration",   "libration", "Kepler",   "Esc",
-      "PgUp",        "PgDown",    "OK",       "ex",
-      "Version",     "an",        "in",       "CSV",
-      "ISO",         "UTC",       "min",      "ms",
-      "MS",          "km",        "PNG",      "SVG",
-      "BMP",         "JPEG",      "ffmpeg",   "stellarium",
-      "data",        "Mare",      "Crisium",  "Copernicus",
-      "Grimaldi",    "Plato",     "Tycho",    "Humboldtianum",
-      "Marginis",    "Smythii",   "Australe", "Oceanus",
-      "Procellarum", "Orientale", "de"};  // the value of --csv-locale
+      "Libration",  "libration",   "Kepler",        "Esc",      "PgUp",       "PgDown",
+      "OK",         "ex",          "Version",       "an",       "in",         "CSV",
+      "ISO",        "UTC",         "min",           "ms",       "MS",         "km",
+      "PNG",        "SVG",         "BMP",           "JPEG",     "ffmpeg",     "yuv",
+      "stellarium", "data",        "Mare",          "Crisium",  "Copernicus", "Grimaldi",
+      "Plato",      "Tycho",       "Humboldtianum", "Marginis", "Smythii",    "Australe",
+      "Oceanus",    "Procellarum", "Orientale",     "de"};  // the value of --csv-locale
   // The Moon's events in the usage: a city and the CSV's column names.
   const std::set<std::string> events = {"Berlin", "utc", "event", "altitude", "azimuth"};
   std::set<std::string> left;
@@ -602,6 +612,7 @@ TEST_F(ProgramTest, GermanAsEverAndAnEnglishRunWithoutAGermanWord) {
   EXPECT_EQ(answerer_.prompts[0],
             " Simulate the motion of the Moon or of the Earth (m: Moon, anything else: Earth) ? ");
   EXPECT_EQ(answerer_.proposals[0], "m");
+  EXPECT_EQ(answerer_.prompts[4], " Draw the libration loop of the disc centre (y/n) ? ");
   EXPECT_EQ(GermanWordsIn(words, german), std::set<std::string>{});
 }
 

@@ -25,7 +25,9 @@ class ScriptedRunTest : public simtest::ExecutableTest {
     File("mond.txt", "m\n");
   }
 
-  simtest::Result Start(const std::string& args) { return Run("--lang de " + args); }
+  simtest::Result Start(const std::string& args, const std::string& env = "") {
+    return Run("--lang de " + args, env);
+  }
   std::string Film() const { return Path("film"); }
   std::string Mond() const { return Path("mond.txt"); }
 };
@@ -154,7 +156,22 @@ TEST_F(ScriptedRunTest, BadScriptOptionsEndWithStatusTwoBeforeAnyWindow) {
       {"--run --record " + Film(), "--run braucht eine Parameterdatei."},
       {"--record= " + Mond(), "--record braucht den Namen eines Ordners."},
       {"--backwards --run " + Mond(), "--backwards gilt nur mit --table."},
-      {"--moon --backwards", "--backwards gilt nur mit --table."},
+      // Options a tool does not use: taken, they would do nothing.
+      {"--moon --frames 0 --backwards", "--backwards gilt nicht mit --moon."},
+      {"--moon 2026-01-01 --frames 0 --steps 4", "--steps gilt nicht mit --moon."},
+      {"--table " + Mond() + " --record " + Film(), "--record gilt nicht mit --table."},
+      {"--table " + Mond() + " --moon-map karte.png", "--moon-map gilt nicht mit --table."},
+      {"--moon-table 2026-01-01 2026-01-02 1h --frames 3", "--frames gilt nicht mit --moon-table."},
+      {"--chart " + Path("a.svg") + " " + Mond() + " --png", "--png gilt nicht mit --chart."},
+      {"--moon-chart " + Path("a.svg") + " 2026-01-01 2026-02-01 --window",
+       "--window gilt nicht mit --moon-chart."},
+      {"--version --run", "--run gilt nicht mit --version."},
+      {"--version " + Mond(), "Überzähliges Argument"},
+      // A value left out: the next option is not taken for it.
+      {"--record --run --frames 0 " + Mond(),
+       "Der Option --record fehlt ihr Wert: \"--run\" ist eine Option."},
+      {"--pace -h " + Mond(), "Der Option --pace fehlt ihr Wert: \"-h\" ist eine Option."},
+      {"--run --record " + Film() + " --frames --png " + Mond(), "--frames fehlt ihr Wert"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -164,6 +181,20 @@ TEST_F(ScriptedRunTest, BadScriptOptionsEndWithStatusTwoBeforeAnyWindow) {
     EXPECT_EQ(run.out, "");
   }
   EXPECT_FALSE(fs::exists(Film()));
+  EXPECT_FALSE(fs::exists(Path("a.svg")));
+
+  // In English as well; a name that starts with a dash is still a value as --option=value.
+  auto run = Run("--lang en --moon --frames 0 --steps 4");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--steps does not apply with --moon."), std::string::npos) << run.err;
+  run = Run("--lang en --record --run --frames 0 " + Mond(), "cd " + dir_.string() + " &&");
+  EXPECT_NE(run.err.find("The option --record lacks its value: \"--run\" is an option."),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(fs::exists(dir_ / "--run"));
+  run = Start("--record=-film --pace 0 --frames 1 --run " + Mond(), "cd " + dir_.string() + " &&");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Names(dir_ / "-film"), FrameNames(1, 1));
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // The read-out table, run as the real executable without a display.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -239,7 +244,9 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
   struct Case {
     std::string args, message;
   } cases[] = {
-      {"--table " + File("komma.txt", "m\n0,0549\n6.8\n256.3\nj\n"), "Zeile 2"},
+      {"--table " + File("komma.txt", "m\n0,0549\n6.8\n256.3\nj\n"),
+       "Zeile 2: \"0,0549\" ist keine g\xC3\xBCltige Zahl. Zahlen schreiben sich mit Punkt: "
+       "\"0.0549\"."},
       {"--table " + File("leer.txt", "m\n0.05\n\n256.3\nj\n"), "Zeile 3"},
       {"--table " + File("e.txt", "m\n1.2\n6.8\n256.3\nj\n"), "Exzentrizit"},
       {"--table " + (dir_ / "fehlt.txt").string(), "nicht ge"},
@@ -253,9 +260,12 @@ TEST_F(TableTest, BadInputEndsWithStatusTwoAndAMessage) {
        "berz\xC3\xA4hliges Argument \"zweite.txt\""},
       {"--table " + File("ok.txt", MoonFile) + " --csv-locale fr",
        "CSV-Schreibweise \"fr\" gibt es nicht"},
-      {"--moon --csv-locale de", "--csv-locale gilt nur"},
-      {"--chart a.png " + File("ok.txt", MoonFile) + " --csv-locale de", "--csv-locale gilt nur"},
-      {"--moon --disc", "--disc gilt nur"},
+      {"--moon --csv-locale de", "--csv-locale gilt nicht mit --moon."},
+      {"--chart a.png " + File("ok.txt", MoonFile) + " --csv-locale de",
+       "--csv-locale gilt nicht mit --chart."},
+      {"--csv-locale de " + File("ok.txt", MoonFile),
+       "--csv-locale gilt nur mit --table, --moon-table oder --moon-events."},
+      {"--moon --disc", "--disc gilt nicht mit --moon."},
 #ifdef __linux__
       {"--table /proc/self/mem", "kann nicht gelesen werden"},  // opens, but reading fails
 #endif
@@ -326,6 +336,8 @@ TEST_F(TableTest, MessagesInTheLanguageOfTheRun) {
       {"", "--lang fr", "Die Sprache \"fr\" gibt es nicht (de oder en).", 2},
       {"LANG=en_GB.UTF-8", "--lang fr", "There is no language \"fr\" (de or en).", 2},
       {"LANG=en_GB.UTF-8", "--help", "Usage:", 0},
+      {"LANG=en_GB.UTF-8", "--table " + File("komma.txt", "m\n0.0549\n6,8\n256.3\ny\n"),
+       "line 3: \"6,8\" is not a valid number. Numbers are written with a point: \"6.8\".", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.environment + " " + c.args);
@@ -395,6 +407,10 @@ TEST_F(TableTest, HelpAndVersion) {
   const Result version = Start("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("libration ", 0), 0u);
+  const Result englishVersion = Start("--lang en --version");
+  EXPECT_NE(englishVersion.out, version.out);
+  for (const Result* v : {&version, &englishVersion})
+    EXPECT_NE(v->out.find("(GPL-3.0-or-later)"), std::string::npos) << v->out;
 }
 
 #ifdef __linux__
@@ -412,6 +428,65 @@ TEST_F(TableTest, OutputToAFullDeviceIsAFailure) {
   }
 }
 #endif
+
+// Runs the executable with its standard output on a pipe no one reads any
+// more (SIGPIPE as given) or closed; standard error collected.
+struct Ended {
+  bool bySignal = false;
+  int status = -1;
+  std::string err;
+};
+enum class Output { ReaderGone, ReaderGoneSignalIgnored, Closed };
+Ended RunWithOutput(const std::string& args, Output output, const fs::path& errFile) {
+  int out[2];
+  EXPECT_EQ(::pipe(out), 0);
+  ::close(out[0]);  // the reader is gone before the first write
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (output == Output::Closed)
+      ::close(1);
+    else
+      ::dup2(out[1], 1);
+    ::close(out[1]);
+    std::signal(SIGPIPE, output == Output::ReaderGoneSignalIgnored ? SIG_IGN : SIG_DFL);
+    ::execl("/bin/sh", "sh", "-c",
+            (std::string(LIBRATION_EXE) + " " + args + " 2>" + errFile.string()).c_str(), nullptr);
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  Ended ended;
+  // The shell reports a child killed by a signal as 128 + its number.
+  ended.bySignal = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) > 128);
+  ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(errFile);
+  ended.err.assign(std::istreambuf_iterator<char>(in), {});
+  return ended;
+}
+
+// A reader that went away ends a tool quietly and unsuccessfully, by the
+// signal or, where it is ignored, with status 1; a closed output is said in words.
+TEST_F(TableTest, OutputWhoseReaderWentAwayOrThatIsClosed) {
+  for (const std::string& tool :
+       {std::string("--help"), std::string("--version"), "--table " + File("ok.txt", MoonFile),
+        std::string("--moon-table 2026-01-01 2026-02-01 1h")}) {
+    SCOPED_TRACE(tool);
+    Ended run = RunWithOutput(tool, Output::ReaderGone, dir_ / "err.txt");
+    EXPECT_TRUE(run.bySignal) << run.status;
+    EXPECT_EQ(run.err, "");
+    run = RunWithOutput(tool, Output::ReaderGoneSignalIgnored, dir_ / "err.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    run = RunWithOutput(tool, Output::Closed, dir_ / "err.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "libration: Die Ausgabe kann nicht geschrieben werden: die Standardausgabe ist "
+              "geschlossen.\n");
+    run = RunWithOutput("--lang en " + tool, Output::Closed, dir_ / "err.txt");
+    EXPECT_EQ(run.err, "libration: The output cannot be written: standard output is closed.\n");
+  }
+}
 
 // Without a display the program says so in one German line; Qt's own lines
 // and its abort stay out of it.

@@ -1,0 +1,41 @@
+// The page's pace: frames per second at pace=8 and pace=2 (of 125 and 500)
+// over 4 s of a running Moon simulation, the time from navigation to the
+// first picture, and the frame benchmark of bench.html:
+// node bench/web/pace.js SITE. The site is served on 127.0.0.1.
+'use strict';
+const path = require('path');
+const {serve, launch} = require('../../tests/web/compare-frames');
+
+(async () => {
+  const server = await serve(path.resolve(process.argv[2] || 'build-web/site'));
+  const browser = await launch();
+  try {
+    for (const pace of [8, 2]) {
+      const page = await browser.newPage();
+      const start = Date.now();
+      await page.goto(server.url + `?lang=de&param=mond.txt&run&pace=${pace}&size=960x640`);
+      await page.waitForFunction('window.libration.frames >= 1', {timeout: 20000});
+      const first = Date.now() - start;
+      await page.waitForFunction('window.libration.frames >= 200', {timeout: 20000});
+      const rate = await page.evaluate(async () => {
+        const f0 = window.libration.frames, t0 = performance.now();
+        await new Promise((r) => setTimeout(r, 4000));
+        return (window.libration.frames - f0) / (performance.now() - t0) * 1000;
+      });
+      const target = 1000 / pace;
+      console.log(`pace=${pace}: ${rate.toFixed(1)} frames/s of ${target} ` +
+        `(${(100 * rate / target).toFixed(1)} %); first picture ${first} ms after navigation`);
+      await page.close();
+    }
+    const page = await browser.newPage();
+    await page.goto(server.url + 'bench.html');
+    await page.waitForFunction('window.librationBench', {timeout: 120000});
+    const b = await page.evaluate(() => window.librationBench);
+    console.log(`full-canvas fill 1920 x 1080: ${b.fillUs.toFixed(1)} us`);
+    console.log(`stepping frame: ${b.steppingFrameUs.toFixed(1)} us = ${b.steppingFrameFills.toFixed(3)} fills`);
+    console.log(`full redraw: ${b.fullRedrawUs.toFixed(1)} us = ${b.fullRedrawFills.toFixed(3)} fills`);
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+})();

@@ -1,0 +1,237 @@
+// The display window in the browser: the page's canvas element shows the
+// screen image; keys and resizes come from the page as events, which the
+// event loop takes between its turns.
+#include "platform/Window.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform-web/Display.h"
+#include "platform-web/PixelImage.h"
+#include "platform/KeyDelivery.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+
+// The page's side (libration-page.js keeps these on Module.page).
+EM_JS(void, JsPresent, (const void* rgba, int width, int height, const int* rects, int count),
+      { Module.page.present(HEAPU8, rgba, width, height, rects, count); });
+EM_JS(int, JsClientWidth, (), { return Module.page.clientWidth(); });
+EM_JS(int, JsClientHeight, (), { return Module.page.clientHeight(); });
+EM_JS(void, JsSetTitle, (const char* utf8), { Module.page.setTitle(UTF8ToString(utf8)); });
+// An event: 0 none; 1 key (virtual key, shift state, letter, backtab, typed
+// text in the buffer); 2 resize.
+EM_JS(int, JsTakeEvent, (int* values, char* typed, int typedSize), {
+  const event = Module.page.takeEvent();
+  if (!event) return 0;
+  if (event[0] == 1) {
+    for (let i = 0; i < 4; ++i) HEAP32[(values >> 2) + i] = event[1 + i];
+    stringToUTF8(event[5], typed, typedSize);
+  }
+  return event[0];
+});
+EM_ASYNC_JS(void, JsWait, (double ms), { await Module.page.wait(ms); });
+
+namespace platform {
+
+namespace {
+
+constexpr int kMinWidth = 640, kMinHeight = 480;  // the smallest screen the layout is made for
+constexpr double kRefreshMs = 1000.0 / 60;        // presents at most this often
+
+std::optional<std::pair<int, int>> windowedSize;
+
+struct DisplayForm {
+  WindowHandlers handlers;
+  PixelImage image;
+  std::unique_ptr<Canvas> canvas;
+  std::vector<std::uint8_t> rgba;  // what the page shows, in its byte order
+  double nextTick = 0;             // every millisecond, unless a tick delays the next
+  bool ticking = true;
+  double lastPresent = -1e300;
+  // A tick that waits (a question, a sleep) lets turns run meanwhile; the
+  // timer does not tick again inside its own tick, as on the desktop.
+  bool inTick = false;
+
+  void Present() {
+    const std::vector<DirtyRect> areas = canvas->TakeDirtyAreas();
+    if (areas.empty()) return;
+    lastPresent = MonotonicMs();
+    const std::size_t bytes = std::size_t(image.width) * image.height * 4;
+    if (rgba.size() != bytes) rgba.assign(bytes, 255);
+    std::vector<int> rects;
+    for (const DirtyRect& a : areas) {
+      for (int y = a.top; y < a.bottom; ++y) {
+        const RawPixel* from = image.pixels.data() + std::size_t(y) * image.width;
+        std::uint8_t* to = rgba.data() + (std::size_t(y) * image.width) * 4;
+        for (int x = a.left; x < a.right; ++x) {
+          const RawPixel p = from[x];
+          to[4 * x] = std::uint8_t(p >> 16), to[4 * x + 1] = std::uint8_t(p >> 8);
+          to[4 * x + 2] = std::uint8_t(p), to[4 * x + 3] = 255;
+        }
+      }
+      rects.insert(rects.end(), {a.left, a.top, a.right - a.left, a.bottom - a.top});
+    }
+    JsPresent(rgba.data(), image.width, image.height, rects.data(), int(areas.size()));
+  }
+
+  // The canvas follows the page's size, never below the smallest layout;
+  // a size asked for stays.
+  void Resized() {
+    if (windowedSize) return;
+    const int width = std::max(JsClientWidth(), kMinWidth);
+    const int height = std::max(JsClientHeight(), kMinHeight);
+    if (width == image.width && height == image.height) return;
+    PixelImage resized(width, height, ToRawPixel(MakeColor(255, 255, 255)));
+    for (int y = 0; y < std::min(height, image.height); ++y)
+      std::copy_n(image.pixels.data() + std::size_t(y) * image.width, std::min(width, image.width),
+                  resized.pixels.data() + std::size_t(y) * width);
+    canvas->ReplaceImage(std::move(resized));
+    Guarded([&] {
+      if (handlers.onResize) handlers.onResize();
+    });
+  }
+};
+
+DisplayForm* form = nullptr;
+std::string displayTitle;
+bool dialogOpen = false;
+
+}  // namespace
+
+namespace web {
+
+void DisplayTurn() {
+  if (form == nullptr) return;
+  int values[4];
+  char typed[8];
+  for (int kind; (kind = JsTakeEvent(values, typed, sizeof typed)) != 0;) {
+    if (kind == 1) {
+      KeyPressed key;
+      key.virtualKey = values[0];
+      key.shift = ShiftState(values[1]);
+      key.letter = values[2];
+      key.backtab = values[3] != 0;
+      key.typed = typed;
+      form->nextTick = std::min(form->nextTick, MonotonicMs());  // a delayed tick comes at once
+      DeliverKey(form->handlers, key);
+      form->Present();
+    } else if (kind == 2) {
+      form->Resized();
+      form->Present();
+    }
+  }
+  const double now = MonotonicMs();
+  if (form->ticking && !form->inTick && now >= form->nextTick) {
+    // Ticks keep their millisecond schedule: a tick that ran long (a frame
+    // drawn) is followed by the next at once, so that a frame's wait starts
+    // in time; after a longer stretch the schedule starts afresh.
+    const double scheduled = form->nextTick + 1;
+    form->nextTick = scheduled >= now - 1 ? scheduled : now;
+    form->inTick = true;
+    Guarded([&] {
+      if (form->handlers.onTimer) form->handlers.onTimer();
+    });
+    form->inTick = false;
+  }
+  if (form->canvas->HasChanges() && MonotonicMs() >= form->lastPresent + kRefreshMs)
+    form->Present();
+}
+
+void SetDialogOpen(bool open) {
+  dialogOpen = open;
+}
+
+void PresentNow() {
+  if (form != nullptr) form->Present();
+}
+
+double NextTickAt() {
+  if (form == nullptr || !form->ticking || form->inTick)
+    return std::numeric_limits<double>::infinity();
+  return form->nextTick;
+}
+
+void WaitForBrowser(double monotonicMs) {
+  // What was drawn shows while the program waits longer than a refresh.
+  if (form != nullptr && form->canvas->HasChanges() &&
+      (monotonicMs - MonotonicMs() > kRefreshMs || MonotonicMs() >= form->lastPresent + kRefreshMs))
+    form->Present();
+  JsWait(std::max(0.0, monotonicMs - MonotonicMs()));
+}
+
+}  // namespace web
+
+void SetWindowedDisplay(int clientWidth, int clientHeight) {
+  if (clientWidth > 0 && clientHeight > 0)
+    windowedSize.emplace(clientWidth, clientHeight);
+  else
+    windowedSize.reset();
+}
+
+void CreateDisplayWindow(const WindowHandlers& handlers) {
+  delete form;
+  form = new DisplayForm;
+  form->handlers = handlers;
+  const int width = windowedSize ? windowedSize->first : std::max(JsClientWidth(), kMinWidth);
+  const int height = windowedSize ? windowedSize->second : std::max(JsClientHeight(), kMinHeight);
+  form->image = PixelImage(width, height, ToRawPixel(MakeColor(255, 255, 255)));
+  form->canvas = std::make_unique<Canvas>(&form->image);
+  form->nextTick = MonotonicMs() + 1;
+  if (form->handlers.onCreate) form->handlers.onCreate();
+  form->Present();
+}
+
+bool DisplayWindowExists() {
+  return form != nullptr;
+}
+Canvas& DisplayCanvas() {
+  return *form->canvas;
+}
+bool DisplayActive() {
+  return form != nullptr && !dialogOpen;
+}
+void ActivateDisplay() {}
+
+int ClientWidth() {
+  return form->image.width;
+}
+int ClientHeight() {
+  return form->image.height;
+}
+Point ClientOrigin() {
+  return {0, 0};
+}
+
+const std::string& DisplayTitle() {
+  return displayTitle;
+}
+void SetDisplayTitle(const std::string& title) {
+  displayTitle = title;
+  JsSetTitle(Cp1252ToUtf8(title).c_str());
+}
+
+Color WindowColor() {
+  return MakeColor(255, 255, 255);
+}
+
+void FlushDisplay() {
+  web::PresentNow();
+}
+
+void DelayNextTick(double ms) {
+  if (form == nullptr || !(ms >= 2)) return;
+  form->nextTick = MonotonicMs() + ms;
+}
+
+void StopTicks() {
+  if (form != nullptr) form->ticking = false;
+}
+
+}  // namespace platform

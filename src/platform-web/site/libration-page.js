@@ -1,0 +1,313 @@
+// The page around the program: the address's parameters become the
+// program's command line (the desktop's own options, read by the same
+// code), the files it names are fetched into the program's file system,
+// and Module.page is what the platform layer calls: presenting the
+// screen, keys and resizes as events, waits that yield, the question
+// dialog, downloads, and the end. window.libration tells tests and
+// scripts how far the program is: {frames, status}.
+'use strict';
+(() => {
+  const params = new URLSearchParams(location.search);
+  const lang = params.get('lang') ||
+    ((navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'de');
+  document.documentElement.lang = lang === 'en' ? 'en' : 'de';
+  window.libration = {frames: 0, status: null, downloads: []};
+
+  const screen = document.getElementById('screen');
+  const context = screen.getContext('2d', {alpha: false});
+  const dialog = document.getElementById('question');
+  const edit = document.getElementById('question-edit');
+  const messages = [];  // the program's standard error, line by line
+
+  // ---- Events for the program, taken between its turns
+  const events = [];
+  let wake = null;
+  const wakeUp = () => {
+    if (wake) {
+      const w = wake;
+      wake = null;
+      w();
+    }
+  };
+  const channel = new MessageChannel();
+  let channelResolve = null;
+  channel.port1.onmessage = () => {
+    const r = channelResolve;
+    channelResolve = null;
+    if (r) r();
+  };
+
+  // Virtual key codes of the desktop's keys (Window.h).
+  const virtualKeys = {
+    PageUp: 0x21, PageDown: 0x22, End: 0x23, Home: 0x24, ArrowLeft: 0x25, ArrowUp: 0x26,
+    ArrowRight: 0x27, ArrowDown: 0x28, Insert: 0x2D, Delete: 0x2E,
+  };
+  const typedOf = {Enter: '\r', Escape: '\x1b', Backspace: '\b', Tab: '\t'};
+
+  function keyEvent(e) {
+    if (dialog.open || window.libration.status !== null) return;
+    let virtualKey = virtualKeys[e.key] || 0;
+    const f = /^F([1-9]|1[0-2])$/.exec(e.key);
+    if (f) virtualKey = 0x70 + Number(f[1]) - 1;
+    const letterMatch = /^Key([A-Z])$/.exec(e.code || '');
+    const letter = letterMatch ? letterMatch[1].charCodeAt(0) - 65 : -1;
+    if (letter >= 0) virtualKey = 65 + letter;
+    const shift = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0);
+    const typed = e.key.length === 1 || [...e.key].length === 1 ? e.key : (typedOf[e.key] || '');
+    if (!virtualKey && !typed) return;
+    e.preventDefault();  // F1, the arrows, Ctrl+C ... are the program's
+    events.push([1, virtualKey, shift, letter, e.key === 'Tab' && e.shiftKey ? 1 : 0, typed]);
+    wakeUp();
+  }
+  window.addEventListener('keydown', keyEvent);
+  window.addEventListener('resize', () => {
+    if (!events.some((ev) => ev[0] === 2)) events.push([2]);
+    wakeUp();
+  });
+
+  // ---- The dialog
+  let dialogAction = 0;
+  dialog.addEventListener('cancel', (e) => {  // Esc
+    e.preventDefault();
+    dialogAction = 2;
+    wakeUp();
+  });
+  document.getElementById('question-form').addEventListener('submit', (e) => {
+    e.preventDefault();
+    dialogAction = 1;
+    wakeUp();
+  });
+  document.getElementById('question-cancel').addEventListener('click', () => {
+    dialogAction = 2;
+    wakeUp();
+  });
+  const measure = document.createElement('canvas').getContext('2d');
+
+  function fixedSize() {
+    const m = /^(\d+)x(\d+)$/.exec(params.get('size') || '');
+    return m ? [Number(m[1]), Number(m[2])] : null;
+  }
+
+  function showEnd(status) {
+    window.libration.status = status;
+    if (dialog.open) dialog.close();
+    // The program's texts, in its language.
+    const said = (which) => Module.UTF8ToString(Module._libration_page_text(which, status));
+    document.getElementById('ended-text').textContent = said(status ? 1 : 0);
+    const restart = document.getElementById('restart');
+    restart.textContent = said(2);
+    restart.href = location.href;
+    document.getElementById('ended').hidden = false;
+  }
+
+  function showMessage(text) {
+    const box = document.getElementById('message');
+    box.textContent = box.hidden || !box.textContent ? text : box.textContent + '\n' + text;
+    box.hidden = false;
+  }
+
+  const page = {
+    clientWidth: () => (fixedSize() || [window.innerWidth])[0],
+    clientHeight: () => (fixedSize() || [0, window.innerHeight])[1],
+    present(heap, rgba, width, height, rects, count) {
+      if (screen.width !== width || screen.height !== height) {
+        screen.width = width;
+        screen.height = height;
+      }
+      const image = new ImageData(new Uint8ClampedArray(heap.buffer, rgba, width * height * 4),
+        width, height);
+      const r = new Int32Array(heap.buffer, rects, count * 4);
+      for (let i = 0; i < count; ++i)
+        context.putImageData(image, 0, 0, r[4 * i], r[4 * i + 1], r[4 * i + 2], r[4 * i + 3]);
+    },
+    setTitle: (title) => { document.title = title; },
+    takeEvent: () => events.shift(),
+    // Waits up to ms; an event ends the wait at once. Short waits and
+    // yields go through a message channel, which the browser does not hold
+    // back to 4 ms as it does nested timers; the page, not the program,
+    // turns them until the time has come, so a wait costs the program one
+    // suspension however many turns it takes.
+    wait(ms) {
+      const deadline = performance.now() + ms;
+      return new Promise((resolve) => {
+        let done = false;
+        const finish = () => {
+          if (!done) {
+            done = true;
+            wake = null;
+            resolve();
+          }
+        };
+        wake = finish;
+        const step = () => {
+          if (done) return;
+          const left = deadline - performance.now();
+          if (events.length || dialogAction || left <= 0) {
+            finish();
+          } else if (left >= 6) {
+            setTimeout(step, Math.min(left - 2, 1 << 30));
+          } else {
+            channelResolve = step;
+            channel.port2.postMessage(0);
+          }
+        };
+        if (ms <= 0) {  // a yield: one turn of the browser
+          channelResolve = finish;
+          channel.port2.postMessage(0);
+        } else {
+          step();
+        }
+      });
+    },
+    started() {},
+    ended: showEnd,
+    showError: showMessage,
+    beep() {},
+    frameShown() { window.libration.frames++; },
+    labelTextWidth(text) {
+      measure.font = 'bold 15px sans-serif';
+      return Math.ceil(measure.measureText(text).width);
+    },
+    showDialog(caption, label, text, cancel, cancelHint, hint, width, editWidth) {
+      document.getElementById('question-caption').textContent = caption;
+      document.getElementById('question-label').textContent = label;
+      const cancelButton = document.getElementById('question-cancel');
+      cancelButton.textContent = '\u2716 ' + cancel;
+      cancelButton.title = cancelHint;
+      dialog.title = hint;
+      dialog.style.width = `${width}px`;
+      edit.style.width = `${editWidth}px`;
+      edit.value = text;
+      dialogAction = 0;
+      if (!dialog.open) dialog.showModal();
+      edit.focus();
+      edit.select();
+    },
+    dialogAction() {
+      const a = dialogAction;
+      dialogAction = 0;
+      return a;
+    },
+    dialogText: () => edit.value,
+    closeDialog() {
+      if (dialog.open) dialog.close();
+      screen.focus();
+    },
+    downloadPicture(name, rgba, width, height) {
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+      canvas.toBlob((blob) => {
+        const a = document.createElement('a');
+        a.href = URL.createObjectURL(blob);
+        a.download = name;
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        window.libration.downloads.push(name);
+        setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+      }, 'image/png');
+    },
+    // The picture, scaled down to fit as the desktop's Qt sizes it, or its
+    // size alone where it has more pixels than mostPixels; null for no picture.
+    async decodePicture(bytes, fitWidth, fitHeight, mostPixels) {
+      try {
+        const options = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
+        let bitmap = await createImageBitmap(new Blob([bytes]), options);
+        let {width, height} = bitmap;
+        if (fitWidth > 0 && fitHeight > 0 && (width > fitWidth || height > fitHeight)) {
+          const w = Math.floor(fitHeight * width / height);
+          [width, height] = w <= fitWidth ? [w, fitHeight] : [fitWidth, Math.floor(fitWidth * height / width)];
+          width = Math.max(width, 1);
+          height = Math.max(height, 1);
+          bitmap = await createImageBitmap(bitmap, {...options, resizeWidth: width, resizeHeight: height,
+            resizeQuality: 'high'});
+        } else if (width * height > mostPixels) {
+          return {width, height, data: null};
+        }
+        const canvas = new OffscreenCanvas(width, height);
+        const c = canvas.getContext('2d');
+        c.drawImage(bitmap, 0, 0);
+        return c.getImageData(0, 0, width, height);
+      } catch (e) {
+        return null;
+      }
+    },
+  };
+
+  // ---- The command line from the address
+  const fetches = [];  // [file name in the program's file system, address]
+  const args = ['--png'];
+  args.push(`--lang=${lang}`);
+  if (params.has('run')) args.push('--run');
+  for (const [name, option] of [['pace', '--pace'], ['steps', '--steps'], ['frames', '--frames']])
+    if (params.has(name)) args.push(`${option}=${params.get(name)}`);
+  if (params.has('size')) args.push(`--window=${params.get('size')}`);
+  if (params.has('moon')) args.push(params.get('moon') ? `--moon=${params.get('moon')}` : '--moon');
+  if (params.has('map')) {
+    // Named in messages as it was given: a relative address of the site as
+    // it stands, any other by its last part.
+    const address = params.get('map');
+    const plain = /^[A-Za-z0-9._-][A-Za-z0-9._/-]*$/.test(address) && !address.split('/').includes('..');
+    const name = plain ? address : (address.split(/[/?#]/).filter(Boolean).pop() || 'map');
+    fetches.push([name, address]);
+    args.push(`--moon-map=${name}`);
+  }
+  let parameterFile = null;
+  if (params.has('p')) {
+    parameterFile = 'p';
+  } else if (params.has('param')) {
+    // A sample file of the site: a plain name, nothing above the site.
+    const name = params.get('param');
+    parameterFile = name;
+    if (/^[A-Za-z0-9._-]+$/.test(name) && !name.startsWith('.')) fetches.push([name, name]);
+  }
+  fetches.push(['/libration.txt', 'libration.txt'], ['/libration.en.txt', 'libration.en.txt']);
+
+  window.Module = {
+    page,
+    thisProgram: '/libration',
+    noInitialRun: true,
+    print: (line) => console.log(line),
+    printErr: (line) => {
+      messages.push(line);
+      console.warn(line);
+    },
+    async onRuntimeInitialized() {
+      const FS = Module.FS;
+      FS.mkdirTree('/home/web_user');
+      FS.chdir('/home/web_user');
+      if (parameterFile === 'p') {
+        // The lines of a parameter file, joined by semicolons, as UTF-8.
+        FS.writeFile('p', new TextEncoder().encode(params.get('p').split(';').join('\n') + '\n'));
+      }
+      await Promise.all(fetches.map(async ([name, address]) => {
+        try {
+          const response = await fetch(address);
+          if (!response.ok) return;
+          const folder = name.includes('/') ? name.slice(0, name.lastIndexOf('/')) : '';
+          if (folder) FS.mkdirTree(folder);
+          FS.writeFile(name, new Uint8Array(await response.arrayBuffer()));
+        } catch (e) { /* the program names the file it cannot open */ }
+      }));
+      if (parameterFile !== null) args.push(parameterFile);
+      window.libration.arguments = args.slice();
+      const status = Module.callMain(args);
+      // A program that never opened its window (bad input) has ended here.
+      if (typeof status === 'number' && !windowOpened && window.libration.status === null) {
+        if (status !== 0 && messages.length) showMessage(messages.join('\n').replace(/^libration: /gm, ''));
+        showEnd(status);
+      }
+    },
+  };
+  let windowOpened = false;
+  page.started = () => { windowOpened = true; };
+
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+
+  const script = document.createElement('script');
+  script.src = 'libration.js';
+  document.body.appendChild(script);
+})();

@@ -1,0 +1,31 @@
+// Keeps the page working without a network once it was visited: every
+// file of the site is cached at the first visit; later requests go to the
+// network first (a newer build is seen at once) and to the cache when the
+// network fails. Parameters in the address do not change which file it is.
+'use strict';
+const CACHE = 'libration-v1';
+const FILES = ['./', 'index.html', 'libration-page.js', 'libration-page.css', 'libration.js',
+  'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt', 'libration.en.txt',
+  'mond.txt', 'erde.txt', 'moon.txt', 'earth.txt'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(fetch(event.request).then((response) => {
+    if (response.ok && new URL(event.request.url).origin === self.location.origin) {
+      const copy = response.clone();
+      caches.open(CACHE).then((cache) => cache.put(event.request, copy));
+    }
+    return response;
+  }).catch(() => caches.match(event.request, {ignoreSearch: true})
+    .then((cached) => cached || Response.error())));
+});
