@@ -27,6 +27,7 @@
 #include "script/ScriptedRun.h"
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
+#include "simulator/Startup.h"
 #include "simulator/Views.h"
 
 namespace sim {
@@ -515,13 +516,7 @@ void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay) {
     SetMoonPlace(Options.Place);
   }
   LayOutMoonView();
-  // The run begins as the simulation's does: step by step unless the command line runs it.
-  graf::Fenster.Started = true;
-  v.Paused = false;
-  const ScriptedStart start = StartScriptedRun();
-  v.WaitForKey = !start.Running;
-  if (start.Pace >= 0) v.FrameDelay = start.Pace;
-  graf::Kern.CommandHint = RunningHint;
+  BeginViewRun(v.WaitForKey, v.Paused, v.FrameDelay);
   DrawMoonScreen();
   FrameShown();
 }
