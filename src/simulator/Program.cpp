@@ -5,17 +5,17 @@
 #include <new>
 #include <string>
 
+#include "chartoverlay/ChartOverlay.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "keytable/KeyTable.h"
 #include "livedisc/LiveDisc.h"
 #include "moonmap/MoonMap.h"
 #include "moonview/MoonView.h"
 #include "moonview/MoonVisit.h"
 #include "options/Options.h"
 #include "overlay/Overlay.h"
-#include "pictures/ChartOverlay.h"
-#include "pictures/KeyTable.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "script/ScriptedRun.h"

@@ -23,7 +23,7 @@
 #include "moonview/MoonView.h"
 #include "options/Options.h"
 #include "overlay/Overlay.h"
-#include "pictures/KeyTable.h"
+#include "keytable/KeyTable.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"

@@ -1,5 +1,5 @@
 // The key table over the screen.
-#include "pictures/KeyTable.h"
+#include "keytable/KeyTable.h"
 
 #include <algorithm>
 #include <cstdint>

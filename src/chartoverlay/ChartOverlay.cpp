@@ -1,5 +1,5 @@
 // The charts over the running picture.
-#include "pictures/ChartOverlay.h"
+#include "chartoverlay/ChartOverlay.h"
 
 #include <algorithm>
 
