@@ -4,7 +4,6 @@
 #include <cmath>
 #include <span>
 
-#include "ephem/Moon.h"
 #include "math/NumberText.h"
 #include "platform/Translate.h"
 
@@ -17,11 +16,16 @@ struct Step {
   const char* Text;  // null: the month, translated
 };
 
-constexpr Real Month = ephem::AnomalisticMonth * 24.0L;
-
 constexpr Step Steps[] = {
-    {1.0L / 60, "1 min"}, {1.0L / 6, "10 min"}, {1, "1 h"},   {3, "3 h"},       {6, "6 h"},
-    {12, "12 h"},         {24, "1 d"},          {168, "7 d"}, {Month, nullptr},
+    {MinStepHours, "1 min"},
+    {1.0L / 6, "10 min"},
+    {1, "1 h"},
+    {3, "3 h"},
+    {6, "6 h"},
+    {12, "12 h"},
+    {24, "1 d"},
+    {168, "7 d"},
+    {MaxStepHours, nullptr},
 };
 
 const char* const MonthText = LIBRATION_TR_NOOP("MoonSteps", "1 anom. Monat");

@@ -4,9 +4,13 @@
 
 #include <string>
 
+#include "ephem/Moon.h"
 #include "math/Mathe.h"
 
 namespace sim {
+
+// The ends of the sequence: a minute and an anomalistic month [hours].
+constexpr Real MinStepHours = 1.0L / 60, MaxStepHours = ephem::AnomalisticMonth * 24.0L;
 
 // 1 min, 10 min, 1 h, 3 h, 6 h, 12 h, 1 d, 7 d and an anomalistic month [hours].
 Real LargerMoonStep(Real hours);   // the next in the sequence; the month stays

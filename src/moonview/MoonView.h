@@ -86,8 +86,6 @@ struct MoonViewState {
 extern MoonViewState MoonView;
 
 constexpr int MonthSamples = 221;  // the loop: every three hours
-// The ends of the step sequence (MoonSteps.h): a minute and an anomalistic month.
-constexpr Real MinStepHours = 1.0L / 60, MaxStepHours = ephem::AnomalisticMonth * 24.0L;
 
 // What the program entry adds to the view: a key that lays a picture over
 // it, true when taken (the view does not step).
