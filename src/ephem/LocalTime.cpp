@@ -48,6 +48,9 @@ LocalClock ToLocal(Instant t) {
   c.Minute = tm.tm_min;
   c.Second = tm.tm_sec;
   c.Zone = tm.tm_zone != nullptr ? tm.tm_zone : "";
+  // Some C libraries (the browser's) give the zone's full name where the
+  // abbreviation belongs; the read-outs then name the offset alone.
+  if (c.Zone.size() > 6 || c.Zone.find(' ') != std::string::npos) c.Zone.clear();
   c.OffsetSeconds = static_cast<int>(tm.tm_gmtoff);
   return c;
 }

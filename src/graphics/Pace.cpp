@@ -11,7 +11,8 @@ double PlanFrame(double previousAt, bool hasPrevious, double now, double delay) 
   const double next = previousAt + delay;
   // Never further ahead than one delay: a plan made at a slower pace or in
   // an earlier run does not hold the frame back.
-  if (!hasPrevious || now > next + delay || next > now + delay) return now + delay;
+  const double behind = delay > CatchUpMs ? delay : CatchUpMs;
+  if (!hasPrevious || now > next + behind || next > now + delay) return now + delay;
   return next;
 }
 

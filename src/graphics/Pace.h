@@ -15,8 +15,11 @@ extern PaceState Pace;
 
 // The planned instant of the next frame [ms]: delay after the previous
 // planned instant; delay after now when there is none yet, when the plan
-// lies more than one frame behind (after a pause, a dialog, a slow frame:
-// the frames never rush to catch up) or further ahead than delay.
+// lies more than one frame or CatchUpMs behind, whichever is longer (after
+// a pause, a dialog, a slow frame: the frames never rush to catch up), or
+// further ahead than delay. At fast paces a wake-up the system starts a few
+// milliseconds late is caught up, so the pace holds over a second.
+constexpr double CatchUpMs = 10;
 double PlanFrame(double previousAt, bool hasPrevious, double now, double delay);
 
 }  // namespace graf

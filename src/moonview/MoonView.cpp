@@ -190,7 +190,11 @@ void DrawEnlargedLoop() {
   const platform::Point lAxis = LoopPixel(5, 0), bAxis = LoopPixel(0, 5);
   graf::DrawText(right - 4 * k.CharWidth, origin.y - 2, "L", k.White);
   graf::DrawText(lAxis.x + 2, origin.y + k.CharHeight + 2, "+5" + std::string(DegreeText), k.White);
-  graf::DrawText(origin.x + 4, v.LoopTop + k.CharHeight + 2, "B", k.White);
+  // In a small square the B axis's "+5°" reaches up to the axis's name,
+  // whose pixels it would cover: the name then stands left of the axis.
+  const std::int32_t bNameY = v.LoopTop + k.CharHeight + 2;
+  const bool bNameFits = bNameY <= bAxis.y - 2 - k.CharHeight;
+  graf::DrawText(bNameFits ? origin.x + 4 : origin.x - 4 - k.CharWidth, bNameY, "B", k.White);
   graf::DrawText(origin.x + 4, bAxis.y - 2, "+5" + std::string(DegreeText), k.White);
 
   for (std::size_t n = 1; n < v.Month.size(); ++n) {

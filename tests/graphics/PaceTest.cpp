@@ -69,6 +69,9 @@ TEST_F(PaceTest, LateByUpToOneFrameCatchesUpBeyondItStartsAfresh) {
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(graf::PlanFrame(100, true, c.now, 10), c.expected) << c.now;
   EXPECT_DOUBLE_EQ(graf::PlanFrame(0, false, 50, 10), 60) << "no plan yet";
+  // At a 2 ms pace a wake-up up to CatchUpMs late keeps the plan.
+  EXPECT_DOUBLE_EQ(graf::PlanFrame(100, true, 111, 2), 102) << "caught up";
+  EXPECT_DOUBLE_EQ(graf::PlanFrame(100, true, 112.5, 2), 114.5) << "afresh";
 }
 
 TEST_F(PaceTest, WaitMsSleepsOnceToMoreThanItsTime) {

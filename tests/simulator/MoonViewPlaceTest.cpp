@@ -124,6 +124,15 @@ TEST_F(MoonViewPlaceTest, TheReadoutsFitTheSmallestWindow) {
   EXPECT_GT(ReadoutY(0) - Kern.CharHeight, 6 * Kern.CharHeight) << "below the titles";
 }
 
+// In a small loop square the B axis's "+5°" would cover the axis's name:
+// the name stands whole left of the axis.
+TEST_F(MoonViewPlaceTest, TheBAxisNameStaysWholeInASmallLoop) {
+  ASSERT_TRUE(Start({"--window=1000x700", "--moon", "2026-12-22T20:00", "--place", "52.52,13.40"}));
+  ASSERT_TRUE(MoonView.ShowLoop);
+  const int axisX = MoonView.LoopLeft + MoonView.LoopSize / 2;
+  ExpectTextAt(axisX - 4 - Kern.CharWidth, MoonView.LoopTop + Kern.CharHeight + 2, "B");
+}
+
 // "h": every feature's mark turns about the disc centre by q, and the
 // instant stays.
 TEST_F(MoonViewPlaceTest, ZenithUpIsTheNorthUpPictureTurnedByTheParallacticAngle) {

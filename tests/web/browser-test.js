@@ -78,6 +78,9 @@ async function canvasChange(page, before) {
       ['p=m;0.93;30;45;j', 'p=' + encodeURIComponent('m;0.93;30;45;j'), null],
       ['moon=2026-12-22T20:00', 'moon=2026-12-22T20:00&map=map.png',
         ['--moon', '2026-12-22T20:00', '--moon-map', 'map.png']],
+      ['disc', 'param=mond.txt&disc', ['--disc', 'mond.txt']],
+      ['moon from a place', 'moon=2026-12-22T20:00&place=52.52,13.4&map=map.png',
+        ['--moon', '2026-12-22T20:00', '--place', '52.52,13.4', '--moon-map', 'map.png']],
     ];
     for (const [name, query, args] of cases) {
       let desktopArgs = args;

@@ -244,6 +244,8 @@
   for (const [name, option] of [['pace', '--pace'], ['steps', '--steps'], ['frames', '--frames']])
     if (params.has(name)) args.push(`${option}=${params.get(name)}`);
   if (params.has('size')) args.push(`--window=${params.get('size')}`);
+  if (params.has('disc')) args.push('--disc');
+  if (params.has('place')) args.push(`--place=${params.get('place')}`);
   if (params.has('moon')) args.push(params.get('moon') ? `--moon=${params.get('moon')}` : '--moon');
   if (params.has('map')) {
     // Named in messages as it was given: a relative address of the site as
