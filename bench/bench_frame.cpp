@@ -13,8 +13,8 @@
 #include "RatioReporter.h"
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
+#include "livedisc/LiveDisc.h"
 #include "simulator/Disc.h"
-#include "simulator/LiveDisc.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
 

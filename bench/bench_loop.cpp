@@ -17,11 +17,11 @@
 #include "RatioReporter.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "options/Options.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
-#include "simulator/Options.h"
+#include "script/ScriptedRun.h"
 #include "simulator/Program.h"
-#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 
 namespace {

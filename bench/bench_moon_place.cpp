@@ -7,7 +7,7 @@
 
 #include "CountingBuffer.h"
 #include "RatioReporter.h"
-#include "simulator/MoonTable.h"
+#include "tools/MoonTable.h"
 
 namespace {
 

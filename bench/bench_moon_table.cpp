@@ -11,7 +11,7 @@
 #include "CountingBuffer.h"
 #include "RatioReporter.h"
 #include "ephem/Time.h"
-#include "simulator/MoonTable.h"
+#include "tools/MoonTable.h"
 
 namespace {
 

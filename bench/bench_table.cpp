@@ -7,8 +7,8 @@
 
 #include "CountingBuffer.h"
 #include "RatioReporter.h"
-#include "simulator/Orbit.h"
-#include "simulator/Table.h"
+#include "model/Orbit.h"
+#include "tools/Table.h"
 
 namespace {
 

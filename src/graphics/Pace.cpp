@@ -7,10 +7,6 @@ namespace graf {
 
 PaceState Pace{platform::MonotonicMs, platform::SleepUntilMs};
 
-void ResetPace() {
-  Pace = PaceState{platform::MonotonicMs, platform::SleepUntilMs};
-}
-
 double PlanFrame(double previousAt, bool hasPrevious, double now, double delay) {
   const double next = previousAt + delay;
   // Never further ahead than one delay: a plan made at a slower pace or in

@@ -12,7 +12,6 @@ struct PaceState {
 };
 
 extern PaceState Pace;
-void ResetPace();  // the monotonic clock again
 
 // The planned instant of the next frame [ms]: delay after the previous
 // planned instant; delay after now when there is none yet, when the plan

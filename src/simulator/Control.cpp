@@ -8,13 +8,9 @@
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
-#include "simulator/ChartOverlay.h"
+#include "overlay/Overlay.h"
+#include "script/ScriptedRun.h"
 #include "simulator/Disc.h"
-#include "simulator/KeyTable.h"
-#include "simulator/LiveDisc.h"
-#include "simulator/MoonVisit.h"
-#include "simulator/Overlay.h"
-#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
@@ -23,6 +19,7 @@
 namespace sim {
 
 ControlState Control;
+RunAdditions Additions;
 const char* const RunningHint = " \"p\": Pause, \"Esc\": Abbruch";
 
 namespace {
@@ -34,10 +31,6 @@ void Double(std::int32_t& value) {
 
 void Halve(std::int32_t& value) {
   if (value > 2) value /= 2;
-}
-
-void TakeSnapshot() {
-  SaveSnapshot(Startup.BaseName, SnapshotExtension(), Control.SnapshotNumber);
 }
 
 void ShowDisc() {
@@ -57,22 +50,18 @@ void Abort() {
   graf::ClearScreen();
 }
 
-// Shows the picture a key lays over the screen; false for any other key.
-bool OverlayForKey(std::int32_t key) {
-  switch (key) {
-    case KeyF1:
-      ShowOverlay(DrawKeyTable);
-      return true;
-    case KeyF2:
-      ShowOverlay(DrawChartOverlay);
-      return true;
-    default:
-      return false;
-  }
+void DrawPanels() {
+  if (Additions.DrawPanels) Additions.DrawPanels();
 }
 
 void Execute(std::int32_t key) {
-  if (ExecuteSharedKey(key, Sim.Direction)) return;
+  if (ExecuteSharedKey(key, {Sim.FrameDelay, Sim.Direction, Control.WaitForKey, Control.Paused,
+                             Startup.BaseName, Sim.MaxX, Sim.MaxY}))
+    return;
+  if (Additions.Command && Additions.Command(key)) {
+    Sim.RedrawAll = true;
+    return;
+  }
   switch (key) {
     case KeyPageUp:
       Double(Sim.StepsPerFrame);
@@ -85,9 +74,6 @@ void Execute(std::int32_t key) {
       break;
     case KeyDisc:
       ShowDisc();
-      break;
-    case KeyF4:
-      ToggleLiveDisc();
       break;
     default:
       break;
@@ -106,50 +92,63 @@ bool TakeEscape() {
 
 }  // namespace
 
-void Faster() {
-  Halve(Sim.FrameDelay);
-}
-
-void Slower() {
-  Double(Sim.FrameDelay);
-}
-
-bool ExecuteSharedKey(std::int32_t key, std::int32_t& direction) {
+bool ExecuteSharedKey(std::int32_t key, const SharedControls& c) {
   switch (key) {
     case KeyUp:
-      Faster();
+      Halve(c.FrameDelay);
       return true;
     case KeyDown:
-      Slower();
+      Double(c.FrameDelay);
       return true;
     case KeyPlus:
-      direction = 1;
+      c.Direction = 1;
       return true;
     case KeyMinus:
-      direction = -direction;
+      c.Direction = -c.Direction;
       return true;
     case KeyRunToggle:
-      Control.WaitForKey = !Control.WaitForKey;
+      c.WaitForKey = !c.WaitForKey;
       return true;
     case KeyPause:
-      PauseOn();
+      SetPaused(c.Paused, true);
       return true;
     case KeySnapshot:
-      TakeSnapshot();
+      // The running number is the process's, whichever view saves.
+      SaveSnapshot(c.BaseName, SnapshotExtension(), Control.SnapshotNumber, c.MaxX, c.MaxY);
       return true;
     default:
       return false;
   }
 }
 
+void SetPaused(bool& paused, bool on) {
+  paused = on;
+  graf::Kern.CommandHint = on ? "Pausenanfang" : RunningHint;
+}
+
 void PauseOn() {
-  Control.Paused = true;
-  graf::Kern.CommandHint = "Pausenanfang";
+  SetPaused(Control.Paused, true);
 }
 
 void PauseOff() {
+  SetPaused(Control.Paused, false);
+}
+
+void LeaveRun() {
+  CancelFrame();
+  Control.LayoutPending = false;
+  Control.DiscShown = false;
+}
+
+void ReturnToTitle() {
+  graf::Kern.StartProc = StartSimulation;
+  graf::Kern.StepProc = StepSimulation;
+  graf::Kern.ResizeProc = ScreenResized;
+  Control.Aborted = true;
   Control.Paused = false;
-  graf::Kern.CommandHint = RunningHint;
+  Sim.RedrawAll = true;
+  graf::Kern.CommandHint = "Abbruch";
+  graf::ClearScreen();
 }
 
 void ScreenResized() {
@@ -166,7 +165,7 @@ void ScreenResized() {
   }
   LayOut(graf::ScreenMaxX(), graf::ScreenMaxY(), graf::Kern.CharHeight);
   RedrawFrame();
-  DrawLiveDisc();
+  DrawPanels();
   if (Control.DiscShown) ShowDisc();
   RedrawOverlay();
 }
@@ -180,7 +179,7 @@ void StepSimulation() {
       Abort();
     } else if (ContinueFrame()) {
       if (Control.LayoutPending) ScreenResized();
-      DrawLiveDisc();
+      DrawPanels();
       FrameShown();
     }
     return;
@@ -194,20 +193,17 @@ void StepSimulation() {
   const bool redrawPending = Sim.RedrawAll && !Control.DiscShown;
   if (!redrawPending && (Control.WaitForKey || Control.DiscShown) && !graf::KeyWaiting()) return;
   Control.LastKey = graf::NextKey();
-  if (OverlayForKey(Control.LastKey)) {  // over the disc too, which stays until the next key
+  // A picture over the screen (over the disc too, which stays until the
+  // next key), or another view in the simulation's place.
+  if (Additions.TakeKey && Additions.TakeKey(Control.LastKey)) {
     Control.LastKey = 0;
-    return;
-  }
-  if (Control.LastKey == KeyF3) {  // the simulation's screen gives way to the real Moon's
-    Control.LastKey = 0;
-    OpenMoonViewNow();
     return;
   }
   Control.DiscShown = false;
   Execute(Control.LastKey);
   if (!Control.Aborted && Control.LastKey != KeyDisc) {
     AdvanceOrbit();
-    if (!Frame.Pending) DrawLiveDisc();  // the disc view's lies over the panel
+    if (!Frame.Pending) DrawPanels();  // the disc view lies over the panels
   }
   if (!Control.Aborted && !Frame.Pending) FrameShown();  // an orbit frame or the disc
   Control.LastKey = 0;

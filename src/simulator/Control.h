@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "graphics/KernGraf.h"
+#include "script/ScriptedRun.h"
 
 namespace sim {
 
@@ -46,13 +48,47 @@ void StepSimulation();
 void ScreenResized();  // the screen laid out and drawn anew for the window's new size
 void PauseOn();
 void PauseOff();
-// The arrow keys: the wait per frame halved (down to 2 ms) or doubled (while it fits).
-void Faster();
-void Slower();
-// The commands both the simulation and the real-Moon view take: speed,
-// direction (of time there), stepping or running, pause, snapshot. False for
-// any other key.
-bool ExecuteSharedKey(std::int32_t key, std::int32_t& direction);
+
+// ---- What the simulation and the real-Moon view share ------------------------
+
+// What the commands both views take act on: the view's own pace, direction
+// (of time in the real-Moon view) and mode, and the screen its snapshots save.
+struct SharedControls {
+  std::int32_t& FrameDelay;  // wait per frame or running step [ms]
+  std::int32_t& Direction;   // +1 or -1
+  bool& WaitForKey;          // one frame or step per key
+  bool& Paused;
+  const std::string& BaseName;  // prefix of the snapshot files
+  std::int32_t MaxX, MaxY;      // the snapshot's rectangle, both corners in [pixels]
+};
+// Speed (the arrow keys: the wait halved down to 2 ms or doubled while it
+// fits), direction, stepping or running, pause, snapshot. False for any other key.
+bool ExecuteSharedKey(std::int32_t key, const SharedControls& c);
+// The pause's start and end: the flag and the hint the pause leaves.
+void SetPaused(bool& paused, bool on);
+
+// ---- Additions to the run --------------------------------------------------
+
+// The program entry registers what its additions do in the simulation's
+// control loop; a hook left empty does nothing.
+struct RunAdditions {
+  // A key that lays a picture over the screen or leaves the run's screen,
+  // looked at before the disc view ends: true when taken (no frame follows).
+  bool (*TakeKey)(std::int32_t key) = nullptr;
+  // A further command: true when taken; the screen is redrawn with its frame.
+  bool (*Command)(std::int32_t key) = nullptr;
+  void (*BeginRun)(const ScriptedStart& start) = nullptr;  // a run begins, as the command line says
+  void (*DrawPanels)() = nullptr;  // after a frame or a new layout: what is drawn beside the views
+};
+
+extern RunAdditions Additions;
+
+// The simulation's screen gives way to another view: the frame in progress
+// ends where it stands, and nothing of the disc view or a layout is pending.
+void LeaveRun();
+// Back from another view, as Esc in the simulation: the procedures of the
+// simulation in the window's slots, and the next tick starts a new run from the title.
+void ReturnToTitle();
 
 // The hint the start, the pause and Esc leave in Kern.CommandHint.
 extern const char* const RunningHint;

@@ -12,7 +12,7 @@
 #include "graphics/Shapes.h"
 #include "graphics/TexturedDisc.h"
 #include "math/Mathe.h"
-#include "simulator/MoonMap.h"
+#include "moonmap/MoonMap.h"
 #include "simulator/Views.h"
 
 namespace sim {

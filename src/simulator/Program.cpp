@@ -1,27 +1,30 @@
 // The program entry.
 #include "simulator/Program.h"
 
+#include <cstdint>
 #include <new>
 #include <string>
 
+#include "chartoverlay/ChartOverlay.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "keytable/KeyTable.h"
+#include "livedisc/LiveDisc.h"
+#include "moonmap/MoonMap.h"
+#include "moonview/MoonView.h"
+#include "moonview/MoonVisit.h"
+#include "options/Options.h"
+#include "overlay/Overlay.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
+#include "script/ScriptedRun.h"
 #include "simulator/Control.h"
-#include "simulator/LiveDisc.h"
-#include "simulator/MoonMap.h"
-#include "simulator/MoonView.h"
-#include "simulator/MoonVisit.h"
-#include "simulator/Options.h"
-#include "simulator/Overlay.h"
-#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
-#include "simulator/Table.h"
 #include "simulator/Views.h"
+#include "tools/Table.h"
 
 namespace sim {
 
@@ -29,6 +32,31 @@ namespace {
 
 // What the first questions propose when the mode answer is neither m nor e.
 const std::string StartEccentricity = "0.5", StartTilt = "45", StartPoleAnomaly = "0";
+
+// The keys the additions take in the simulation: the key table and the
+// charts over the screen, the real Moon of now in its place.
+bool SimulationKey(std::int32_t key) {
+  switch (key) {
+    case KeyF1:
+      ShowOverlay(DrawKeyTable);
+      return true;
+    case KeyF2:
+      ShowOverlay(DrawChartOverlay);
+      return true;
+    case KeyF3:
+      OpenMoonViewNow();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The same pictures over the real-Moon view.
+bool MoonViewKey(std::int32_t key) {
+  if (key != KeyF1 && key != KeyF2) return false;
+  ShowOverlay(key == KeyF1 ? DrawMoonKeyTable : DrawMoonChartOverlay);
+  return true;
+}
 
 }  // namespace
 
@@ -59,6 +87,8 @@ void EnterProgram() {
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   LoadMoonMap();
+  Additions = RunAdditions{SimulationKey, LiveDiscCommand, BeginLiveDisc, DrawLiveDisc};
+  MoonAdditions = MoonViewAdditions{MoonViewKey};
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;

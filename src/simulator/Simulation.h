@@ -11,8 +11,8 @@
 #include <string>
 
 #include "math/Mathe.h"
+#include "model/Orbit.h"
 #include "platform/Bitmap.h"
-#include "simulator/Orbit.h"
 
 namespace sim {
 

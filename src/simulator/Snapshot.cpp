@@ -4,11 +4,10 @@
 #include <limits>
 
 #include "graphics/KernGraf.h"
+#include "options/Options.h"
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
-#include "simulator/Options.h"
-#include "simulator/Simulation.h"
 
 namespace sim {
 
@@ -42,13 +41,13 @@ std::int32_t FreeSnapshotNumber(const std::string& baseName, const std::string& 
 }
 
 std::string SaveSnapshot(const std::string& baseName, const std::string& extension,
-                         std::int32_t& number) {
+                         std::int32_t& number, std::int32_t maxX, std::int32_t maxY) {
   constexpr std::int32_t Last = std::numeric_limits<std::int32_t>::max();
   number = FreeSnapshotNumber(baseName, extension, number);
   for (;;) {
     const std::string name = SnapshotName(baseName, number, extension);
     try {
-      graf::SaveScreenRect(name, 0, 0, Sim.MaxX, Sim.MaxY, platform::Existing::Keep);
+      graf::SaveScreenRect(name, 0, 0, maxX, maxY, platform::Existing::Keep);
     } catch (const platform::NameTaken&) {
       // Taken since the look: the search goes on behind it.
       if (number == Last) ThrowNoNumberLeft(baseName);

@@ -15,10 +15,11 @@ std::string SnapshotExtension();  // of the format in use, with its dot
 std::int32_t FreeSnapshotNumber(const std::string& baseName, const std::string& extension,
                                 std::int32_t from = 1);
 
-// Saves the whole screen under the first free number from `number` on and
-// leaves `number` one past it; returns the file name. A failure throws
-// platform::Error and leaves `number` at the first number that was free.
+// Saves the screen from (0, 0) to (maxX, maxY), both corners included,
+// under the first free number from `number` on and leaves `number` one past
+// it; returns the file name. A failure throws platform::Error and leaves
+// `number` at the first number that was free.
 std::string SaveSnapshot(const std::string& baseName, const std::string& extension,
-                         std::int32_t& number);
+                         std::int32_t& number, std::int32_t maxX, std::int32_t maxY);
 
 }  // namespace sim

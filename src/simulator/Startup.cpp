@@ -12,14 +12,14 @@
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
+#include "options/Options.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
+#include "script/ScriptedRun.h"
 #include "simulator/Control.h"
-#include "simulator/Options.h"
-#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/TitleFile.h"
 
@@ -279,12 +279,21 @@ void StartSimulation() {
 }
 
 void BeginRun() {
-  graf::Fenster.Started = true;
   Control.Aborted = false;
-  Control.Paused = false;
-  Control.WaitForKey = true;
-  StartScriptedRun();
+  const ScriptedStart start = BeginViewRun(Control.WaitForKey, Control.Paused, Sim.FrameDelay);
+  if (start.Steps >= 0) Sim.StepsPerFrame = static_cast<std::int32_t>(start.Steps);
+  if (Additions.BeginRun) Additions.BeginRun(start);
+}
+
+ScriptedStart BeginViewRun(bool& waitForKey, bool& paused, std::int32_t& frameDelay) {
+  graf::Fenster.Started = true;
+  paused = false;
+  // Every run of the program, also one after Esc, starts as the options say.
+  const ScriptedStart start = StartScriptedRun();
+  waitForKey = !start.Running;
+  if (start.Pace >= 0) frameDelay = start.Pace;
   graf::Kern.CommandHint = RunningHint;
+  return start;
 }
 
 }  // namespace sim

@@ -7,6 +7,7 @@
 
 #include "graphics/KernGraf.h"
 #include "graphics/Pace.h"
+#include "platform/Runtime.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class PaceTest : public testing::Test {
     FakeClock::sleeps.clear();
     graf::Pace = {FakeClock::Now, FakeClock::SleepUntil};
   }
-  void TearDown() override { graf::ResetPace(); }
+  void TearDown() override { graf::Pace = {platform::MonotonicMs, platform::SleepUntilMs}; }
 };
 
 // Frames whose work varies below the delay start exactly one delay apart.

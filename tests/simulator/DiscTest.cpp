@@ -8,9 +8,9 @@
 #include "../graphics/BandMap.h"
 #include "SimScreenFixture.h"
 #include "graphics/Rounding.h"
+#include "moonmap/MoonMap.h"
 #include "platform/Translate.h"
 #include "simulator/Disc.h"
-#include "simulator/MoonMap.h"
 #include "simulator/Views.h"
 
 namespace {

@@ -14,13 +14,13 @@
 #include "../graphics/BandMap.h"
 #include "SimScreenFixture.h"
 #include "graphics/PenWorld.h"
-#include "simulator/FeatureLabels.h"
-#include "simulator/LiveDisc.h"
-#include "simulator/MoonMap.h"
-#include "simulator/MoonSteps.h"
-#include "simulator/MoonView.h"
+#include "livedisc/LiveDisc.h"
+#include "moonmap/MoonMap.h"
+#include "moonview/FeatureLabels.h"
+#include "moonview/MoonSteps.h"
+#include "moonview/MoonView.h"
 #include "simulator/Simulation.h"
-#include "simulator/Table.h"
+#include "tools/Table.h"
 
 namespace {
 

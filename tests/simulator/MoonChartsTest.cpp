@@ -9,7 +9,7 @@
 
 #include "ephem/Moon.h"
 #include "ephem/Topocentric.h"
-#include "simulator/MoonCharts.h"
+#include "librationcharts/MoonCharts.h"
 #include "simulator/Simulation.h"
 
 namespace {

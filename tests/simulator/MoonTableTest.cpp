@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RunExecutable.h"
-#include "simulator/MoonTable.h"
+#include "tools/MoonTable.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "graphics/DialogDriver.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
-#include "simulator/MoonView.h"
-#include "simulator/Options.h"
+#include "moonview/MoonView.h"
+#include "options/Options.h"
 #include "simulator/Simulation.h"
 
 namespace {
@@ -116,9 +116,9 @@ TEST_F(MoonViewPlaceTest, ADayWithoutRiseAndSetSaysWhereTheMoonStays) {
 // The smallest window has no room for the loop beside the read-outs: they stand alone.
 TEST_F(MoonViewPlaceTest, TheReadoutsFitTheSmallestWindow) {
   ASSERT_TRUE(Start({"--window=640x480", "--moon", "2026-12-22T20:00", "--place", "52.52,13.40"}));
-  ASSERT_LE(sim::Sim.MaxY + 1, 480);
+  ASSERT_LE(sim::MoonView.MaxY + 1, 480);
   EXPECT_FALSE(MoonView.ShowLoop);
-  EXPECT_LE(ReadoutY(17), sim::Sim.MaxY + 1);
+  EXPECT_LE(ReadoutY(17), sim::MoonView.MaxY + 1);
   ExpectTextAt(MoonView.LoopLeft, ReadoutY(17),
                "Untergang            = 06:45 MEZ (UTC+1) = 05:45 UTC");
   EXPECT_GT(ReadoutY(0) - Kern.CharHeight, 6 * Kern.CharHeight) << "below the titles";

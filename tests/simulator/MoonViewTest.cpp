@@ -20,12 +20,13 @@
 #include "SimScreenFixture.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "keytable/KeyTable.h"
+#include "moonview/MoonSteps.h"
+#include "moonview/MoonView.h"
+#include "options/Options.h"
+#include "overlay/Overlay.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
-#include "simulator/KeyTable.h"
-#include "simulator/MoonView.h"
-#include "simulator/Options.h"
-#include "simulator/Overlay.h"
 #include "simulator/Simulation.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
     Settle();
     EXPECT_NEAR(HoursSince(start), c.hours, 1e-6) << "after key " << int(c.key);
   }
-  EXPECT_EQ(sim::Sim.FrameDelay, 64);
+  EXPECT_EQ(MoonView.FrameDelay, 64);
   EXPECT_NEAR(double(MoonView.StepHours), tenMinutes, 1e-12);
 
   Key(Qt::Key_P, 'p');  // pause: its step runs, then nothing until a key, which is discarded
@@ -198,7 +199,7 @@ TEST_F(MoonViewTest, KeysStepTheInstantAsTheSimulationsKeysStepTheOrbit) {
   Key(Qt::Key_X, 'x');
   Settle();
   EXPECT_NEAR(HoursSince(start), 4 + 2 * tenMinutes, 1e-6);
-  EXPECT_FALSE(sim::Control.Paused);
+  EXPECT_FALSE(MoonView.Paused);
 
   Key(Qt::Key_E, 'e');  // running: steps without keys
   EXPECT_TRUE(QTest::qWaitFor([&] { return HoursSince(start) > 5; }, 5000));
@@ -210,9 +211,9 @@ TEST_F(MoonViewTest, ChartsOfTheMonthLieOverTheViewUntilTheNextKeyAndStepNothing
   Settle();
   const ephem::Instant at = MoonView.At;
   OverlayRoundTrip(Qt::Key_F2, [](const QImage& before, const QImage& shown) {
-    const int width = std::min(1600, sim::Sim.MaxX + 1 - 20),
-              height = std::min(700, sim::Sim.MaxY + 1 - 20);
-    const int left = (sim::Sim.MaxX + 1 - width) / 2, top = (sim::Sim.MaxY + 1 - height) / 2;
+    const int width = std::min(1600, MoonView.MaxX + 1 - 20),
+              height = std::min(700, MoonView.MaxY + 1 - 20);
+    const int left = (MoonView.MaxX + 1 - width) / 2, top = (MoonView.MaxY + 1 - height) / 2;
     EXPECT_EQ(shown.pixel(left, top), qRgb(255, 255, 255));
     EXPECT_EQ(shown.pixel(left - 1, top - 1), before.pixel(left - 1, top - 1));
     // The time axis runs half a month either side of the instant: the marker
@@ -246,8 +247,8 @@ TEST_F(MoonViewTest, KeyTableLiesOverTheViewUntilTheNextKeyAndStepsNothing) {
         simtest::overlay::Compare(before, shown, Colour(Kern.Black), Colour(Kern.White));
     ASSERT_GE(c.right, 0);
     EXPECT_TRUE(c.onlyBlackAndWhite);
-    EXPECT_LE(std::abs(c.left + c.right - sim::Sim.MaxX), 2);  // in the middle
-    EXPECT_LE(std::abs(c.top + c.bottom - sim::Sim.MaxY), 2);
+    EXPECT_LE(std::abs(c.left + c.right - MoonView.MaxX), 2);  // in the middle
+    EXPECT_LE(std::abs(c.top + c.bottom - MoonView.MaxY), 2);
     table = shown.copy();
   });
   // The next key took the table away and did nothing else.
@@ -271,7 +272,7 @@ TEST_F(MoonViewTest, MapShowsThePhaseAndIsPaintedOnlyWhenTheInstantMoves) {
   EXPECT_EQ(Px(cx - R * 9 / 10, cy), platform::MakeColor(50, 40, 20)) << "night east";
   EXPECT_EQ(Px(cx + R + 3, cy), Colour(Kern.Black)) << "outside the disc";
 
-  sim::Sim.FrameDelay = 1 << 29;  // running, the next step far away
+  MoonView.FrameDelay = 1 << 29;  // running, the next step far away
   Key(Qt::Key_E, 'e');
   Settle();
   const ephem::Instant at = MoonView.At;
@@ -317,14 +318,14 @@ TEST_F(MoonViewTest, LayoutFitsTheWindowAndFollowsItsSize) {
   for (const QSize size : {QSize(1600, 900), QSize(800, 600)}) {
     SCOPED_TRACE(size.width());
     platform::DisplayWidget()->resize(size);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim::Sim.MaxX + 1 == size.width(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MoonView.MaxX + 1 == size.width(); }, 5000));
     ASSERT_TRUE(WaitTicks(1));
     const sim::MoonViewState& v = MoonView;
     EXPECT_LE(v.DiscX + v.DiscRadius, v.LoopLeft);
     EXPECT_GE(v.DiscY - v.DiscRadius, 2 * Kern.CharHeight);
-    EXPECT_LE(v.DiscY + v.DiscRadius, sim::Sim.MaxY);
-    EXPECT_LE(v.LoopLeft + v.LoopSize, sim::Sim.MaxX);
-    EXPECT_LE(ReadoutY(9), sim::Sim.MaxY);
+    EXPECT_LE(v.DiscY + v.DiscRadius, MoonView.MaxY);
+    EXPECT_LE(v.LoopLeft + v.LoopSize, MoonView.MaxX);
+    EXPECT_LE(ReadoutY(9), MoonView.MaxY);
     EXPECT_EQ(Px(v.DiscX, v.DiscY), Colour(Kern.LightGreen)) << "drawn anew";
     ExpectTextAt(v.LoopLeft, ReadoutY(9),
                  "Schrittweite         = 1 anom. Monat, r\xFC"

@@ -20,9 +20,9 @@
 #include "TestFolder.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "overlay/Overlay.h"
 #include "platform/Runtime.h"
 #include "platform/Window.h"
-#include "simulator/Overlay.h"
 #include "simulator/Program.h"
 
 namespace simtest {

@@ -31,19 +31,19 @@
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
+#include "options/Options.h"
+#include "overlay/Overlay.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
+#include "script/ScriptedRun.h"
 #include "simulator/Control.h"
-#include "simulator/Options.h"
-#include "simulator/Overlay.h"
 #include "simulator/Program.h"
-#include "simulator/ScriptedRun.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
-#include "simulator/Table.h"
 #include "simulator/Views.h"
+#include "tools/Table.h"
 
 namespace {
 

@@ -37,7 +37,7 @@ inline void ExpectTextAt(int x, int y, const std::string& text) {
   const Color white = graf::Fenster.ColorTable[graf::Kern.White];
   const int width = screen.TextWidth(text), height = screen.TextHeight(text);
   const int cw = graf::Kern.CharWidth;
-  ASSERT_LE(x + width + cw, sim::Sim.MaxX + 1) << "runs off the screen";
+  ASSERT_LE(x + width + cw, graf::ScreenMaxX() + 1) << "runs off the screen";
   const std::vector<Color> before = Grab(x, y - height, width + cw, height);
   int whites = 0;
   for (const Color c : before) whites += c == white;

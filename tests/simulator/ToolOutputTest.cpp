@@ -9,10 +9,10 @@
 #include <streambuf>
 #include <string>
 
-#include "simulator/MoonTable.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
-#include "simulator/Table.h"
+#include "tools/MoonTable.h"
+#include "tools/Table.h"
 
 namespace {
 

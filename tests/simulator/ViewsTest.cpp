@@ -14,6 +14,7 @@
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "platform/Bitmap.h"
+#include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "simulator/Views.h"
 
@@ -477,7 +478,7 @@ void SlowClockSleepUntil(double at) {
 class FrameInPartsTest : public ViewsTest {
  protected:
   void TearDown() override {
-    graf::ResetPace();
+    graf::Pace = {platform::MonotonicMs, platform::SleepUntilMs};  // the monotonic clock again
     sim::Frame = sim::FrameProgress{};
     ViewsTest::TearDown();
   }

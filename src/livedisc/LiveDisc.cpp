@@ -1,0 +1,73 @@
+// The body's disc live beside the orbit views.
+#include "livedisc/LiveDisc.h"
+
+#include <algorithm>
+
+#include "graphics/KernGraf.h"
+#include "graphics/Rounding.h"
+#include "graphics/Shapes.h"
+#include "simulator/Control.h"
+#include "simulator/Disc.h"
+#include "simulator/Simulation.h"
+#include "simulator/Views.h"
+
+namespace sim {
+
+LiveDiscState LiveDisc;
+
+namespace {
+
+constexpr std::int32_t Gap = 4;        // between the panel and what lies around it [pixels]
+constexpr std::int32_t MinRadius = 8;  // smaller: no room beside the orbit (a tall, narrow window)
+
+}  // namespace
+
+DiscPanel LiveDiscPanel() {
+  const std::int32_t ch = graf::Kern.CharHeight;
+  // The orbit spans world x -1 ... 1; the body and its sticks reach two
+  // body radii further. The red circle is drawn one pixel outside the panel's radius.
+  const std::int32_t left = OrbitRightEnd() + 2 * Sim.BodyRadius + 2 + Gap;
+  const std::int32_t right = Sim.MaxX - Gap;
+  const std::int32_t top = 2 * ch + Gap;                       // below the help lines
+  const std::int32_t bottom = Sim.NorthViewBottom + 19 - Gap;  // above the first separator
+  DiscPanel p;
+  p.Radius = (std::min(right - left, bottom - top) - 2) / 2;
+  if (p.Radius < MinRadius) p.Radius = 0;
+  p.CentreX = left + (right - left) / 2;
+  p.CentreY = top + (bottom - top) / 2;
+  return p;
+}
+
+std::int32_t LiveDiscRadius(const DiscPanel& panel) {
+  // As the disc view's: ApparentRadius is DiscScale at periapsis.
+  if (Sim.DiscScale <= 0) return panel.Radius;
+  return graf::RoundToInt(panel.Radius * Sim.ApparentRadius / Sim.DiscScale);
+}
+
+void DrawLiveDisc() {
+  if (!LiveDisc.Shown) return;
+  const graf::KernState& k = graf::Kern;
+  const DiscPanel p = LiveDiscPanel();
+  if (p.Radius == 0) {  // the read-outs alone rather than a disc over the orbit
+    DrawDiscReadouts();
+    return;
+  }
+  graf::SetFill(255, k.Black, k.Black);
+  graf::FillBar(p.CentreX - p.Radius - 1, p.CentreY - p.Radius - 1, 2 * p.Radius + 3,
+                2 * p.Radius + 3);
+  graf::SetPenColor(k.Red);
+  graf::DrawArc(p.CentreX, p.CentreY, p.Radius, 0, 360);
+  DrawDiscWithReadouts(p.CentreX, p.CentreY, LiveDiscRadius(p));
+}
+
+bool LiveDiscCommand(std::int32_t key) {
+  if (key != KeyF4) return false;
+  LiveDisc.Shown = !LiveDisc.Shown;
+  return true;
+}
+
+void BeginLiveDisc(const ScriptedStart& start) {
+  LiveDisc.Shown = start.Disc;
+}
+
+}  // namespace sim

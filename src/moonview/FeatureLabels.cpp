@@ -1,0 +1,41 @@
+// The names of the features inside the disc.
+#include "moonview/FeatureLabels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+constexpr std::int32_t Gap = 6;  // between the cross's centre and its name [pixels]
+
+// The half-width of the disc's chord over the rows top ... bottom: the
+// narrowest of them, 0 when one lies outside the disc.
+double ChordHalfWidth(std::int32_t cy, std::int32_t R, std::int32_t top, std::int32_t bottom) {
+  const double dy = std::max(std::abs(top - cy), std::abs(bottom - cy));
+  return dy >= R ? 0 : std::sqrt(double(R) * R - dy * dy);
+}
+
+}  // namespace
+
+platform::Point FeatureLabelPlace(std::int32_t cx, std::int32_t cy, std::int32_t R, std::int32_t x,
+                                  std::int32_t y, std::int32_t textWidth, std::int32_t textHeight) {
+  const bool rightOfCentre = x > cx;
+  const std::int32_t step = std::max(textHeight / 2, 1);
+  std::int32_t bottom = y + textHeight / 2;  // the name's middle at the cross's height
+  // Rows nearer the centre have wider chords: the name moves towards it until it fits.
+  for (int tries = 0; tries <= 2 * R / step + 2; ++tries) {
+    const double half = ChordHalfWidth(cy, R, bottom - textHeight, bottom);
+    const std::int32_t left = rightOfCentre ? x - Gap - textWidth : x + Gap;
+    const std::int32_t inLeft = cx - static_cast<std::int32_t>(half);
+    const std::int32_t inRight = cx + static_cast<std::int32_t>(half);
+    if (textWidth <= inRight - inLeft)
+      return {std::clamp(left, inLeft, inRight - textWidth), bottom};
+    bottom += (bottom - textHeight / 2 < cy) ? step : -step;
+  }
+  return {rightOfCentre ? x - Gap - textWidth : x + Gap,
+          y + textHeight / 2};  // wider than the disc
+}
+
+}  // namespace sim

@@ -1,0 +1,37 @@
+// The language of a run.
+#include "options/Language.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace sim {
+
+std::string LanguageFromEnvironment() {
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    return std::string_view(value).starts_with("en") ? "en" : "de";
+  }
+  return "de";
+}
+
+std::string ChooseLanguage(int argc, char** argv) {
+  std::string chosen = LanguageFromEnvironment();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    std::string_view value;
+    if (arg == "--lang" && i + 1 < argc)
+      value = argv[++i];
+    else if (arg.starts_with("--lang="))
+      value = arg.substr(7);
+    else
+      continue;
+    if (value == "de")
+      chosen = "de";
+    else if (value == "en")
+      chosen = "en";
+  }
+  return chosen;
+}
+
+}  // namespace sim

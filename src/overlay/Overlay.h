@@ -1,0 +1,35 @@
+// A picture laid over the screen until the next key (the key table, the
+// charts): the screen under it is kept and put back pixel for pixel, and
+// the orbit does not advance meanwhile.
+//
+// To add one: give its key a case in SimulationKey and, for the real-Moon
+// view, in MoonViewKey (both in simulator/Program.cpp) that calls
+// ShowOverlay with a function drawing the picture over the current screen.
+// The control loop then takes the next key to remove it, and a new layout of
+// the screen (a resized window) draws it again over the new screen.
+#pragma once
+
+#include <memory>
+
+#include "platform/Bitmap.h"
+
+namespace sim {
+
+using OverlayDrawing = void (*)();  // draws over the current screen
+
+struct OverlayState {
+  OverlayDrawing Drawing = nullptr;         // the picture shown; null: none
+  std::unique_ptr<platform::Bitmap> Under;  // the whole screen before it was drawn
+};
+
+extern OverlayState Overlay;
+
+void ShowOverlay(OverlayDrawing drawing);  // keeps the screen, then draws
+bool OverlayShown();
+void RemoveOverlay();  // puts the kept screen back
+// While a picture is laid over the screen, the next key only takes it away:
+// true while one is shown (the key, if any, is used up).
+bool OverlayTakesKey();
+void RedrawOverlay();  // after a new layout: keeps the new screen and draws again
+
+}  // namespace sim
