@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds libration and starts it from this folder, where its title text
 # libration.txt lies. Arguments are passed on (a parameter file, --table, ...).
 # Packages that are missing are installed first (with sudo, which asks for the

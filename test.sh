@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds libration with AddressSanitizer and UBSan and runs all tests on
 # Qt's offscreen platform (no display needed), and builds the page (web.sh)
 # for the checks in headless Chromium; --build-only stops after the build. Packages that are missing are installed first (with sudo when not

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds libration for the browser into build-web/site/ (a static folder:
 # put it on any web server) and serves it on http://127.0.0.1:8000/;
 # --build-only builds and stops. Missing Debian packages and ERFA's source

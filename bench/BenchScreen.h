@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 1920 x 1080 display window (offscreen) the drawing benchmarks run in,
 // and their floor: one fill of the whole canvas.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stream buffer that counts what is written to it and keeps none of it:
 // the tables' output without the cost of a terminal or a file.
 #pragma once

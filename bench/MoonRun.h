@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Moon run as the start-up leaves it, with its first full redraw done,
 // for the frame benchmarks of both platforms.
 #pragma once

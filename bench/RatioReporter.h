@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A console report followed by each figure as a multiple of a floor measured
 // in the same run (the report's, or one of its own), beside its target.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's frames on a 1920 x 1080 display window (offscreen), each
 // beside its floor, one full-canvas fill, in the same run: a stepping frame
 // of 4 sub-steps without its wait (target at most 0.10 fills), a full redraw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One Kepler solve as the orbit step makes it, beside its floor: one sinl and
 // one cosl, the work of a single Newton step (f calls sin, df calls cos).
 #include <benchmark/benchmark.h>

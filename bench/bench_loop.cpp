@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real frame loop at the fastest pace the keys reach (2 ms a frame: 500
 // frames a second asked for) in a 1920 x 1080 display window (offscreen),
 // a Moon run from a parameter file, for a few seconds: the frames a second

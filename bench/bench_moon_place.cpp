@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's table from a place beside the same table without one, in
 // the same run: a row with --place may cost at most 1.5 times a row
 // without. Both run over the same 1000 instants, hourly from 2026-12-22.

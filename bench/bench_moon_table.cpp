@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's table beside the ERFA Moon it is built on, in the same
 // run: a row may cost at most three times one eraMoon98 call at the same
 // instants (the call itself costs half as much again a day apart as an hour

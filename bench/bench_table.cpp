@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-out table for one million sub-steps (--steps 1000 --frames 1000)
 // beside one million Kepler solves as the orbit step makes them, in the same
 // run: the table may cost at most three times the solves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The textured disc of radius 400 on a 1920 x 1080 display window
 // (offscreen), beside its floor, one full-canvas fill, in the same run:
 // lit with a terminator across it and unlit, each at most 8 fills. The map

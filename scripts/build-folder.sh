@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh and test.sh, after language.sh. build_folder BASE prints the folder to build
 # in: BASE when it is new or all in it belongs to this user, otherwise (a
 # folder left by a root run, or by another user) BASE-USER, so that no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # As root (CI, after ./test.sh): the README's commands work for a normal user
 # in a checkout where root has built before. A copy of this working tree,
 # owned by a throwaway user, gets root's build of run.sh and a build-test/

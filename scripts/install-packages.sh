@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages libration needs: "run" for building and
 # running the program, "test" for the tests as well. Only when one is
 # missing: as root directly, otherwise through sudo (which asks for the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the browser build and its tests need beyond the desktop's packages:
 # Emscripten (Debian), ERFA's C source (Debian's source
 # package, into FOLDER/erfa), and, with "test", Chromium and puppeteer-core

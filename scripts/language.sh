@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh, test.sh and the scripts they call: their messages speak
 # the language the program would, English when --lang en is among the
 # arguments or, without --lang, when the first of LANGUAGE, LC_ALL,

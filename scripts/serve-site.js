@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serves a static folder on the loopback address: node serve-site.js DIR PORT.
 // Port 0 takes a free one; the line "listening PORT" says which.
 'use strict';

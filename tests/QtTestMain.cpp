@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for the tests that need the application object: it starts Qt
 // (on the offscreen platform that CTest selects) before running the tests.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary folder of a unique name for a test, made by mkdtemp, so that a
 // folder left by an earlier run (of another user, say) is never in the way.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's frames in the browser on a 1920 x 1080 canvas, each
 // beside its floor, one full-canvas fill, in the same page (as bench_frame
 // on the desktop): a stepping frame of 4 sub-steps without its wait and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far the browser build's numbers lie from the desktop's: the same
 // tables (--table, --moon-table) from both, field by field, counted where
 // they differ and by how much (relative to the field's value, or absolute

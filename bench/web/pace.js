@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's pace: frames per second at pace=8 and pace=2 (of 125 and 500)
 // over 4 s of a running Moon simulation, the time from navigation to the
 // first picture, and the frame benchmark of bench.html:

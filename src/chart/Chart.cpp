@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Charts: the tick rule, the layout of a chart's box, and its drawing with
 // the canvas's own operations (fills, polylines, ellipses, text).
 #include "chart/Chart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Charts of curves against two axes, drawn onto a canvas, so that the same
 // code draws on the screen, into a PNG image and into an SVG file: a plot
 // area with its axes (ticks and labels at round values, titles with their

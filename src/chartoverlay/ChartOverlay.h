@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts over the running picture: F2 lays the two libration charts
 // over the middle of the screen (see Overlay.h). In a run they show the
 // run's parameters with a marker at the current point of the orbit; in the

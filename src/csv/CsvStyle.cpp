@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV tables' separator and decimal mark.
 #include "csv/CsvStyle.h"
 

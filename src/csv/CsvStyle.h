@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program's CSV tables separate their fields and write their
 // numbers: commas and decimal points by default, or semicolons and decimal
 // commas as German spreadsheets open them (--csv-locale de). Every CSV

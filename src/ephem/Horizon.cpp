@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The horizon of a place: the hour angle from the local apparent sidereal
 // time, then the usual spherical triangle with the geodetic latitude (the
 // zenith is the ellipsoid's normal).

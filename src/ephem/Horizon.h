@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the Moon stands in the sky of a place: altitude over the horizon
 // (geometric, of the centre, without refraction), azimuth from north
 // through east, the hour angle and the parallactic angle (the position

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Local time through localtime_r and mktime: the zone's rules are the C
 // library's, read from TZ or /etc/localtime.
 #include "ephem/LocalTime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An instant as the computer's local clock shows it: the C library's time
 // zone (TZ or the system's), with summer time, its abbreviation and its
 // offset from UTC.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon's place, libration, axis and phase from ERFA and Meeus's
 // formulas. An instant costs two to three eraMoon98 calls. Nutation (IAU 2000B,
 // 1 mas) is read between knots two days apart. The Earth for the phase is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon seen from the Earth's centre: its apparent place, its
 // optical and physical libration, the position angle of its axis, its
 // apparent size and its phase at an instant; series of these over an

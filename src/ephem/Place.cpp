@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The observer's place: its text form and its position on WGS84.
 #include "ephem/Place.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An observer's place on the Earth: geodetic latitude and longitude on the
 // WGS84 ellipsoid and the height above it, its text form "LAT,LON[,HEIGHT]"
 // and its position in the Earth's frame. No Qt; ERFA for the ellipsoid.

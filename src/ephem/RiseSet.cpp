@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events are searched on a grid of ten minutes: a change of sign
 // between two samples is narrowed to the second by halving. A Moon that
 // only grazes the horizon can rise and set again between samples; where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon's rise, upper transit and set at a place. Rise and set are when
 // the upper limb touches the mathematical horizon under the almanacs'
 // standard refraction of 34': the centre's topocentric geometric altitude

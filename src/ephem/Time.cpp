@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Instants, their text forms, steps and the time scales.
 #include "ephem/Time.h"
 

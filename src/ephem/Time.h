@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Instants of civil time for the ephemeris: UTC as a day number and a
 // fraction of a day of 86400 seconds (steps count no leap seconds, as on a
 // computer's clock; an instant within a leap second is kept as one), their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place turned with the Earth: Greenwich apparent sidereal time from
 // ERFA's IAU 2006 mean sidereal time and the equation of the equinoxes
 // (its complementary terms, under 0.003", left out), then from the true

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon seen from a place on the Earth's surface rather than from its
 // centre: the place turned with the Earth into the frame of date and taken
 // off the Moon's geocentric position. Everything the geocentric Moon has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas the library draws on, and scoped save and restore of the
 // canvas attributes that the library's operations change only for a moment.
 // Pen colour and font colour are not among them: where an operation changes

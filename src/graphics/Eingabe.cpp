@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input dialog form: its activation and cancel handlers.
 #include "graphics/Eingabe.h"
 

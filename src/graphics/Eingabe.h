@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input dialog form: a prompt, an edit field with the proposed answer,
 // OK and a cancel button that ends the whole program. Shown only by
 // AskString.

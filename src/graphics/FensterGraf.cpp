@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display window form: creation, frame loop, key queue, mouse state and
 // the standard colours.
 #include "graphics/FensterGraf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display window: its frame loop (title and step procedure on every
 // timer tick), the key queue and mouse state fed by its events, the colour
 // table, and the operations that work on the whole screen (standard

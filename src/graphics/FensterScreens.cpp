@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display window's whole-screen operations: saving a screen rectangle
 // as a BMP file, drawing a BMP file, and the text page.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics kernel: lines, the fill settings, filled bars and polygons.
 // Colours arrive as colour indices and are looked up in ColorTable at the
 // moment of drawing.

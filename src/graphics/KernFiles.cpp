@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics kernel: the file test, the millisecond wait and the kernel's
 // offer of the snapshot operation.
 #include <cstdint>

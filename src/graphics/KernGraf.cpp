@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics kernel: state, font, screen, palette and the key-queue reads.
 #include "graphics/KernGraf.h"
 

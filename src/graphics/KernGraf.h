@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics kernel: the drawing state every operation of the library reads
 // (colour indices, fill and border, text anchoring and cursor, font
 // metrics), the palette, lines and fills, text output, files and timing,

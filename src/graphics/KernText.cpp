@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics kernel: anchored text, the text cursor with its write
 // operations, and the fixed-width formatting of reals.
 #include <charconv>

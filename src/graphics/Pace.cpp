@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame pacing over the platform's monotonic clock.
 #include "graphics/Pace.h"
 

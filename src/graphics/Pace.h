@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame pacing: the clock the graphics library waits on (the monotonic
 // clock unless a test puts its own) and the rule that plans each frame's
 // instant from the one before, so that a pace of d milliseconds gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Second layer of the graphics library: the pen position with line-to, the
 // world-to-screen mapping and the title screen. (AskReal lives with the
 // other questions.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Second layer of the graphics library: the pen position with line-to, the
 // mapping of a world window onto a pixel viewport, the title screen and the
 // question for a real number.

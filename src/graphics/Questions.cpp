@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of the input dialog: a text, one character and a real
 // number, and the conversion of a text to a real behind the last one.
 #include <algorithm>

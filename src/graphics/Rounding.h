@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of reals to integers as the whole system does it: the nearest
 // integer, exact halves to the even neighbour. Near zero the processor's
 // rounding to nearest does it, the mode the program never leaves: a sum

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Third layer of the graphics library: pen colour, arcs, ellipses and the
 // tilted half-ellipse. Angles are degrees, counter-clockwise on the screen,
 // the direction A being the pixel offset (cos A, -sin A).

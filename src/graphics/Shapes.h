@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Third layer of the graphics library: pen colour, circular arcs, filled
 // ellipses and the tilted half-ellipse the simulation draws its bodies with.
 // Angles are degrees, counter-clockwise as seen on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Textured orthographic disc. Each row of the disc is done in two passes
 // over short chunks: the first computes, per pixel and without branches,
 // the map pixel and the brightness (single precision, polynomial arc

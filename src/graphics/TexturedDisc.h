@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The visible hemisphere of a sphere painted from an equirectangular map
 // (longitude -180 to 180 degrees left to right, latitude 90 to -90 degrees
 // top to bottom, any size), as an orthographic picture: every canvas pixel

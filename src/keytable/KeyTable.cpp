@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key table over the screen.
 #include "keytable/KeyTable.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key tables that F1 lays over the screen: every key of the running
 // program (the simulation or the real Moon's view) and what it does, in the
 // program's font and colours.

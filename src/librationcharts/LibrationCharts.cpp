@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libration charts: the model's curves over one orbit, what the two
 // charts show, and their drawing side by side.
 #include "librationcharts/LibrationCharts.h"

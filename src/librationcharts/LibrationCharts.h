@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two libration charts: L and B of the disc centre over one orbit, and
 // the loop of B against L with periapsis and apoapsis marked. Their curves
 // come from the simulation's model (the same run as the read-out table);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's charts: the ephemeris sampled over the span, its perigees
 // found month by month, and the model's orbit stretched between them.
 #include "librationcharts/MoonCharts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's libration charts: its L and B from the ephemeris over a
 // span of time and its loop, perigees and apogees marked, with the model's
 // curves for the Moon's parameters beside them. Each orbit of the model is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The body's disc live beside the orbit views.
 #include "livedisc/LiveDisc.h"
 

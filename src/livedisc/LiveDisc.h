@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The body's disc drawn live beside the orbit views, every frame, by the
 // drawing the disc view ("z") uses: in a panel right of the orbit in the
 // view from the north, its size following the body's distance (the red

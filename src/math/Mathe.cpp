@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mathe: angle functions, Newton solver, vectors and rotation matrices.
 // Every intermediate is a Real and goes through the long double overloads,
 // so nothing is rounded to double on the way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mathe: angle functions, a Newton solver, vectors that carry their length,
 // and 3x3 rotation matrices. Standard library only; the one variable is DegreeSign.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as decimal text and back, "." whatever the locale: the C++
 // library's to_chars and from_chars where it has them for floating point,
 // and the C library's conversions, which give the same text, where it has

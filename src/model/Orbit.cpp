@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit model as a value: start, Kepler sub-step, per-frame frames and
 // loop point, the model's run loop, and the disc read-outs.
 #include "model/Orbit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit model as a value: the state of a body on its Kepler ellipse,
 // turning once per orbit about a tilted axis, its stepping, and the read-outs
 // of its disc, all as functions of a state passed in. The simulation keeps

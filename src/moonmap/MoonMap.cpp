@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon's map, found and read once per program start.
 #include "moonmap/MoonMap.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map of the Moon's face that its disc is painted from: the file named
 // on the command line, else the one a planetarium data package installs,
 // else none, and the disc keeps its two colours.

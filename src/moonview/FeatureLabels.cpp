@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the features inside the disc.
 #include "moonview/FeatureLabels.h"
 

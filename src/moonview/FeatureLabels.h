@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the name of a feature marked on a disc stands: beside its cross,
 // towards the disc centre, and wholly inside the disc, moved towards the
 // centre where the limb leaves no room beside the cross.

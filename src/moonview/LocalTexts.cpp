@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the place and of local time.
 #include "moonview/LocalTexts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the observer's place and of local time as the read-outs and
 // titles show them (Windows-1252, for the canvas): "52.52° N, 13.40° O",
 // "2026-12-22 21:00:00 MEZ (UTC+1)", "13:46 MEZ (UTC+1) = 12:46 UTC". The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date stamp above the real Moon's disc.
 #include "moonview/MoonStamp.h"
 

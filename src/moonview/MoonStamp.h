@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instant stamped in the corner above the real Moon's disc on every
 // frame, so that a film of the view made one day at a time (the monthly
 // rocking at the same hour) carries its dates as films of the phases do.

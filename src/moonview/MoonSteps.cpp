@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real-Moon view's step sequence.
 #include "moonview/MoonSteps.h"
 

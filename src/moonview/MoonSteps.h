@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps the real-Moon view's instant takes, in units a teacher counts
 // in: Page Up and Page Down walk through them and only change the step.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon in the program's window: its disc at an instant as seen
 // from the Earth's centre, celestial north up and east left, drawn by the
 // simulation's disc drawing (grid turned by the axis' position angle, the

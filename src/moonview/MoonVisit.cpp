@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Between the simulation and the real Moon.
 #include "moonview/MoonVisit.h"
 

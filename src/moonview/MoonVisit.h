@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon reached from the running simulation and left back to it:
 // F3 shows it at the present moment, and Esc in a view reached so goes to
 // the title screen and a new run, as Esc does in the simulation (a view

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of a run: --lang en|de on the command line; without it the
 // environment (the first of LANGUAGE, LC_ALL, LC_MESSAGES, LANG that is set:
 // a value beginning with "en" is English); otherwise German.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Instants for the real Moon, and what is wrong with the ones it cannot use.
 #include "options/MoonInstant.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An instant for the real Moon as someone typed it (an option's value, the
 // answer to a question): read by the ephemeris' parser and checked against
 // its range, with its problems told in the run's language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: which tool runs (the program in its window, or one of
 // the tools that write to standard output or into a file and need no
 // display) and the options that change how the program looks and runs.

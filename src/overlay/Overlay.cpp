@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture over the screen, with the screen under it kept whole.
 #include "overlay/Overlay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture laid over the screen until the next key (the key table, the
 // charts): the screen under it is kept and put back pixel for pixel, and
 // the orbit does not advance meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application in the browser: the event loop is a loop of turns that
 // yields to the browser between them; ending shows the page's end line and
 // leaves the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the program's screen as the desktop draws them, baked at
 // build time: per font its cell height and per Windows-1252 byte from 32
 // its advance and the runs of pixels its glyph sets. The browser draws text

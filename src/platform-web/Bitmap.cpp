@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps in the browser: images in memory with their canvas. A save hands
 // the pixels to the page, which encodes them as PNG (the browser's encoder)
 // and offers the file as a download; an empty file of the name stays in

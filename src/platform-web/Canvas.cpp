@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canvas over a PixelImage in the browser: the desktop's rasterisers and
 // changed-tile tracking, and text drawn from the glyphs the desktop baked.
 #include "platform/Canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The English texts of the run, baked from the translation file at build
 // time: the browser build has no Qt translation system.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's clock, and sleeps that yield to the browser while they
 // wait, so that the page stays alive and its events are taken meanwhile.
 #include <emscripten.h>

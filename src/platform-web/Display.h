@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the browser backend: the display window's turn of the event loop
 // and the wait between turns, which the application, the dialog and the
 // sleeps share. Every wait yields to the browser (ASYNCIFY).

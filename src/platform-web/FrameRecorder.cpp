@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In the browser every frame shown is counted for the page
 // (window.libration.frames), for tests and scripts; there is no folder to
 // record into.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input dialog in the browser: an HTML <dialog> over the canvas with
 // the prompt, the edit field (its text selected), OK and cancel. The form
 // keeps the sizes the graphics library sets, as the desktop's does; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures in the browser: the file's bytes (in the page's file system,
 // where the page put what it fetched) decoded by the browser's own image
 // decoders, without colour management, into the canvas's raw pixels.

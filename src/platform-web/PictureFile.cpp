@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vector pictures are files of the command-line tools, which the page does
 // not offer: the canvas draws pixels, and saving says that nothing can be
 // written.

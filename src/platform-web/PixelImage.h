@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser backend's image: 32-bit pixels in the canvas's raw format
 // (0xFFRRGGBB), row by row from the top, without padding.
 #pragma once

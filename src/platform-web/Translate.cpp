@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation in the browser: the English texts are baked in as a table
 // at build time (the browser build has no Qt translation system).
 #include "platform/Translate.h"

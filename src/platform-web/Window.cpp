@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display window in the browser: the page's canvas element shows the
 // screen image; keys and resizes come from the page as events, which the
 // event loop takes between its turns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: event loop, halting, and the default report of
 // errors that escape an event handler.
 #pragma once

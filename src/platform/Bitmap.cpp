@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Off-screen bitmap: a Format_RGB32 image with its own canvas. Monochrome
 // only decides how the bitmap is saved (thresholded to black and white, as a
 // 1-bit BMP); in memory it stays 32-bit like every canvas.

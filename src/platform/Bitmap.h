@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Off-screen bitmap with its own canvas, loaded from and saved to BMP files.
 // A colour bitmap is saved as 24-bit BMP, a monochrome one as 1-bit BMP; a
 // file name ending in ".png" is saved as PNG instead, in the same depths.

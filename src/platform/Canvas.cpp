@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canvas over a Format_RGB32 QImage with the pixel rules of a GDI canvas.
 // One QPainter stays open on the image for rectangles, polygon fills and
 // text; lines, ellipses, arcs, single pixels and block copies write straight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing canvas over an off-screen 32-bit RGB image, with the pixel rules
 // the graphics library is written against: no antialiasing, rectangles and
 // ellipses exclude their right and bottom edges, a line leaves out its end

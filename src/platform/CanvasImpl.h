@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop canvas's state, shared by the files that draw with it: the
 // raster side (Canvas.cpp) and the vector side (CanvasVector.cpp). Private
 // to the canvas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop canvas's text engine: the font Qt resolves for the canvas's
 // name, size and weight, its measures, and the caches that make the texts
 // the frames draw over and over cheap (laid-out texts, and for fixed-pitch

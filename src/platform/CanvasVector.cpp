@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas over a vector device (an SVG file, see PictureFile.h): the
 // painter does everything. Lines and outlines run through the centres of the
 // pixels the raster rules would set, so the vector picture lies where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a raster canvas changed since it was last presented: the box around
 // every changed pixel, and the same as tiles of TileSize square pixels, so
 // that a presenter repaints a few rectangles of whole tiles instead of the

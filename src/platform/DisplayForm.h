@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display window's widget, shared by the files of the window module:
 // the module's interface and the window's events (Window.cpp), presenting
 // what was drawn (WindowPresent.cpp) and key translation (WindowKeys.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame recording: PNG through QImageWriter on worker threads, each file
 // written whole under a name of the folder's bytes.
 #include "platform/FrameRecorder.h"

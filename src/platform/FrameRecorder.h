@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording of the display's frames as numbered PNG files (frame000001.png,
 // frame000002.png, ...) in one folder. Each frame is copied at once and
 // encoded on worker threads behind a short queue, so a run goes on while

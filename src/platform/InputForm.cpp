@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input dialog form over a QDialog with a label, a line edit and two
 // picture buttons. Outer sizes add a fixed frame to the client size so the
 // form's geometry is the same on every platform, whatever Qt's frame is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input dialog form: a fixed dialog frame with a title and no system
 // buttons, a prompt label, a one-line edit field, an OK button (default,
 // closes the dialog) and a cancel button whose click only calls its handler.

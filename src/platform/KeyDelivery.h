@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a key press reaches the display window's handlers, the same for every
 // backend: the virtual key to onKeyDown, then the character it types to
 // onKeyPress. The backends only say which key it was.

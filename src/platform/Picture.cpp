@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures from image files, decoded by Qt and converted once to the
 // canvas's 32-bit format.
 #include "platform/Picture.h"

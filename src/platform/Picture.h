@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture read from an image file (PNG, JPEG, BMP: what Qt reads), held
 // as raw pixels in the canvas's own format so that drawing functions copy
 // them without converting. Pictures made in memory (tests) fill Pixels.

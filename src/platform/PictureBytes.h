@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of a picture file, for either backend's decoder: what cannot be
 // opened says why, and what is no regular file is no picture.
 #pragma once

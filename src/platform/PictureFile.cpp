@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SVG through Qt's SVG generator into memory, reaching the disk as a
 // complete temporary file renamed over the target.
 #include "platform/PictureFile.h"

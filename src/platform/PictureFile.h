@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vector picture (SVG, every shape one element, text as text) written
 // into its file whole or not at all; raster pictures are Bitmaps. File names
 // are the system's bytes; failures throw Error with a German reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel rules shared by the backends' canvases: lines, ellipses, arcs and
 // polygon fills written straight into rows of 32-bit pixels, and block
 // copies between such images. Pure integer and double arithmetic: the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time services over the C++ library and Qt's core.
 #include "platform/Runtime.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time services: errors, command line, executable path, text files,
 // clock. File names are the system's bytes, exactly as they arrived on the
 // command line or were put together from such names, whatever their script;

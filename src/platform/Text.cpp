@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 <-> UTF-8. Bytes 0x80-0x9F follow the Windows-1252 table
 // (its five unassigned codes keep their C1 code points, as Windows maps them);
 // every other byte is the Latin-1 code point of the same value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text conversion between the system's Windows-1252 byte strings and
 // Unicode (UTF-8). Every string above the platform layer is Windows-1252;
 // only this layer converts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation over Qt's translation system. The English catalogue is
 // compiled into the executable as a resource (:/i18n/libration_en.qm).
 // Tr asks the catalogue itself: the command-line tools run before any

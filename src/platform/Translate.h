@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts the user sees, in the language of the run. The sources are German,
 // written as UTF-8 literals; Qt's translation system looks up the English
 // text when the run is English. lupdate finds the calls below as it finds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translation helpers both platforms share: placing values into a
 // translated text, and a translated text in the screen's encoding.
 #include "platform/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display window over a QWidget that shows an off-screen image: the
 // module's interface, the window with its canvas, ticks and mouse. Presenting
 // what was drawn is WindowPresent.cpp, key translation WindowKeys.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display window: one borderless top-level window covering the screen
 // (or, when asked for, a decorated resizable window whose canvas follows its
 // client size), white, with a cross-hair cursor, that shows its canvas. Its timer ticks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key translation for the display window: Qt's keys and modifiers become
 // the virtual keys, shift state, letter and typed text the handlers are
 // given; which handler gets what is the backends' common rule

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presenting the display window's canvas: the changes of the frames are
 // gathered and reach the window system at most once per display refresh,
 // and the changed rows are copied into the window system's buffer, or drawn

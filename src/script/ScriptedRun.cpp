@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs prepared on the command line.
 #include "script/ScriptedRun.h"
 

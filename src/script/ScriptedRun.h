@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs prepared on the command line: the window instead of full screen, a
 // run that starts running at a given pace and step, ends the program after a
 // number of frames, and writes every frame into a folder for a film.

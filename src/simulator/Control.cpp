@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control loop and its key commands.
 #include "simulator/Control.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control loop: the step procedure the display window calls on every
 // timer tick. It starts a run when needed, handles the pause, waits for a
 // key where the mode asks for one, carries out at most one key command and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The body's disc seen from the central body, with its grid, loop, markers
 // and libration read-outs.
 #include "simulator/Disc.h"

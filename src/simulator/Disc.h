@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The body's disc as seen from the central body: an orthographic picture of
 // the radial frame (X right, Z up, Y away from the observer) with the lit
 // hemisphere, the body-frame grid, the loop of sub-central points and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry and the command-line tools that run without a window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation's procedures on its one state Sim: the start of a run, the
 // layout of the screen, the Kepler sub-step with the body's screen place,
 // the per-frame frames and loop point, and the disc read-outs. The orbit

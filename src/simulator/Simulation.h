@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation's state: the one orbit of the run (an OrbitState) with the
 // parameters as entered, the screen layout, colour roles, timing and the
 // screen positions of the body; the procedures of a run act on its one

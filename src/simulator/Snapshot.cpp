@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snapshot files, numbered on from the first free name.
 #include "simulator/Snapshot.h"
 

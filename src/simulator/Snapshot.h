@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snapshot files: the base name, a running number and the extension of the
 // picture format ("libration1.bmp", "libration2.bmp", ...). A snapshot never
 // replaces a file: a number whose name is taken, even by a file that appeared

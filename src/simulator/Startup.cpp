@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start of a run: title screen, mode, parameters, initialisation.
 #include "simulator/Startup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start of a run: title screen, the choice of mode, the parameters from the
 // questions or from the parameter file named on the command line, and the
 // initialisation of the simulation.

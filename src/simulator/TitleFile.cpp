@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title file's search.
 #include "simulator/TitleFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the title screen's text comes from: the run's language's file
 // (libration.en.txt in English, libration.txt in German, named after the
 // executable), looked for in the working directory, then beside the

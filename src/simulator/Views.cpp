@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen layout and orbit views: the static screen, the central body, the
 // body in the north and edge views with its axis sticks, the saved area
 // under the body, and the animation frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running simulation on the screen: the static screen (help lines,
 // separators, view labels, radius line, anomaly read-outs), the central
 // body, the body in the view from the north and from the edge, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libration: an animated teaching simulation of libration.
 #include "platform/Application.h"
 #include "platform/Runtime.h"

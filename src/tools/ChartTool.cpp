@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart tools: checks of the command line's names, the picture drawn
 // off the screen, and the file written whole.
 #include "tools/ChartTool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart tools of the command line: the model's two charts, or the real
 // Moon's, written into one picture file (SVG or PNG by its extension).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon's events at a place, one line each, in time order.
 #include "tools/MoonEvents.h"
 

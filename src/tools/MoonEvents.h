@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon's rise, upper transit and set at the observer's place as a CSV
 // table for a span of UTC.
 #pragma once

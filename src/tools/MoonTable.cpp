@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's table: one row per instant from FROM to TO every STEP.
 #include "tools/MoonTable.h"
 

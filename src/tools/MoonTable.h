@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's libration as a CSV table for a span of UTC (with a place,
 // the Moon from there and where it stands in the sky as well), and the
 // checks of the span and step it is given.

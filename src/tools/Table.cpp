@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-out table and the other command-line tools.
 #include "tools/Table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line tools that run without a window: the read-out table (the
 // simulation's values as CSV), the usage text and the version.
 #pragma once

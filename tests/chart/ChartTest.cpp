@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart module: the tick rule and its labels, the mapping of a plot
 // area, and what its drawing leaves on an off-screen canvas.
 #include <gtest/gtest.h>

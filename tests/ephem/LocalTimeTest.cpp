@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Local time in a zone set through TZ, across both edges of summer time.
 #include <gtest/gtest.h>
 

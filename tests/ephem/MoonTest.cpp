@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon's place, libration, axis and phase against Meeus's worked
 // examples, and the physics any month must show.
 #include <erfa.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rise, transit and set against a brute-force scan of the altitude and
 // the hour angle at 10 s steps, and the high-latitude days without them.
 #include <gtest/gtest.h>

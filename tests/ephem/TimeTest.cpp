@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Instants and steps as text, and the time scales from UTC (or UT) to TT.
 #include <erfa.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon from a place, computed by taking the place's vector off the
 // Moon's, against Meeus's own approximations (Astronomical Algorithms,
 // 2nd ed.: ch. 40 for the parallax in right ascension and declination,

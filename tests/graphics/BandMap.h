@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A map of coloured bands for the textured-disc tests: a pixel shown on the
 // disc tells which band of the body lies under it.
 #pragma once

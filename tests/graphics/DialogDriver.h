@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the input dialog in tests as a user would: each time EingabeDialog
 // is shown and has become the active window, the next script runs, sending
 // real key and mouse events through the dialog's window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input dialog on the offscreen platform, opened through AskString,
 // AskChar and AskReal and answered with real key and mouse events: sizing
 // and placing, focus and selection, the answers, the bell after a text that

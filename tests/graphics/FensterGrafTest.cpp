@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display window: key queue from real key events, Ctrl+C, title rule,
 // palette and standard colours, names derived from the executable.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files, screens and timing: the file test, the millisecond wait, screen
 // snapshots read back pixel by pixel, pictures drawn or centred, the text
 // page and the title screen with the state they leave.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixture for graphics tests: one display window for the whole test
 // binary (offscreen), and the library state reset to a fresh program start
 // before every test: Courier 10, cleared white screen, all state at its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kernel lines and fills: the bar's outline outside the fill, the border
 // rule by colour index, brightness scaling, polygons outlined in the pen
 // colour, and which canvas attributes last.

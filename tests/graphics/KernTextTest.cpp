@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kernel text: anchoring and background of DrawText, the text cursor of
 // WriteText and WriteLine, and FormatReal's fields and rounding.
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame pacing on an injected clock: the plan keeps 1000 / d frames a
 // second, starts afresh after falling behind, and WaitMs sleeps once to an
 // instant more than its time ahead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pen position and world mapping: joined line-to segments, the mapping of
 // a world window onto a viewport with halves to even, the off-screen value
 // for huge results, and zero scales instead of divisions by zero.

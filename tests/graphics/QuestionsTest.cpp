@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseReal: the grammar's cases with values and error positions, and random
 // texts checked against an independent reading (a regular expression for the
 // grammar, std::strtold for the value).

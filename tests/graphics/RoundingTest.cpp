@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding to the nearest integer with exact halves to the even neighbour,
 // in the extended type and in double, on both sides of the fast range.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pen colour, ellipses, arcs and half-ellipses: the ellipse outline always in
 // BorderColor, arcs between their rays, the half a tilt angle selects, and
 // the fill state a filled half-ellipse leaves behind.

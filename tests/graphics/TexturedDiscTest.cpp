@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The textured disc against the orthographic projection worked out here
 // independently (the inverse formulas for a sphere seen from above (l0, b0),
 // the picture turned by the position angle), on a map of coloured bands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed program: "cmake --install" into a temporary prefix, the
 // installed executable started from another working directory, the desktop
 // entry and man pages checked by Debian's tools, and the Debian package.

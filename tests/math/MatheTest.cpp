@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of Mathe: angle functions, Newton solver, vectors and matrices.
 // Reference values are exact trigonometric values (pi/3, pi/4, ...) or
 // integer arithmetic that the 80-bit type carries without rounding.

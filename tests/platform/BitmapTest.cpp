@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Off-screen bitmaps: size and contents, BMP files in colour and black and
 // white, files written whole or not at all, load errors, drawing one to one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel rules of the canvas, checked on an off-screen image: edges of fills,
 // line end pixels, polygon filling, ellipse and arc outlines, text cells,
 // block copies and the dirty rectangle.

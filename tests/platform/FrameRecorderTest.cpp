@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded frames read back with exactly the pixels they were taken from,
 // whether they hold few colours or many.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures read from files: large ones scaled down on reading, too large
 // ones refused from their header without being decoded.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time services: the reasons given for system errors.
 #include <gtest/gtest.h>
 

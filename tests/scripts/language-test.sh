@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The language of run.sh's and test.sh's messages, chosen as the program
 # chooses its own; and a message of the build folder's in either language.
 set -uo pipefail

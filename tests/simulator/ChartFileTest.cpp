@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart files, written by the real executable without a display and
 // read back: the SVG as XML (its curves, marks, ticks and texts), the PNG
 // as an image; and the command line's bad input.

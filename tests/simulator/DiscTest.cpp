@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The body's disc on the offscreen canvas: the reference hemisphere for a
 // reference point near, far and at the centre, the two dots, the grid
 // circles open behind the body and closed in front, the loop, the read-outs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real executable under a failing environment: no one to answer a box,
 // closed standard streams, an X server that dies or a window another
 // client destroys, memory that runs out, a process killed while it writes,

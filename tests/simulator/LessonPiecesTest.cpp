@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of a lesson without a terminal that run without the program:
 // where the live disc stands, the real Moon's steps, the limb features and
 // their names.

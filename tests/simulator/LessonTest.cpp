@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson without a terminal, in-process on the offscreen platform: the
 // live disc beside the orbit views, the real Moon one key away and back,
 // and the real Moon's question for the instant.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's charts as data: the ephemeris' curves, the model's orbits
 // laid from real perigee to real perigee, the apses on the loop, the month
 // around an instant.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's tools from a place, run as the real executable without a
 // display: the table's extra columns, its unchanged form without a place,
 // the events, and every bad place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's table and the checks of its instants, run as the real
 // executable without a display.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's view from a place, in-process on the offscreen platform:
 // the read-outs for the place in local time, the picture turned zenith up
 // by the parallactic angle, the horizon of a low Moon, and the question for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon's view in-process on the offscreen platform: started through
 // the program's entry with --moon, steered by real key events, its screen
 // looked at pixel by pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture for the tests that run the whole program in-process on the
 // offscreen platform: a temporary working folder per test, the program's
 // entry with a command line, key events to its window, its screen's pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program in-process on the offscreen platform: the real program
 // entry, real key events, the dialogs answered through their widgets, the
 // screen and the snapshot files looked at.

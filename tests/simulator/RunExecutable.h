@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real libration executable with a command line, as a shell would,
 // and collects its status, standard output and standard error; and the
 // fixture of the tests that do so in a folder of their own.

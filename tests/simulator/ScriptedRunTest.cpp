@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted runs and frame recording, run as the real executable on the
 // offscreen platform: what lands in the folder, the exit status, the errors.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture for the simulator's drawing tests: the display window on the
 // offscreen platform (1280 x 1024), the graphics library at a fresh program
 // start, and a run initialised as the start-up does it.

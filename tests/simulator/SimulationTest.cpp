@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation model without a window: the start of a run, the layout,
 // the frames, the loop store, the Kepler propagation and the disc read-outs.
 #include <gtest/gtest.h>

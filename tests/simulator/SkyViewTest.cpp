@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky view of a disc: the body frame turned so that (l, b) faces the
 // observer, north is up turned by P towards the left (east on the sky).
 #include <gtest/gtest.h>

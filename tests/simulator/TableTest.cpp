@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-out table, run as the real executable without a display.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

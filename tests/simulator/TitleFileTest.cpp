@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which title file a start shows: the run's language's file before the
 // German one, each looked for in the working directory, beside the
 // executable, then in the installed data folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tools' standard output: a write that fails is reported
 // in one line and ends with status 1, never as success.
 #include <gtest/gtest.h>

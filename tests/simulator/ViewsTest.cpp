@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen layout and orbit views on the offscreen canvas: the static screen,
 // the two halves of the body, the axis sticks in front of and behind it, the
 // lit part in the edge view, the area restored under the body, and the

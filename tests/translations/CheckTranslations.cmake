@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the English .ts file is out of date: lupdate, run over every
 # source into a copy, finds a text the file lacks, or the file holds a text
 # no source has any more, or a text without its translation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build in Debian's headless Chromium, against the desktop
 // build of the same run: node browser-test.js SITE DESKTOP_EXECUTABLE.
 // Each check prints one line; the status is 1 when one fails.

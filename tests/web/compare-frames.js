@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the browser checks: the site served on the loopback
 // address, Debian's Chromium through puppeteer-core, and pictures as RGBA.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the data the browser build compiles in, as C++ source: "glyphs
 // OUT" the pixels of every font the program's screen uses, drawn by the
 // desktop's own canvas; "catalogue TS OUT" the English texts of the

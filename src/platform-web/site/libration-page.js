@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the program: the address's parameters become the
 // program's command line (the desktop's own options, read by the same
 // code), the files it names are fetched into the program's file system,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the page working without a network once it was visited: every
 // file of the site is cached at the first visit; later requests go to the
 // network first (a newer build is seen at once) and to the cache when the
