@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "platform/Text.h"
 
@@ -108,6 +109,8 @@ const TextEngine::Mask& TextEngine::MaskOf(unsigned char byte) {
   };
   constexpr QRgb kDark = 0xff000000, kLight = 0xffffffff;
   const QImage dark = render(kLight, kDark), light = render(kDark, kLight);
+  // Qt gives a null image where it gets no memory for the pixels.
+  if (dark.isNull() || light.isNull()) throw std::bad_alloc();
   std::vector<GlyphRun> runs;
   for (int y = 0; y < size.height(); ++y) {
     const QRgb* d = reinterpret_cast<const QRgb*>(dark.constScanLine(y));

@@ -68,6 +68,8 @@ std::string FrameName(long number) {
 QImage Compact(const QImage& image) {
   constexpr int MaxColours = 256;
   QImage indexed(image.size(), QImage::Format_Indexed8);
+  // Qt gives a null image where it gets no memory for the pixels.
+  if (indexed.isNull() && !image.isNull()) throw std::bad_alloc();
   QList<QRgb> colours;
   std::unordered_map<QRgb, uchar> index;
   for (int y = 0; y < image.height(); ++y) {
