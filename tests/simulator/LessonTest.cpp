@@ -53,18 +53,8 @@ class LessonTest : public simtest::ProgramFixture {
     std::ofstream("libration.txt", std::ios::binary) << "Libration\n";
     std::ofstream("mond.txt", std::ios::binary) << StrongMoon;
   }
-  void TearDown() override {
-    Kern.ResizeProc = nullptr;
-    ProgramFixture::TearDown();
-  }
 
-  bool Start(const std::vector<std::string>& args) {
-    std::vector<char*> argv = CommandLine(args, "/opt/libration/libration");
-    sim::Options = sim::ParseOptions(int(argv.size()), argv.data());
-    EnterProgram();
-    return QTest::qWaitFor([] { return Fenster.Started && !Control.Aborted && !Sim.RedrawAll; },
-                           10000);
-  }
+  bool Start(const std::vector<std::string>& args) { return StartProgram(args, ModelStarted); }
   // Every key taken and its frame (if any) drawn whole: the tick that takes
   // a key carries it out and ends its frame or leaves it pending.
   void Settle() {

@@ -144,11 +144,7 @@ TEST_F(MoonPlaceTest, BadPlacesAndSpansEndWithOneGermanLineAndStatus2) {
       {"--moon-events 2026-12-23 2026-12-22 --place 52,13", "liegt vor dem Anfang"},
   };
   for (const Case& c : cases) {
-    const auto run = Start(c.args);
-    EXPECT_EQ(run.status, 2) << c.args;
-    EXPECT_EQ(run.out, "") << c.args;
-    EXPECT_NE(run.err.find(c.named), std::string::npos) << c.args << ": " << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    simtest::ExpectRefused(Start(c.args), c.args, c.named);
   }
   // Where a place cannot be used or is missing, the usage says so.
   for (const char* args : {"--moon-events 2026-12-22 2026-12-23", "--table x.txt --place 52,13"}) {

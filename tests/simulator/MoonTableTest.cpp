@@ -149,11 +149,7 @@ TEST_F(MoonTableTest, BadInputEndsWithOneGermanLineAndStatus2) {
       {"--moon-table 2026-12-22T18:00+15:00 2026-12-23 1h", "ist kein Datum"},
   };
   for (const Case& c : cases) {
-    const auto run = Start(c.args);
-    EXPECT_EQ(run.status, 2) << c.args;
-    EXPECT_EQ(run.out, "") << c.args;
-    EXPECT_NE(run.err.find(c.named), std::string::npos) << c.args << ": " << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    simtest::ExpectRefused(Start(c.args), c.args, c.named);
   }
   // English in an English run.
   const auto run = simtest::RunExecutable("--lang en --moon-table 2026-12-23 2026-12-22 1h",
@@ -196,11 +192,7 @@ TEST_F(MoonTableTest, LocalTimesAreTheComputersZone) {
       {"--lang en --moon 2016-12-31T22:59:60Z", "names second 60, but in UTC this minute ends"},
   };
   for (const Case& c : gaps) {
-    const auto run = Run(c.args, berlin);
-    EXPECT_EQ(run.status, 2) << c.args;
-    EXPECT_EQ(run.out, "") << c.args;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    simtest::ExpectRefused(Run(c.args, berlin), c.args, c.message);
   }
 }
 

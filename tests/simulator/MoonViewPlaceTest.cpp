@@ -38,21 +38,13 @@ class MoonViewPlaceTest : public simtest::ProgramFixture {
     tzset();
   }
   void TearDown() override {
-    Kern.ResizeProc = nullptr;
     ProgramFixture::TearDown();
     unsetenv("TZ");
     tzset();
   }
 
   bool Start(const std::vector<std::string>& args) {
-    std::vector<char*> argv = CommandLine(args, "/opt/libration/libration");
-    sim::Options = sim::ParseOptions(int(argv.size()), argv.data());
-    EnterProgram();
-    return QTest::qWaitFor([] { return Fenster.Started; }, 10000);
-  }
-  void Settle() {
-    ASSERT_TRUE(QTest::qWaitFor([] { return Fenster.KeyBuffer.empty(); }, 5000));
-    QTest::qWait(50);
+    return StartProgram(args, [] { return Fenster.Started; });
   }
   int ReadoutY(int row) const {
     return MoonView.LoopTop + MoonView.LoopSize + (3 + row) * Kern.CharHeight;

@@ -41,25 +41,12 @@ using simtest::ExpectTextAt;
 class MoonViewTest : public simtest::ProgramFixture {
  protected:
   MoonViewTest() : ProgramFixture("libration-moon-view-") {}
-  void TearDown() override {
-    Kern.ResizeProc = nullptr;
-    ProgramFixture::TearDown();
-  }
 
-  // The program entry as the executable /opt/libration/libration, up to its first screen.
+  // Up to the program's first screen.
   bool Start(const std::vector<std::string>& args) {
-    std::vector<char*> argv = CommandLine(args, "/opt/libration/libration");
-    sim::Options = sim::ParseOptions(int(argv.size()), argv.data());
-    EnterProgram();
-    return QTest::qWaitFor([] { return Fenster.Started; }, 10000);
+    return StartProgram(args, [] { return Fenster.Started; });
   }
 
-  // Waits until the key queue is empty: the tick that took the last key has
-  // ended then, as the view handles a key within its tick. (A running view
-  // may have put its next tick off far, so no later tick is waited for.)
-  void Settle() {
-    ASSERT_TRUE(QTest::qWaitFor([] { return Fenster.KeyBuffer.empty(); }, 5000));
-  }
   double HoursSince(ephem::Instant start) const {
     return ephem::DaysBetween(start, MoonView.At) * 24;
   }

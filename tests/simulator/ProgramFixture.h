@@ -21,10 +21,13 @@
 #include "TestFolder.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "options/Options.h"
 #include "overlay/Overlay.h"
 #include "platform/Runtime.h"
 #include "platform/Window.h"
+#include "simulator/Control.h"
 #include "simulator/Program.h"
+#include "simulator/Simulation.h"
 
 namespace simtest {
 
@@ -39,6 +42,7 @@ class ProgramFixture : public testing::Test {
     std::filesystem::current_path(dir_);
   }
   void TearDown() override {
+    graf::Kern.ResizeProc = nullptr;
     graf::Kern.StepProc = graf::IdleProc;
     std::filesystem::current_path(home_);
     std::filesystem::remove_all(dir_);
@@ -63,6 +67,25 @@ class ProgramFixture : public testing::Test {
     sim::EnterProgram();
     programStep_ = graf::Kern.StepProc;
     graf::Kern.StepProc = CountedStep;
+  }
+  // The program's entry with its options read, as the executable
+  // /opt/libration/libration, until ready holds.
+  bool StartProgram(const std::vector<std::string>& args, const std::function<bool()>& ready) {
+    std::vector<char*> argv = CommandLine(args, "/opt/libration/libration");
+    sim::Options = sim::ParseOptions(int(argv.size()), argv.data());
+    EnterProgram();
+    return QTest::qWaitFor(ready, 10000);
+  }
+  // The model run has started and drawn its first screen whole.
+  static bool ModelStarted() {
+    return graf::Fenster.Started && !sim::Control.Aborted && !sim::Sim.RedrawAll;
+  }
+
+  // Waits until the key queue is empty: the tick that took the last key has
+  // ended then, as the program takes a key within its tick. (A running view
+  // may have put its next tick off far, so no later tick is waited for.)
+  void Settle() {
+    ASSERT_TRUE(QTest::qWaitFor([] { return graf::Fenster.KeyBuffer.empty(); }, 5000));
   }
 
   // Waits until n more ticks of the frame loop have run to their end: the

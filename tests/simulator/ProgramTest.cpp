@@ -131,10 +131,7 @@ class ProgramTest : public simtest::ProgramFixture {
     for (const auto& a : answers) answerer_.Answer(a);
   }
 
-  bool WaitStarted() {
-    return QTest::qWaitFor([] { return Fenster.Started && !Control.Aborted && !Sim.RedrawAll; },
-                           10000);
-  }
+  bool WaitStarted() { return QTest::qWaitFor(ModelStarted, 10000); }
 
   int Frames() const { return Sim.LoopCount - 1; }
   std::vector<std::string> TextsOfARun(const std::vector<std::string>& args);

@@ -42,6 +42,15 @@ inline Result RunExecutable(const std::string& args, const std::filesystem::path
   return run;
 }
 
+// A command line refused as bad input: status 2, nothing on standard output
+// and one line on standard error that contains named.
+inline void ExpectRefused(const Result& run, const std::string& args, const std::string& named) {
+  EXPECT_EQ(run.status, 2) << args;
+  EXPECT_EQ(run.out, "") << args;
+  EXPECT_NE(run.err.find(named), std::string::npos) << args << ": " << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+}
+
 // A folder of its own for each test, removed with everything in it (its
 // permissions given back first, for tests that take them away).
 class ExecutableTest : public testing::Test {
