@@ -25,7 +25,6 @@
 #include "platform/CanvasText.h"
 #include "platform/ChangedTiles.h"
 #include "platform/Raster.h"
-#include "platform/Text.h"
 
 namespace platform {
 
@@ -37,10 +36,6 @@ using namespace raster;
 
 Color FromRgb(QRgb p) {
   return MakeColor(qRed(p), qGreen(p), qBlue(p));
-}
-
-QString ToQString(const std::string& cp1252) {
-  return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
 TextObserver textObserver = nullptr;
