@@ -197,7 +197,7 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
 
 void Canvas::Polyline(const Point* points, int count) {
   if (count < 2 || impl_->penStyle == PenStyle::Clear) return;
-  const QRect touched = impl_->BoundsOf(points, count, 0);
+  const QRect touched = impl_->BoundsOf(points, count);
   if (touched.isEmpty()) return;
   if (impl_->vector) {
     impl_->VectorPolyline(points, count, touched);
@@ -214,7 +214,7 @@ void Canvas::Polyline(const Point* points, int count) {
 
 void Canvas::Polygon(const Point* points, int count) {
   if (count < 2) return;
-  const QRect touched = impl_->BoundsOf(points, count, 0);
+  const QRect touched = impl_->BoundsOf(points, count);
   if (touched.isEmpty()) return;
   if (impl_->vector) {
     impl_->VectorPolygon(points, count, touched);
