@@ -15,8 +15,14 @@ const types = {
 };
 
 const server = http.createServer((request, response) => {
-  const url = new URL(request.url, 'http://localhost');
-  let name = path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, '');
+  let name;
+  try {  // a malformed escape is the client's fault, not the end of the server
+    name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  } catch {
+    response.writeHead(400).end();
+    return;
+  }
+  name = path.normalize(name).replace(/^(\.\.[/\\])+/, '');
   if (name.endsWith('/')) name += 'index.html';
   const file = path.join(root, name);
   if (!file.startsWith(root + path.sep)) {

@@ -85,14 +85,7 @@ struct Canvas::Impl {
   }
   void Touch(const DirtyRect& r) { changes.Touch(r, W(), H()); }
   DirtyRect BoundsOf(const Point* points, int count) const {
-    long long l = points[0].x, t = points[0].y, r = l, b = t;
-    for (int i = 1; i < count; ++i) {
-      l = std::min<long long>(l, points[i].x);
-      t = std::min<long long>(t, points[i].y);
-      r = std::max<long long>(r, points[i].x);
-      b = std::max<long long>(b, points[i].y);
-    }
-    return Clip(l, t, r + 1, b + 1);
+    return BoundsOfPoints(points, count, W(), H());
   }
 };
 

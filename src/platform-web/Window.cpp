@@ -53,6 +53,7 @@ struct DisplayForm {
   PixelImage image;
   std::unique_ptr<Canvas> canvas;
   std::vector<std::uint8_t> rgba;  // what the page shows, in its byte order
+  std::vector<int> rects;          // reused by Present
   double nextTick = 0;             // every millisecond, unless a tick delays the next
   bool ticking = true;
   double lastPresent = -1e300;
@@ -66,7 +67,7 @@ struct DisplayForm {
     lastPresent = MonotonicMs();
     const std::size_t bytes = std::size_t(image.width) * image.height * 4;
     if (rgba.size() != bytes) rgba.assign(bytes, 255);
-    std::vector<int> rects;
+    rects.clear();
     for (const DirtyRect& a : areas) {
       for (int y = a.top; y < a.bottom; ++y) {
         const RawPixel* from = image.pixels.data() + std::size_t(y) * image.width;

@@ -25,7 +25,6 @@
 #include "platform/CanvasText.h"
 #include "platform/ChangedTiles.h"
 #include "platform/Raster.h"
-#include "platform/Text.h"
 
 namespace platform {
 
@@ -37,10 +36,6 @@ using namespace raster;
 
 Color FromRgb(QRgb p) {
   return MakeColor(qRed(p), qGreen(p), qBlue(p));
-}
-
-QString ToQString(const std::string& cp1252) {
-  return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
 TextObserver textObserver = nullptr;
@@ -202,7 +197,7 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
 
 void Canvas::Polyline(const Point* points, int count) {
   if (count < 2 || impl_->penStyle == PenStyle::Clear) return;
-  const QRect touched = impl_->BoundsOf(points, count, 0);
+  const QRect touched = impl_->BoundsOf(points, count);
   if (touched.isEmpty()) return;
   if (impl_->vector) {
     impl_->VectorPolyline(points, count, touched);
@@ -219,7 +214,7 @@ void Canvas::Polyline(const Point* points, int count) {
 
 void Canvas::Polygon(const Point* points, int count) {
   if (count < 2) return;
-  const QRect touched = impl_->BoundsOf(points, count, 0);
+  const QRect touched = impl_->BoundsOf(points, count);
   if (touched.isEmpty()) return;
   if (impl_->vector) {
     impl_->VectorPolygon(points, count, touched);

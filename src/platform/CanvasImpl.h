@@ -105,15 +105,8 @@ struct Canvas::Impl {
   void TouchBox(const QRect& r) { changes.TouchBox(FromQRect(r)); }
   void TouchLineTiles(Point a, Point b) { changes.TouchLineTiles(a, b, W(), H()); }
 
-  QRect BoundsOf(const Point* points, int count, int extra) const {
-    long long l = points[0].x, t = points[0].y, r = l, b = t;
-    for (int i = 1; i < count; ++i) {
-      l = std::min<long long>(l, points[i].x);
-      t = std::min<long long>(t, points[i].y);
-      r = std::max<long long>(r, points[i].x);
-      b = std::max<long long>(b, points[i].y);
-    }
-    return Clip(l - extra, t - extra, r + 1 + extra, b + 1 + extra);
+  QRect BoundsOf(const Point* points, int count) const {
+    return ToQRect(BoundsOfPoints(points, count, W(), H()));
   }
 
   // ---- vector device (CanvasVector.cpp)

@@ -17,11 +17,11 @@ namespace {
 
 constexpr int kDotsPerMeterAt96Dpi = 3780;
 
+}  // namespace
+
 QString ToQString(const std::string& cp1252) {
   return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
-
-}  // namespace
 
 void FixResolution(QImage& image) {
   if (image.isNull()) return;

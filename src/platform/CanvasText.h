@@ -12,6 +12,7 @@
 #include <QRawFont>
 #include <QRect>
 #include <QStaticText>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,9 @@ namespace platform {
 // Fonts are measured at 96 dpi, the resolution the layouts were made for,
 // whatever the display reports.
 void FixResolution(QImage& image);
+
+// The canvas's texts are Windows-1252; Qt's are Unicode.
+QString ToQString(const std::string& cp1252);
 
 struct TextEngine {
   // Measures the font on image, or on the vector device where image is null.

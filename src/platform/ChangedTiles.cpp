@@ -16,6 +16,17 @@ DirtyRect ClipToImage(long long left, long long top, long long right, long long 
   return {int(left), int(top), int(right), int(bottom)};
 }
 
+DirtyRect BoundsOfPoints(const Point* points, int count, int width, int height) {
+  long long l = points[0].x, t = points[0].y, r = l, b = t;
+  for (int i = 1; i < count; ++i) {
+    l = std::min<long long>(l, points[i].x);
+    t = std::min<long long>(t, points[i].y);
+    r = std::max<long long>(r, points[i].x);
+    b = std::max<long long>(b, points[i].y);
+  }
+  return ClipToImage(l, t, r + 1, b + 1, width, height);
+}
+
 void ChangedTiles::Touch(const DirtyRect& r, int width, int height) {
   if (r.Empty()) return;
   TouchTiles(r, width, height);

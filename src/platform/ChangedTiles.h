@@ -38,5 +38,7 @@ class ChangedTiles {
 // The part of a half-open rectangle inside a width x height image.
 DirtyRect ClipToImage(long long left, long long top, long long right, long long bottom, int width,
                       int height);
+// The box of count points (count > 0), as pixels, clipped to a width x height image.
+DirtyRect BoundsOfPoints(const Point* points, int count, int width, int height);
 
 }  // namespace platform
