@@ -19,38 +19,9 @@
 #include "ephem/Place.h"
 #include "ephem/RiseSet.h"
 #include "math/Mathe.h"
-#include "simulator/Disc.h"
+#include "moonview/MoonDisc.h"
 
 namespace sim {
-
-// ---- Named features --------------------------------------------------------------
-
-struct MoonFeature {
-  const char* Name;
-  Real Longitude,
-      Latitude;  // selenographic, east (towards Mare Crisium) and north positive [degrees]
-};
-
-inline constexpr int MoonFeatureCount = 11;
-extern const MoonFeature MoonFeatures[MoonFeatureCount];
-
-// ---- The disc of one instant -------------------------------------------------------
-
-// What one picture of the real Moon's disc shows; angles [rad].
-struct MoonDisc {
-  std::int32_t CentreX = 0, CentreY = 0, Radius = 0;  // [pixels]
-  Real L = 0, B = 0;                                  // the disc centre (total libration)
-  Real P = 0;                                         // position angle of the axis
-  Real SubSolarLongitude = 0, SubSolarLatitude = 0;   // the Sun overhead here
-  std::vector<mathe::TVector> Loop;  // the disc centre over the month [body frame, unit]
-};
-
-// The disc of a moment of the ephemeris, loop from its month around it.
-MoonDisc MoonDiscOf(const ephem::MoonState& moon, const std::vector<ephem::MoonSample>& month,
-                    std::int32_t cx, std::int32_t cy, std::int32_t radius);
-
-DiscPicture MoonDiscPicture(const MoonDisc& disc);  // for the simulation's disc drawing
-void DrawMoonDisc(const MoonDisc& disc);            // the picture and the named features
 
 // ---- The view ----------------------------------------------------------------------
 
