@@ -224,15 +224,9 @@ int RunCommandLineTool(int argc, char** argv) {
     case Tool::MoonChart:
       return RunMoonChartTool(argc, argv, Options);
     case Tool::MoonTable:
-      try {
-        WriteMoonTable(Options, std::cout);
-      } catch (const UsageError& e) {
-        return ReportBadInput(e.what());
-      }
-      return FinishOutput(std::cout, std::cerr);
     case Tool::MoonEvents:
       try {
-        WriteMoonEvents(Options, std::cout);
+        (Options.Run == Tool::MoonTable ? WriteMoonTable : WriteMoonEvents)(Options, std::cout);
       } catch (const UsageError& e) {
         return ReportBadInput(e.what());
       }
