@@ -3,42 +3,36 @@
 // library's, read from TZ or /etc/localtime.
 #include "ephem/LocalTime.h"
 
-#include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 namespace ephem {
 
 namespace {
 
-constexpr double SecondsPerDay = 86400;
-constexpr double UnixEpochDay = 2440587.5;  // 1970-01-01 0h
-
-std::time_t ToUnix(Instant t) {
-  return static_cast<std::time_t>(
-      std::llround((t.Day - UnixEpochDay) * SecondsPerDay + t.Fraction * SecondsPerDay));
-}
-
-Instant FromUnix(std::time_t seconds) {
-  const double s = static_cast<double>(seconds);
-  const double days = std::floor(s / SecondsPerDay);
-  return Instant{UnixEpochDay + days, (s - days * SecondsPerDay) / SecondsPerDay};
+// Local time - UTC [s] at a second since 1970.
+long LocalOffsetAt(std::int64_t unixSeconds) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) return 0;
+  return local.tm_gmtoff;
 }
 
 // The local midnight `days` days after that of t's local date.
 Instant Midnight(Instant t, int days) {
-  const std::time_t at = ToUnix(t);
+  const std::time_t at = static_cast<std::time_t>(ToUnixSeconds(t));
   std::tm tm{};
   localtime_r(&at, &tm);
   tm.tm_mday += days;
   tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
   tm.tm_isdst = -1;  // whatever holds at that midnight
-  return FromUnix(std::mktime(&tm));
+  return FromUnixSeconds(std::mktime(&tm));
 }
 
 }  // namespace
 
 LocalClock ToLocal(Instant t) {
-  const std::time_t at = ToUnix(t);
+  const std::time_t at = static_cast<std::time_t>(ToUnixSeconds(t));
   std::tm tm{};
   localtime_r(&at, &tm);
   LocalClock c;
@@ -62,6 +56,21 @@ Instant LocalDayStart(Instant t) {
 
 Instant NextLocalDayStart(Instant t) {
   return Midnight(t, 1);
+}
+
+std::optional<std::int64_t> UnixSecondsOfLocal(std::int64_t wall, bool& repeated) {
+  tzset();  // the zone as the environment names it now
+  constexpr std::int64_t Day = 86400;
+  const long before = LocalOffsetAt(wall - Day), after = LocalOffsetAt(wall + Day);
+  std::optional<std::int64_t> first;
+  repeated = false;
+  for (const long offset : {before, after}) {
+    const std::int64_t utc = wall - offset;
+    if (LocalOffsetAt(utc) != offset) continue;
+    if (first && *first != utc) repeated = true;
+    if (!first || utc < *first) first = utc;
+  }
+  return first;
 }
 
 std::string OffsetText(int offsetSeconds) {

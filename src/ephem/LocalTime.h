@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An instant as the computer's local clock shows it: the C library's time
 // zone (TZ or the system's), with summer time, its abbreviation and its
-// offset from UTC.
+// offset from UTC; and a local time back to UTC.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ephem/Time.h"
@@ -23,6 +25,11 @@ LocalClock ToLocal(Instant t);
 // day of 23 or 25 hours where summer time begins or ends).
 Instant LocalDayStart(Instant t);
 Instant NextLocalDayStart(Instant t);
+
+// The seconds since 1970 in UTC at which the clock shows `wall` (a local
+// time counted as seconds since 1970): none in the gap where summer time
+// begins, the earlier of two where the hour repeats (`repeated` then true).
+std::optional<std::int64_t> UnixSecondsOfLocal(std::int64_t wall, bool& repeated);
 
 // "UTC+1", "UTC-3:30", "UTC" for an offset [s].
 std::string OffsetText(int offsetSeconds);

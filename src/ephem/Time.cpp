@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 
+#include "ephem/LocalTime.h"
 #include "math/NumberText.h"
 
 namespace ephem {
@@ -122,31 +122,6 @@ bool ReadFields(std::string_view text, Fields& f) {
   return r.AtEnd();
 }
 
-// Local time - UTC [s] in the computer's zone at a second since 1970.
-long LocalOffsetAt(std::int64_t unixSeconds) {
-  const std::time_t t = static_cast<std::time_t>(unixSeconds);
-  std::tm local{};
-  if (localtime_r(&t, &local) == nullptr) return 0;
-  return local.tm_gmtoff;
-}
-
-// The seconds since 1970 in UTC that the clock shows as `wall`: none in a
-// gap, the earlier of two where the hour repeats.
-std::optional<std::int64_t> FromLocal(std::int64_t wall, bool& repeated) {
-  tzset();  // the zone as the environment names it now
-  constexpr std::int64_t Day = 86400;
-  const long before = LocalOffsetAt(wall - Day), after = LocalOffsetAt(wall + Day);
-  std::optional<std::int64_t> first;
-  repeated = false;
-  for (const long offset : {before, after}) {
-    const std::int64_t utc = wall - offset;
-    if (LocalOffsetAt(utc) != offset) continue;
-    if (first && *first != utc) repeated = true;
-    if (!first || utc < *first) first = utc;
-  }
-  return first;
-}
-
 // ERFA's two-part UTC of an instant, whose day lasts 86401 s where a leap
 // second ends it.
 void ErfaUtc(Instant t, double& utc1, double& utc2) {
@@ -180,12 +155,11 @@ InstantReading ReadInstant(std::string_view text) {
   // the 59th and what lies beyond it.
   const int second = std::min(static_cast<int>(f.Second), 59);
   const std::int64_t wall =
-      static_cast<std::int64_t>(std::llround((djm0 + djm - UnixEpochDay) * SecondsPerDay)) +
-      f.Hour * 3600 + f.Minute * 60 + second;
+      ToUnixSeconds(Instant{djm0 + djm, 0}) + f.Hour * 3600 + f.Minute * 60 + second;
   InstantReading reading;
   std::int64_t utc = wall - (f.In == Zone::Offset ? f.OffsetSeconds : 0);
   if (f.In == Zone::Local) {
-    const auto local = FromLocal(wall, reading.Repeated);
+    const auto local = UnixSecondsOfLocal(wall, reading.Repeated);
     if (!local) return problem(InstantProblem::LocalTimeGap);
     utc = *local;
   }
@@ -241,9 +215,8 @@ std::string FormatInstant(Instant t) {
 Instant Now() {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
   // Whole seconds: the read-outs show no milliseconds of the moment.
-  const double seconds = std::floor(std::chrono::duration<double>(since).count());
-  const double days = std::floor(seconds / SecondsPerDay);
-  return Normalized(UnixEpochDay + days, (seconds - days * SecondsPerDay) / SecondsPerDay);
+  return FromUnixSeconds(
+      static_cast<std::int64_t>(std::floor(std::chrono::duration<double>(since).count())));
 }
 
 Instant AddDays(Instant t, double days) {
@@ -254,6 +227,16 @@ Instant AddDays(Instant t, double days) {
 
 double DaysBetween(Instant from, Instant to) {
   return (to.Day - from.Day) + (to.Fraction - from.Fraction);
+}
+
+std::int64_t ToUnixSeconds(Instant t) {
+  return std::llround((t.Day - UnixEpochDay) * SecondsPerDay + t.Fraction * SecondsPerDay);
+}
+
+Instant FromUnixSeconds(std::int64_t seconds) {
+  const double s = static_cast<double>(seconds);
+  const double days = std::floor(s / SecondsPerDay);
+  return Instant{UnixEpochDay + days, (s - days * SecondsPerDay) / SecondsPerDay};
 }
 
 bool InCheckedRange(Instant t) {

@@ -3,10 +3,11 @@
 // fraction of a day of 86400 seconds (steps count no leap seconds, as on a
 // computer's clock; an instant within a leap second is kept as one), their
 // text forms as people write them, steps of time, and the conversion to
-// Terrestrial Time. No Qt; ERFA for the time scales, the C library for the
-// computer's time zone.
+// Terrestrial Time. No Qt; ERFA for the time scales, ephem/LocalTime for
+// the computer's time zone.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ std::string FormatInstant(Instant t, int decimals);
 Instant Now();  // the system clock, to the second
 Instant AddDays(Instant t, double days);
 double DaysBetween(Instant from, Instant to);  // to - from [days]
+// Seconds since 1970-01-01 0h UTC as a computer's clock counts them (to the
+// nearest second), and back.
+std::int64_t ToUnixSeconds(Instant t);
+Instant FromUnixSeconds(std::int64_t seconds);
 
 // The range the ephemeris is checked over: 1900-01-01 to 2100-12-31, whole
 // days, ending where an instant would be written as 2101-01-01 at milliseconds.

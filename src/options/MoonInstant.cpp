@@ -52,4 +52,12 @@ ephem::Instant ParseMoonInstant(const std::string& text) {
   return *reading.At;
 }
 
+void RequireMoonSpanInOrder(ephem::Instant from, ephem::Instant to, const std::string& fromText,
+                            const std::string& toText) {
+  if (to < from)
+    throw UsageError(
+        platform::Arg(platform::Tr("MoonTable", "Das Ende %1 liegt vor dem Anfang %2."),
+                      {QuotedInput(toText), QuotedInput(fromText)}));
+}
+
 }  // namespace sim

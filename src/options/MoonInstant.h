@@ -15,4 +15,8 @@ namespace sim {
 // taken at its first showing, and a line on standard error says so.
 ephem::Instant ParseMoonInstant(const std::string& text);
 
+// Throws UsageError naming both texts when the span's end lies before its start.
+void RequireMoonSpanInOrder(ephem::Instant from, ephem::Instant to, const std::string& fromText,
+                            const std::string& toText);
+
 }  // namespace sim

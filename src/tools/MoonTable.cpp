@@ -98,10 +98,7 @@ Span TableSpan(const OptionsState& options) {
                      "Die Schrittweite %1 ist keine positive Zahl mit der Einheit min, h oder d "
                      "(etwa 30min, 1h oder 0.5d)."),
         {QuotedInput(options.Step)}));
-  if (to < from)
-    throw UsageError(
-        platform::Arg(platform::Tr("MoonTable", "Das Ende %1 liegt vor dem Anfang %2."),
-                      {QuotedInput(options.To), QuotedInput(options.From)}));
+  RequireMoonSpanInOrder(from, to, options.From, options.To);
   // A hair of tolerance, so that 0.1d steps reach an end ten of them away.
   const double intervals = std::floor(ephem::DaysBetween(from, to) / *step + 1e-9);
   if (intervals + 1 > MaxMoonTableRows)

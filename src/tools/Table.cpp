@@ -192,7 +192,8 @@ int RunCommandLineTool(int argc, char** argv) {
   // A closed standard output was opened on /dev/null at the start: the
   // tools that write there would write for no one.
   const bool toStandardOutput = Options.Run == Tool::Help || Options.Run == Tool::Version ||
-                                Options.Run == Tool::Table || Options.Run == Tool::MoonTable;
+                                Options.Run == Tool::Table || Options.Run == Tool::MoonTable ||
+                                Options.Run == Tool::MoonEvents;
   if (toStandardOutput && platform::StandardOutputWasClosed())
     return ReportUnwritableOutput(EBADF, std::cerr);
   switch (Options.Run) {
@@ -224,15 +225,9 @@ int RunCommandLineTool(int argc, char** argv) {
     case Tool::MoonChart:
       return RunMoonChartTool(argc, argv, Options);
     case Tool::MoonTable:
-      try {
-        WriteMoonTable(Options, std::cout);
-      } catch (const UsageError& e) {
-        return ReportBadInput(e.what());
-      }
-      return FinishOutput(std::cout, std::cerr);
     case Tool::MoonEvents:
       try {
-        WriteMoonEvents(Options, std::cout);
+        (Options.Run == Tool::MoonTable ? WriteMoonTable : WriteMoonEvents)(Options, std::cout);
       } catch (const UsageError& e) {
         return ReportBadInput(e.what());
       }
