@@ -324,7 +324,10 @@ std::string GreyPng(int width, int height);
 class MemoryTest : public FaultsTest {
  protected:
   Ending RunCapped(const std::vector<std::string>& args, rlim_t bytes) {
-    Launch l{args, {Offscreen}, LIBRATION_PLAIN_EXE};
+    // One malloc arena: each further thread's arena reserves 64 MiB of the
+    // address space, as many as threads happened to contend, so the need
+    // would vary from run to run by more than the steps below the cap.
+    Launch l{args, {Offscreen, "MALLOC_ARENA_MAX=1"}, LIBRATION_PLAIN_EXE};
     l.addressSpace = bytes;
     return Run(l, 60);
   }

@@ -418,7 +418,8 @@ TEST_F(TableTest, HelpAndVersion) {
 TEST_F(TableTest, OutputToAFullDeviceIsAFailure) {
   for (const std::string& tool :
        {std::string("--help"), std::string("--version"), "--table " + File("ok.txt", MoonFile),
-        std::string("--moon-table 2026-01-01 2026-02-01 1h")}) {
+        std::string("--moon-table 2026-01-01 2026-02-01 1h"),
+        std::string("--moon-events 2026-01-01 2026-01-08 --place 52.52,13.40")}) {
     SCOPED_TRACE(tool);
     const Result run = Start(tool + " >/dev/full");
     EXPECT_EQ(run.status, 1);
@@ -471,7 +472,8 @@ Ended RunWithOutput(const std::string& args, Output output, const fs::path& errF
 TEST_F(TableTest, OutputWhoseReaderWentAwayOrThatIsClosed) {
   for (const std::string& tool :
        {std::string("--help"), std::string("--version"), "--table " + File("ok.txt", MoonFile),
-        std::string("--moon-table 2026-01-01 2026-02-01 1h")}) {
+        std::string("--moon-table 2026-01-01 2026-02-01 1h"),
+        std::string("--moon-events 2026-01-01 2026-01-08 --place 52.52,13.40")}) {
     SCOPED_TRACE(tool);
     Ended run = RunWithOutput(tool, Output::ReaderGone, dir_ / "err.txt");
     EXPECT_TRUE(run.bySignal) << run.status;
