@@ -955,7 +955,8 @@ by law.
       --frames N    Anzahl der Bilder (0 bis 10000000, Vorgabe: ein ganzer Umlauf)
       --backwards   rückwärts in der Zeit
       --csv-locale de  Semikolons und Dezimalkommas, wie deutsche
-                    Tabellenkalkulationen sie öffnen (auch mit --moon-table)
+                    Tabellenkalkulationen sie öffnen (auch mit --moon-table
+                    und --moon-events)
   libration --chart DATEI PARAMETERDATEI
       zeichnet L und B der Scheibenmitte über einen Umlauf und ihre Schleife
       in eine Bilddatei: DATEI.svg (Vektorgrafik) oder DATEI.png.
@@ -966,7 +967,7 @@ by law.
       Simulation, ein Schritt ist zuerst eine Stunde; Bild auf/ab wählen ihn
       (1 min bis ein anomalistischer Monat), t fragt nach dem Zeitpunkt; Esc
       beendet das Programm.
-      Auch mit --run, --pace und --frames.
+      ZEITPUNKT in jeder Form von --moon-table. Auch mit --run, --pace und --frames.
   libration --moon-table VON BIS SCHRITT [--csv-locale de]
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
@@ -1021,7 +1022,7 @@ Englisch, sonst gilt Deutsch.
       --frames N    number of frames (0 to 10000000, default: one whole orbit)
       --backwards   backwards in time
       --csv-locale de  semicolons and decimal commas, as German spreadsheets
-                    open them (also with --moon-table)
+                    open them (also with --moon-table and --moon-events)
   libration --chart FILE PARAMETERFILE
       draws L and B of the disc centre over one orbit and their loop into a
       picture file: FILE.svg (vector graphics) or FILE.png.
@@ -1031,7 +1032,7 @@ Englisch, sonst gilt Deutsch.
       named features, the loop of one anomalistic month. The simulation&apos;s
       keys, a step is an hour at first; Page Up/Down choose it (1 min to an
       anomalistic month), t asks for the instant; Esc ends the program.
-      Also with --run, --pace and --frames.
+      INSTANT in any form of --moon-table. Also with --run, --pace and --frames.
   libration --moon-table FROM TO STEP [--csv-locale de]
       writes the real Moon&apos;s libration from FROM to TO as a CSV table to
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,

@@ -25,7 +25,7 @@
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
-#include "tools/Table.h"
+#include "tools/CommandLine.h"
 
 namespace sim {
 

@@ -44,7 +44,7 @@
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
-#include "tools/Table.h"
+#include "tools/CommandLine.h"
 
 namespace {
 

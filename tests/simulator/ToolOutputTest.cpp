@@ -12,6 +12,7 @@
 
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
+#include "tools/CommandLine.h"
 #include "tools/MoonTable.h"
 #include "tools/Table.h"
 
