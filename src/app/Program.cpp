@@ -99,12 +99,19 @@ void EnterProgram() {
   if (Options.Run == Tool::MoonView) EnterMoonView();
 }
 
+int StartCommandLine(int argc, char** argv) {
+  OptionsState options;
+  if (const int status = ReadCommandLine(argc, argv, options); status >= 0) return status;
+  Options = options;  // the program's options: read once, here
+  return RunCommandLineTool(argc, argv, Options);
+}
+
 int RunProgram(int argc, char** argv) {
   // Memory that runs out ends the program with one line, here at its edge
   // or in the event handlers; every file is written whole or not at all.
   try {
     // The tools run without a window, so they work where no display is.
-    if (const int status = RunCommandLineTool(argc, argv); status >= 0) return status;
+    if (const int status = StartCommandLine(argc, argv); status >= 0) return status;
     platform::InitApplication(argc, argv);
     StartModules();
     EnterProgram();

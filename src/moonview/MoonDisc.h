@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "discpicture/DiscPicture.h"
 #include "ephem/Moon.h"
 #include "math/Mathe.h"
-#include "simulator/Disc.h"
 
 namespace sim {
 

@@ -13,7 +13,7 @@
 #include "graphics/Pace.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
-#include "moonview/LocalTexts.h"
+#include "localtexts/LocalTexts.h"
 #include "moonview/MoonStamp.h"
 #include "moonview/MoonSteps.h"
 #include "moonview/MoonVisit.h"
@@ -103,7 +103,7 @@ constexpr Real LoopHalfWidth = 9;  // the enlarged loop's square spans +-9 degre
 constexpr std::int32_t ReadoutChars = 67;  // the gap, the step line at its longest, a margin
 
 std::string DegreesText(Real degrees) {
-  return graf::FormatReal(degrees, 4.2L) + DegreeText;
+  return graf::FormatReal(degrees, 4.2L) + mathe::DegreeSign;
 }
 
 // "2026-12-22 18:00:00"
@@ -172,13 +172,14 @@ void DrawEnlargedLoop() {
   graf::DrawLine(origin.x, v.LoopTop, origin.x, bottom, k.LightGray);
   const platform::Point lAxis = LoopPixel(5, 0), bAxis = LoopPixel(0, 5);
   graf::DrawText(right - 4 * k.CharWidth, origin.y - 2, "L", k.White);
-  graf::DrawText(lAxis.x + 2, origin.y + k.CharHeight + 2, "+5" + std::string(DegreeText), k.White);
+  graf::DrawText(lAxis.x + 2, origin.y + k.CharHeight + 2, std::string("+5") + mathe::DegreeSign,
+                 k.White);
   // In a small square the B axis's "+5°" reaches up to the axis's name,
   // whose pixels it would cover: the name then stands left of the axis.
   const std::int32_t bNameY = v.LoopTop + k.CharHeight + 2;
   const bool bNameFits = bNameY <= bAxis.y - 2 - k.CharHeight;
   graf::DrawText(bNameFits ? origin.x + 4 : origin.x - 4 - k.CharWidth, bNameY, "B", k.White);
-  graf::DrawText(origin.x + 4, bAxis.y - 2, "+5" + std::string(DegreeText), k.White);
+  graf::DrawText(origin.x + 4, bAxis.y - 2, std::string("+5") + mathe::DegreeSign, k.White);
 
   for (std::size_t n = 1; n < v.Month.size(); ++n) {
     const ephem::MoonState &a = v.Month[n - 1].Moon, &b = v.Month[n].Moon;

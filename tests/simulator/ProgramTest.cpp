@@ -117,7 +117,7 @@ class ProgramTest : public simtest::ProgramFixture {
   void Start(const std::vector<std::string>& args = {},
              const std::string& executable = "/opt/libration/libration", bool modelRun = true) {
     std::vector<char*> argv = CommandLine(args, executable);
-    ASSERT_EQ(sim::RunCommandLineTool(int(argv.size()), argv.data()), -1);  // language, options
+    ASSERT_EQ(sim::StartCommandLine(int(argv.size()), argv.data()), -1);  // language, options
     EnterProgram();
     completedStarts = 0;
     if (modelRun) Kern.StartProc = CountingStart;
@@ -522,7 +522,7 @@ std::vector<std::string> ProgramTest::TextsOfARun(const std::vector<std::string>
   std::vector<char*> argv;
   for (auto& a : help) argv.push_back(a.data());
   testing::internal::CaptureStdout();
-  EXPECT_EQ(sim::RunCommandLineTool(int(argv.size()), argv.data()), 0);
+  EXPECT_EQ(sim::StartCommandLine(int(argv.size()), argv.data()), 0);
   texts.push_back(testing::internal::GetCapturedStdout());
   return texts;
 }
