@@ -28,6 +28,7 @@
 #include "tools/CommandLine.h"
 #include "view/KeyCodes.h"
 #include "view/ViewRun.h"
+#include "viewcontrols/ViewControls.h"
 
 namespace sim {
 
@@ -59,6 +60,13 @@ bool MoonViewKey(std::int32_t key) {
   if (key != view::KeyF1 && key != view::KeyF2) return false;
   ShowOverlay(key == view::KeyF1 ? DrawMoonKeyTable : DrawMoonChartOverlay);
   return true;
+}
+
+// After every tick: the page's bar learns the active view and its keys.
+void AnnounceActiveView() {
+  const view::ViewKeys active = ActiveKeys();
+  const bool moon = active.View == view::ViewId::MoonView || graf::Kern.StepProc == StepMoonView;
+  AnnounceView(active, moon ? MoonView.Direction : Sim.Direction < 0 ? -1 : 1);
 }
 
 }  // namespace
@@ -96,6 +104,8 @@ void EnterProgram() {
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;
+  graf::Kern.AfterStepProc = AnnounceActiveView;
+  ResetAnnouncedView();
   if (Options.Run == Tool::MoonView) EnterMoonView();
 }
 

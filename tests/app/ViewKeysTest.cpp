@@ -25,6 +25,7 @@
 #include "simulator/Simulation.h"
 #include "view/KeyCodes.h"
 #include "view/ViewRun.h"
+#include "viewcontrols/ViewControls.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ const std::map<std::int32_t, std::string> SpecialNames = {
     {view::KeyPageUp, "PageUp"}, {view::KeyPageDown, "PageDown"},
     {view::KeyF1, "F1"},         {view::KeyF2, "F2"},
     {view::KeyF3, "F3"},         {view::KeyF4, "F4"},
-    {view::KeyEsc, "Escape"},    {' ', " "},
+    {view::KeyEsc, "Escape"},    {'\r', "Enter"},
 };
 
 std::set<std::int32_t> ListedCodes(KeyTable table) {
@@ -67,6 +68,8 @@ TEST(ViewKeysShape, EveryTableNamesItsKeysAsTheBrowserDoesAndListsEachOnce) {
               << name;
           continue;
         }
+        // The page's bar offers every key the view takes.
+        EXPECT_TRUE(key.Icon != nullptr && key.Text != nullptr) << name;
         const auto special = SpecialNames.find(key.Code);
         EXPECT_EQ(name,
                   special != SpecialNames.end() ? special->second : std::string(1, char(key.Code)))
@@ -259,7 +262,8 @@ TEST_F(ViewKeysTest, TheRealMoonTakesExactlyTheKeysOfItsTable) {
   Walk(start, sim::MoonKeys, effects, {'t', 'o'});
 }
 
-// Which view has the keys: the simulation, a picture over it, the real Moon.
+// Which view has the keys: the simulation, a picture over it, the real Moon;
+// and the buttons the page's bar makes of a table.
 TEST_F(ViewKeysTest, TheActiveViewAndItsTable) {
   ASSERT_TRUE(
       StartProgram({"--pace", "4", LIBRATION_SOURCE_DIR "/parameter/mond.txt"}, ModelStarted));
@@ -278,6 +282,13 @@ TEST_F(ViewKeysTest, TheActiveViewAndItsTable) {
   Press(view::KeyF3);
   active(view::ViewId::MoonView, sim::MoonKeys());
   EXPECT_EQ(sim::MoonKeys().back().Keys[0].Code, 0) << "Ctrl+C on a row of its own";
+
+  // The bar's buttons: one a key, the window's Ctrl+C none.
+  const std::string bar = sim::ViewKeyLines(sim::SimulationKeys());
+  EXPECT_EQ(bar.rfind("Enter\t\u25B6\tein Bild weiter\n", 0), 0u) << bar;
+  EXPECT_EQ(bar.find("\nc\t"), std::string::npos) << bar;
+  EXPECT_EQ(sim::ViewKeyLines(sim::KeyTableKeys()),
+            "F1\t\u2715\tdie \u00DCbersicht schlie\u00DFen\n");
 }
 
 }  // namespace
