@@ -84,9 +84,9 @@ void EnterProgram() {
   Sim.PoleAnomalyText = StartPoleAnomaly;
   Control = ControlState{};
   Frame = FrameProgress{};
-  Overlay = OverlayState{};
-  LiveDisc = LiveDiscState{};
-  MoonVisit = MoonVisitState{};
+  ResetOverlay();
+  ShowLiveDisc(false);
+  ResetMoonVisit();
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
@@ -98,9 +98,9 @@ void EnterProgram() {
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   LoadMoonMap();
-  Additions =
-      RunAdditions{SimulationKeys, SimulationKey, LiveDiscCommand, BeginLiveDisc, DrawLiveDisc};
-  MoonAdditions = MoonViewAdditions{MoonKeys, MoonViewKey};
+  RegisterRunAdditions(
+      {SimulationKeys, SimulationKey, LiveDiscCommand, BeginLiveDisc, DrawLiveDisc});
+  RegisterMoonViewAdditions({[] { return MoonKeys(); }, MoonViewKey});
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;

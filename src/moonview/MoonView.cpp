@@ -319,7 +319,7 @@ void DrawHorizon() {
 void AskPlace() {
   std::string answer = MoonView.PlaceAnswer;
   std::string prompt = platform::TrScreen(Context, PlacePrompt);
-  MoonVisit.Asking = true;
+  const MoonQuestion open;
   for (;;) {
     graf::AskString(prompt, answer);
     if (answer.empty()) break;
@@ -332,7 +332,6 @@ void AskPlace() {
     prompt = platform::Arg(platform::TrScreen(Context, BadPlacePrompt),
                            {platform::Utf8ToCp1252(QuotedInput(platform::Cp1252ToUtf8(answer)))});
   }
-  MoonVisit.Asking = false;
 }
 
 // A key that changes only how the instant steps: the step line anew, the
@@ -384,19 +383,19 @@ void ShowStep() {
   FrameShown();
 }
 
+MoonViewAdditions MoonAdditions;  // registered by the program entry
+
 bool Started() {
   return graf::Fenster.Started;
-}
-
-bool Asking() {
-  return MoonVisit.Asking;
 }
 
 }  // namespace
 
 // ---- The view ----------------------------------------------------------------------
 
-MoonViewAdditions MoonAdditions;
+void RegisterMoonViewAdditions(const MoonViewAdditions& additions) {
+  MoonAdditions = additions;
+}
 
 void EnterMoonView() {
   graf::Kern.StartProc = StartMoonView;
@@ -453,7 +452,7 @@ void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay) {
 
 void StepMoonView() {
   MoonViewState& v = MoonView;
-  if (!view::BeginTick({Started, Asking, v.Paused, false})) return;
+  if (!view::BeginTick({Started, MoonQuestionOpen, v.Paused, false})) return;
   if (graf::KeyWaiting()) {
     const bool stepping = v.WaitForKey;
     const std::int32_t key = graf::NextKey();
@@ -514,7 +513,7 @@ void DrawMoonScreen() {
   graf::DrawText(0, k.CharHeight, platform::TrScreen(Context, MoonHelpLine1), k.White);
   graf::DrawText(
       0, 2 * k.CharHeight,
-      platform::TrScreen(Context, MoonVisit.FromSimulation ? MoonHelpLine2Back : MoonHelpLine2),
+      platform::TrScreen(Context, MoonViewFromSimulation() ? MoonHelpLine2Back : MoonHelpLine2),
       k.White);
   const char* orientation = !v.HasPlace ? Orientation : v.ZenithUp ? ZenithUp : NorthUp;
   graf::DrawText(v.LoopLeft, 5 * k.CharHeight,

@@ -67,7 +67,7 @@ struct MoonViewAdditions {
   view::KeyTable (*Keys)() = nullptr;
   bool (*TakeKey)(std::int32_t key) = nullptr;
 };
-extern MoonViewAdditions MoonAdditions;
+void RegisterMoonViewAdditions(const MoonViewAdditions& additions);
 
 void EnterMoonView();    // the procedures of the window for the real Moon
 void StartMoonView();    // the start procedure: the instant of the command line, the first screen

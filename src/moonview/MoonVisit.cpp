@@ -19,7 +19,12 @@
 
 namespace sim {
 
-MoonVisitState MoonVisit;
+namespace {
+
+bool FromSimulation = false;  // the view was opened by F3
+bool Asking = false;          // a question of the view is open
+
+}  // namespace
 
 namespace {
 
@@ -29,16 +34,37 @@ const char* const InstantPrompt = LIBRATION_TR_NOOP(
 
 }  // namespace
 
+bool MoonViewFromSimulation() {
+  return FromSimulation;
+}
+
+bool MoonQuestionOpen() {
+  return Asking;
+}
+
+MoonQuestion::MoonQuestion() {
+  Asking = true;
+}
+
+MoonQuestion::~MoonQuestion() {
+  Asking = false;
+}
+
+void ResetMoonVisit() {
+  FromSimulation = false;
+  Asking = false;
+}
+
 void OpenMoonViewNow() {
   LeaveRun();
-  MoonVisit.FromSimulation = true;
+  FromSimulation = true;
   EnterMoonView();
   ShowMoonViewAt(ephem::Now(), Sim.FrameDelay);  // at the simulation's pace
 }
 
 bool LeaveMoonView() {
-  if (!MoonVisit.FromSimulation) return false;
-  MoonVisit.FromSimulation = false;
+  if (!FromSimulation) return false;
+  FromSimulation = false;
   ReturnToTitle();
   return true;
 }
@@ -46,20 +72,21 @@ bool LeaveMoonView() {
 void AskMoonInstant() {
   std::string answer = ephem::FormatInstant(MoonView.At);
   std::string prompt = platform::TrScreen("MoonVisit", InstantPrompt);
-  MoonVisit.Asking = true;
-  for (;;) {
-    graf::AskString(prompt, answer);
-    if (answer.empty()) break;
-    try {
-      SetMoonInstant(ParseMoonInstant(platform::Cp1252ToUtf8(answer)));
-      break;
-    } catch (const UsageError& e) {
-      // The reason, which names the forms, stands in the question's place.
-      platform::Beep();
-      prompt = platform::Utf8ToCp1252(e.what());
+  {
+    const MoonQuestion open;
+    for (;;) {
+      graf::AskString(prompt, answer);
+      if (answer.empty()) break;
+      try {
+        SetMoonInstant(ParseMoonInstant(platform::Cp1252ToUtf8(answer)));
+        break;
+      } catch (const UsageError& e) {
+        // The reason, which names the forms, stands in the question's place.
+        platform::Beep();
+        prompt = platform::Utf8ToCp1252(e.what());
+      }
     }
   }
-  MoonVisit.Asking = false;
   DrawMoonScreen();
   FrameShown();
 }

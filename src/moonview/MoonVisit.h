@@ -10,12 +10,18 @@
 
 namespace sim {
 
-struct MoonVisitState {
-  bool FromSimulation = false;  // the view was opened by F3
-  bool Asking = false;          // the instant's question is open: no step meanwhile
+bool MoonViewFromSimulation();  // the view was opened by F3
+// A question of the view is open (the instant's, the place's): no step
+// meanwhile. Open while the guard lives.
+bool MoonQuestionOpen();
+class MoonQuestion {
+ public:
+  MoonQuestion();
+  ~MoonQuestion();
+  MoonQuestion(const MoonQuestion&) = delete;
+  MoonQuestion& operator=(const MoonQuestion&) = delete;
 };
-
-extern MoonVisitState MoonVisit;
+void ResetMoonVisit();  // not from the simulation, no question open
 
 void OpenMoonViewNow();  // F3 in the simulation: the real Moon of this moment
 // Esc in the real-Moon view: true when it went back to the simulation,

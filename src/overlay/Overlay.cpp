@@ -6,7 +6,16 @@
 
 namespace sim {
 
+namespace {
+
+struct OverlayState {
+  OverlayDrawing Drawing = nullptr;         // the picture shown; null: none
+  std::unique_ptr<platform::Bitmap> Under;  // the whole screen before it was drawn
+};
+
 OverlayState Overlay;
+
+}  // namespace
 
 void ShowOverlay(OverlayDrawing drawing) {
   platform::Canvas& screen = *graf::Kern.DrawCanvas;
@@ -44,6 +53,14 @@ void RemoveOverlay() {
 
 void RedrawOverlay() {
   if (OverlayShown()) ShowOverlay(Overlay.Drawing);
+}
+
+platform::Bitmap* OverlayUnder() {
+  return Overlay.Under.get();
+}
+
+void ResetOverlay() {
+  Overlay = OverlayState{};
 }
 
 }  // namespace sim

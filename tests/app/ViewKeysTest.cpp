@@ -87,11 +87,8 @@ TEST(ViewKeysShape, EveryTableNamesItsKeysAsTheBrowserDoesAndListsEachOnce) {
     EXPECT_EQ(any, anyRows);
   };
   walk("simulation", sim::SimulationKeys(), 1);
-  sim::MoonVisit.FromSimulation = false;
-  walk("real Moon", sim::MoonKeys(), 1);
-  sim::MoonVisit.FromSimulation = true;
-  walk("real Moon from the simulation", sim::MoonKeys(), 1);
-  sim::MoonVisit.FromSimulation = false;
+  walk("real Moon", sim::MoonKeys(false), 1);
+  walk("real Moon from the simulation", sim::MoonKeys(true), 1);
   walk("key table", sim::KeyTableKeys(), 1);
   walk("charts", sim::ChartKeys(), 1);
   walk("title", sim::TitleKeys(), 0);
@@ -121,7 +118,7 @@ class ViewKeysTest : public simtest::ProgramFixture {
     return {moon ? sim::MoonView.WaitForKey : sim::Control.WaitForKey,
             moon ? sim::MoonView.Paused : sim::Control.Paused,
             sim::Control.DiscShown,
-            sim::LiveDisc.Shown,
+            sim::LiveDiscShown(),
             driver_.Showings(),
             moon ? sim::MoonView.Direction : sim::Sim.Direction,
             moon ? sim::MoonView.FrameDelay : sim::Sim.FrameDelay,
@@ -259,7 +256,7 @@ TEST_F(ViewKeysTest, TheRealMoonTakesExactlyTheKeysOfItsTable) {
        }},
       {view::KeyEsc, [](const Probe&, const Probe& b) { EXPECT_EQ(b.Step, sim::StepSimulation); }},
   };
-  Walk(start, sim::MoonKeys, effects, {'t', 'o'});
+  Walk(start, [] { return sim::MoonKeys(); }, effects, {'t', 'o'});
 }
 
 // Which view has the keys: the simulation, a picture over it, the real Moon;

@@ -657,12 +657,12 @@ TEST_F(ProgramTest, APacedFrameCountsAsShownOnceDrawn) {
   std::ofstream("mond.txt", std::ios::binary) << "m\n";
   Start({"--run", "--pace", "30", "mond.txt"});
   ASSERT_TRUE(WaitStarted());
-  const std::int64_t offset = sim::Script.FramesShown - Frames();
+  const std::int64_t offset = sim::FramesShown() - Frames();
   bool waited = false;
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         waited = waited || sim::Frame.Pending;
-        EXPECT_EQ(sim::Script.FramesShown - Frames(), offset);
+        EXPECT_EQ(sim::FramesShown() - Frames(), offset);
         return Frames() >= 5;
       },
       5000));
@@ -1010,7 +1010,7 @@ TEST_F(ProgramTest, TheKeyTableStaysOverAResizedScreenAndGivesBackTheNewOne) {
   ASSERT_TRUE(QTest::qWaitFor([] { return Sim.MaxX == 999; }, 5000));
   ASSERT_TRUE(WaitTicks(1));
   EXPECT_TRUE(sim::OverlayShown());
-  const QImage under = sim::Overlay.Under->GetCanvas().Image()->copy();
+  const QImage under = sim::OverlayUnder()->GetCanvas().Image()->copy();
   EXPECT_EQ(under.size(), QSize(1000, 750));
   EXPECT_FALSE(*Kern.DrawCanvas->Image() == under);  // the table lies over it
   Key(Qt::Key_X, 'x');
