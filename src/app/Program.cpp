@@ -48,7 +48,8 @@ bool SimulationKey(std::int32_t key) {
       ShowOverlay(DrawChartOverlay);
       return true;
     case view::KeyF3:
-      OpenMoonViewNow();
+      LeaveRun();
+      OpenMoonViewNow(Sim.FrameDelay, ReturnToTitle);  // at the simulation's pace
       return true;
     default:
       return false;

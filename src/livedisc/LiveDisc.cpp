@@ -7,9 +7,7 @@
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
-#include "simulator/Control.h"
 #include "simulator/Disc.h"
-#include "simulator/Simulation.h"
 #include "simulator/Views.h"
 #include "view/KeyCodes.h"
 

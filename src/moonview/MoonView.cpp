@@ -14,6 +14,7 @@
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
 #include "localtexts/LocalTexts.h"
+#include "model/Orbit.h"
 #include "moonview/MoonStamp.h"
 #include "moonview/MoonSteps.h"
 #include "moonview/MoonVisit.h"
@@ -24,9 +25,6 @@
 #include "platform/Translate.h"
 #include "platform/Window.h"
 #include "script/ScriptedRun.h"
-#include "simulator/Simulation.h"
-#include "simulator/Startup.h"
-#include "simulator/Views.h"
 #include "view/KeyCodes.h"
 #include "view/ViewRun.h"
 
@@ -430,7 +428,7 @@ void SetMoonPlace(const ephem::Place& place) {
 
 void StartMoonView() {
   if (!platform::DisplayActive()) return;
-  InitScreenColours();
+  view::InitScreenColours();
   MoonView = MoonViewState{};
   ShowMoonViewAt(Options.MoonInstant ? *Options.MoonInstant : ephem::Now(), MoonView.FrameDelay);
 }

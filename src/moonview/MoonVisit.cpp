@@ -14,19 +14,14 @@
 #include "platform/Text.h"
 #include "platform/Translate.h"
 #include "script/ScriptedRun.h"
-#include "simulator/Control.h"
-#include "simulator/Simulation.h"
 
 namespace sim {
 
 namespace {
 
 bool FromSimulation = false;  // the view was opened by F3
+void (*Back)() = nullptr;     // then the way back
 bool Asking = false;          // a question of the view is open
-
-}  // namespace
-
-namespace {
 
 const char* const InstantPrompt = LIBRATION_TR_NOOP(
     "MoonVisit",
@@ -52,20 +47,21 @@ MoonQuestion::~MoonQuestion() {
 
 void ResetMoonVisit() {
   FromSimulation = false;
+  Back = nullptr;
   Asking = false;
 }
 
-void OpenMoonViewNow() {
-  LeaveRun();
+void OpenMoonViewNow(std::int32_t frameDelay, void (*back)()) {
   FromSimulation = true;
+  Back = back;
   EnterMoonView();
-  ShowMoonViewAt(ephem::Now(), Sim.FrameDelay);  // at the simulation's pace
+  ShowMoonViewAt(ephem::Now(), frameDelay);
 }
 
 bool LeaveMoonView() {
   if (!FromSimulation) return false;
   FromSimulation = false;
-  ReturnToTitle();
+  Back();
   return true;
 }
 

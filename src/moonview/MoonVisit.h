@@ -23,7 +23,9 @@ class MoonQuestion {
 };
 void ResetMoonVisit();  // not from the simulation, no question open
 
-void OpenMoonViewNow();  // F3 in the simulation: the real Moon of this moment
+// F3 in the simulation: the real Moon of this moment, a running step
+// waiting frameDelay [ms]; Esc there calls back.
+void OpenMoonViewNow(std::int32_t frameDelay, void (*back)());
 // Esc in the real-Moon view: true when it went back to the simulation,
 // false when the view was started on its own (and Esc ends the program).
 bool LeaveMoonView();
