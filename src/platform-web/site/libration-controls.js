@@ -102,10 +102,13 @@ window.LibrationControls = (() => {
     }
 
     // Where the bar stands and the room it leaves: [width, height] in CSS px.
-    let side = 'right';
+    // The bar keeps the room of the most buttons it has had, so that a view
+    // with fewer (the key table, the charts) lays the canvas out as before.
+    let side = 'right', most = 0;
     function place() {
       const width = window.innerWidth, height = window.innerHeight;
-      const count = bar.childElementCount;
+      most = Math.max(most, bar.childElementCount);
+      const count = most;
       side = width >= height ? 'right' : 'bottom';
       bar.className = side;
       if (side === 'right') {
@@ -137,9 +140,9 @@ window.LibrationControls = (() => {
       });
       direction = viewDirection;
       bar.dataset.view = view;
-      const before = bar.childElementCount;
+      const before = most;
       render();
-      if (shown && bar.childElementCount !== before) relayout();
+      if (shown && most !== before) relayout();
     }
 
     // Gestures on the canvas, by touch, pen or mouse.
