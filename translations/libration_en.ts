@@ -226,6 +226,14 @@
         <source>nach dem Beobachtungsort fragen</source>
         <translation>ask for the observer&apos;s place</translation>
     </message>
+    <message>
+        <source>jede Taste</source>
+        <translation>any key</translation>
+    </message>
+    <message>
+        <source>nimmt das Bild weg</source>
+        <translation>takes the picture away</translation>
+    </message>
 </context>
 <context>
     <name>LibrationCharts</name>

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The active view and its keys for the page's control bar.
-#include "viewcontrols/ViewControls.h"
+#include "app/ViewControls.h"
 
 #include <string_view>
 
+#include "app/ViewKeys.h"
 #include "chartoverlay/ChartOverlay.h"
 #include "graphics/KernGraf.h"
 #include "keytable/KeyTable.h"
@@ -19,7 +20,7 @@ namespace sim {
 namespace {
 
 // Both views step, run, pause, turn and pace alike.
-const ViewKey SimulationKeys[] = {
+const ViewKey SimulationButtons[] = {
     {"Enter", "\u25B6", LIBRATION_TR_NOOP("ViewControls", "ein Bild weiter")},
     {"e", "\u27F3", LIBRATION_TR_NOOP("ViewControls", "Einzelschritte / Lauf")},
     {"p", "\u2759\u2759", LIBRATION_TR_NOOP("ViewControls", "Pause")},
@@ -38,7 +39,7 @@ const ViewKey SimulationKeys[] = {
     {"Escape", "\u21BA", LIBRATION_TR_NOOP("ViewControls", "ein neuer Lauf vom Titelbild an")},
 };
 
-const ViewKey MoonKeys[] = {
+const ViewKey MoonButtons[] = {
     {"Enter", "\u25B6", LIBRATION_TR_NOOP("ViewControls", "ein Schritt weiter")},
     {"e", "\u27F3", LIBRATION_TR_NOOP("ViewControls", "Einzelschritte / Lauf")},
     {"p", "\u2759\u2759", LIBRATION_TR_NOOP("ViewControls", "Pause")},
@@ -57,13 +58,13 @@ const ViewKey MoonKeys[] = {
     {"Escape", "\u21A9", LIBRATION_TR_NOOP("ViewControls", "zurück zur Simulation")},
 };
 // Started as the real Moon alone, Esc ends the program.
-const ViewKey MoonEndKey = {"Escape", "\u2715",
+const ViewKey MoonEndButton = {"Escape", "\u2715",
                             LIBRATION_TR_NOOP("ViewControls", "das Programm beenden")};
 
 // Over either view, the key that showed the picture takes it away again.
-const ViewKey KeyTableKeys[] = {
+const ViewKey KeyTableButtons[] = {
     {"F1", "\u2715", LIBRATION_TR_NOOP("ViewControls", "die Übersicht schließen")}};
-const ViewKey ChartKeys[] = {
+const ViewKey ChartButtons[] = {
     {"F2", "\u2715", LIBRATION_TR_NOOP("ViewControls", "die Kurven schließen")}};
 
 struct Announced {
@@ -82,10 +83,17 @@ int DirectionOf(ActiveView view) {
 }  // namespace
 
 ActiveView CurrentView() {
-  const OverlayDrawing drawing = Overlay.Drawing;
-  if (drawing == DrawKeyTable || drawing == DrawMoonKeyTable) return ActiveView::KeyTable;
-  if (drawing == DrawChartOverlay || drawing == DrawMoonChartOverlay) return ActiveView::Charts;
-  if (graf::Kern.StepProc == StepMoonView) return ActiveView::MoonView;
+  switch (ActiveKeys().View) {
+    case view::ViewId::KeyTable:
+      return ActiveView::KeyTable;
+    case view::ViewId::Charts:
+      return ActiveView::Charts;
+    case view::ViewId::MoonView:
+      return ActiveView::MoonView;
+    case view::ViewId::Title:
+    case view::ViewId::Simulation:
+      break;
+  }
   return ActiveView::Simulation;
 }
 
@@ -106,23 +114,23 @@ const char* ViewName(ActiveView view) {
 std::span<const ViewKey> ViewKeys(ActiveView view) {
   switch (view) {
     case ActiveView::MoonView:
-      return MoonKeys;
+      return MoonButtons;
     case ActiveView::KeyTable:
-      return KeyTableKeys;
+      return KeyTableButtons;
     case ActiveView::Charts:
-      return ChartKeys;
+      return ChartButtons;
     case ActiveView::Simulation:
       break;
   }
-  return SimulationKeys;
+  return SimulationButtons;
 }
 
 std::string ViewKeyLines(ActiveView view) {
   std::string lines;
   for (ViewKey key : ViewKeys(view)) {
     if (view == ActiveView::MoonView && !MoonVisit.FromSimulation &&
-        std::string_view(key.Key) == MoonEndKey.Key)
-      key = MoonEndKey;
+        std::string_view(key.Key) == MoonEndButton.Key)
+      key = MoonEndButton;
     lines += key.Key;
     lines += '\t';
     lines += key.Icon;
