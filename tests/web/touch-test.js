@@ -26,23 +26,23 @@ const TargetLeast = 44;  // CSS px of a button, both ways
 // Waits poll by time: a page behind the one in front has no animation frames.
 
 // The lesson by taps: [what, the key (a button's data-key, or 'canvas' for a
-// tap on it, which is Enter), what follows: 'frame' one more frame, 'view'
+// tap on it, which is the space bar), what follows: 'frame' one more frame, 'view'
 // the view named, 'change' the canvas changes, 'question' the dialog opens].
 const Lesson = [
   ['a frame', 'canvas', 'frame'],
-  ['a second frame', 'Enter', 'frame'],
+  ['a second frame', ' ', 'frame'],
   ['a third frame', 'canvas', 'frame'],
   ['faster', 'ArrowUp', null],
   ['the live disc', 'F4', 'change'],
-  ['a frame with it', 'Enter', 'frame'],
+  ['a frame with it', ' ', 'frame'],
   ['the charts', 'F2', 'view:charts'],
-  ['back from the charts', 'F2', 'view:simulation'],
+  ['back from the charts', ' ', 'view:simulation'],
   ['the real Moon', 'F3', 'view:moon'],
   ['a longer step', 'PageUp', 'change'],
   ['a longer step', 'PageUp', 'change'],
   ['a longer step', 'PageUp', 'change'],
   ['a day\'s step', 'PageUp', 'change'],
-  ['one step', 'Enter', 'frame'],
+  ['one step', ' ', 'frame'],
 ];
 
 async function open(browser, url, width, height, scale) {
@@ -150,7 +150,7 @@ async function geometry(page) {
         const before = await Promise.all(pages.map(state));
         if (key === 'canvas') await tap(touch, '#screen');
         else await tap(touch, `#controls button[data-key="${key}"]`);
-        await keys.keyboard.press(key === 'canvas' ? 'Enter' : key);
+        await keys.keyboard.press(key === 'canvas' || key === ' ' ? 'Space' : key);
         await followed(pages, before, follows);
         const c = await sameCanvas(touch, keys);
         // The bar keeps its room whatever the view, so the canvas keeps its size.

@@ -3,7 +3,8 @@
 // button for each key the active view takes (the program announces the view
 // and its keys), each sending that key through the page's one key path, and
 // the page's own controls. Gestures on the canvas: a tap is "any key" (the
-// next frame or step), a horizontal swipe steps backwards or forwards.
+// space bar: the next frame or step), a horizontal swipe steps backwards or
+// forwards.
 //
 // Shown at the start where the pointer is coarse (touch), behind a small
 // button elsewhere; controls=1 or controls=0 in the address decides instead.
@@ -23,7 +24,7 @@ window.LibrationControls = (() => {
   const SwipeLeast = 40;  // CSS px a swipe moves at least, mostly sideways
   const TapMost = 12;     // CSS px a tap moves at most
   // How the tooltips name keys that KeyboardEvent.key spells otherwise.
-  const KeyNames = {Enter: '\u21B5', Escape: 'Esc', ArrowUp: '\u2191', ArrowDown: '\u2193',
+  const KeyNames = {' ': '\u2423', Enter: '\u21B5', Escape: 'Esc', ArrowUp: '\u2191', ArrowDown: '\u2193',
     PageUp: 'PgUp', PageDown: 'PgDn'};
 
   function create({sendKey, tr, blocked, relayout}) {
@@ -159,9 +160,9 @@ window.LibrationControls = (() => {
         if (Math.abs(dx) >= SwipeLeast && Math.abs(dx) > 2 * Math.abs(dy)) {
           const forwards = dx > 0;
           if (forwards !== direction > 0) sendKey(forwards ? '+' : '-');
-          sendKey('Enter');
+          sendKey(' ');
         } else if (Math.hypot(dx, dy) <= TapMost) {
-          sendKey('Enter');
+          sendKey(' ');
         }
       });
     }
