@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "app/ViewControls.h"
 #include "app/ViewKeys.h"
 #include "chartoverlay/ChartOverlay.h"
 #include "graphics/Eingabe.h"
@@ -28,7 +29,6 @@
 #include "tools/CommandLine.h"
 #include "view/KeyCodes.h"
 #include "view/ViewRun.h"
-#include "viewcontrols/ViewControls.h"
 
 namespace sim {
 
@@ -61,13 +61,6 @@ bool MoonViewKey(std::int32_t key) {
   if (key != view::KeyF1 && key != view::KeyF2) return false;
   ShowOverlay(key == view::KeyF1 ? DrawMoonKeyTable : DrawMoonChartOverlay);
   return true;
-}
-
-// After every tick: the page's bar learns the active view and its keys.
-void AnnounceActiveView() {
-  const view::ViewKeys active = ActiveKeys();
-  const bool moon = active.View == view::ViewId::MoonView || graf::Kern.StepProc == StepMoonView;
-  AnnounceView(active, moon ? MoonView.Direction : Sim.Direction < 0 ? -1 : 1);
 }
 
 }  // namespace

@@ -28,15 +28,9 @@ constexpr const char* AnyOtherKey = LIBRATION_TR_NOOP("KeyTable", "jede andere T
 constexpr const char* CtrlC = LIBRATION_TR_NOOP("KeyTable", "Strg+C");
 constexpr const char* EndProgram = LIBRATION_TR_NOOP("KeyTable", "das Programm beenden");
 constexpr const char* ThisTable = LIBRATION_TR_NOOP("KeyTable", "diese Übersicht");
-constexpr const char* KeyTableIcon = "\u2328";
-constexpr const char* ChartIcon = "\u223F";
-constexpr const char* CloseIcon = "\u2715";
 
+constexpr Key Space = {' ', " "};  // stands for every key the table does not list
 constexpr Key CtrlCKey = {0, "c"};
-constexpr Key SnapshotKey = {view::KeySnapshot, "s", "\u25A3",
-                             LIBRATION_TR_NOOP("ViewControls", "das Bild speichern")};
-constexpr Key KeyTableKey = {view::KeyF1, "F1", KeyTableIcon,
-                             LIBRATION_TR_NOOP("ViewControls", "die Tasten")};
 
 // One table out of its parts, at compile time.
 template <std::size_t... N>
@@ -49,47 +43,42 @@ constexpr auto Join(const std::array<KeyRow, N>&... parts) {
 
 // The keys that steer both the simulation and the real Moon's view.
 constexpr std::array<KeyRow, 4> SteeringRows = {{
-    {{Key{view::KeyRunToggle, "e", "\u27F3",
-          LIBRATION_TR_NOOP("ViewControls", "Einzelschritte / Lauf")}},
+    {{Key{view::KeyRunToggle, "e"}},
      "e",
      LIBRATION_TR_NOOP("KeyTable", "Wechsel zwischen Einzelschritten und Lauf"),
      KeyKind::Command},
-    {{Key{view::KeyPause, "p", "\u2759\u2759", LIBRATION_TR_NOOP("ViewControls", "Pause")}},
+    {{Key{view::KeyPause, "p"}},
      "p",
      LIBRATION_TR_NOOP("KeyTable", "Pause bis zur nächsten Taste"),
      KeyKind::Command},
-    {{Key{view::KeyMinus, "-", "\u21C6", LIBRATION_TR_NOOP("ViewControls", "Richtung umkehren")},
-      Key{view::KeyPlus, "+", "\u2192", LIBRATION_TR_NOOP("ViewControls", "vorwärts")}},
+    {{Key{view::KeyMinus, "-"}, Key{view::KeyPlus, "+"}},
      "- / +",
      LIBRATION_TR_NOOP("KeyTable", "Richtung umkehren / vorwärts"),
      KeyKind::Command},
-    {{Key{view::KeyUp, "ArrowUp", "\u00BB", LIBRATION_TR_NOOP("ViewControls", "schneller")},
-      Key{view::KeyDown, "ArrowDown", "\u00AB", LIBRATION_TR_NOOP("ViewControls", "langsamer")}},
+    {{Key{view::KeyUp, "ArrowUp"}, Key{view::KeyDown, "ArrowDown"}},
      LIBRATION_TR_NOOP("KeyTable", "Pfeil hoch / runter"),
      LIBRATION_TR_NOOP("KeyTable", "schneller / langsamer"),
      KeyKind::Command},
 }};
 
-constexpr std::array<KeyRow, 1> SnapshotRow = {{{{SnapshotKey}, "s", nullptr, KeyKind::Command}}};
+constexpr std::array<KeyRow, 1> SnapshotRow = {
+    {{{Key{view::KeySnapshot, "s"}}, "s", nullptr, KeyKind::Command}}};
 constexpr std::array<KeyRow, 1> EndRow = {{{{CtrlCKey}, CtrlC, EndProgram, KeyKind::Window}}};
 
 // The simulation's keys, as the README's table has them.
 constexpr auto Simulation = Join(
     std::array<KeyRow, 1>{
-        {{{Key{'\r', "Enter", "\u25B6", LIBRATION_TR_NOOP("ViewControls", "ein Bild weiter")}},
+        {{{Space},
           AnyOtherKey,
           LIBRATION_TR_NOOP("KeyTable", "ein Bild weiter (zu Beginn ein Bild je Taste)"),
           KeyKind::Any}}},
     SteeringRows,
     std::array<KeyRow, 2>{{
-        {{Key{view::KeyPageUp, "PageUp", "\u2295",
-              LIBRATION_TR_NOOP("ViewControls", "größere Schritte")},
-          Key{view::KeyPageDown, "PageDown", "\u2296",
-              LIBRATION_TR_NOOP("ViewControls", "kleinere Schritte")}},
+        {{Key{view::KeyPageUp, "PageUp"}, Key{view::KeyPageDown, "PageDown"}},
          PageKeys,
          LIBRATION_TR_NOOP("KeyTable", "größere / kleinere Schritte"),
          KeyKind::Command},
-        {{Key{view::KeyDisc, "z", "\u25D0", LIBRATION_TR_NOOP("ViewControls", "die Scheibe")}},
+        {{Key{view::KeyDisc, "z"}},
          "z",
          LIBRATION_TR_NOOP("KeyTable",
                            "die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten"),
@@ -97,26 +86,22 @@ constexpr auto Simulation = Join(
     }},
     SnapshotRow,
     std::array<KeyRow, 5>{{
-        {{KeyTableKey}, "F1", ThisTable, KeyKind::Over},
-        {{Key{view::KeyF2, "F2", ChartIcon,
-              LIBRATION_TR_NOOP("ViewControls", "L und B über einen Umlauf")}},
+        {{Key{view::KeyF1, "F1"}}, "F1", ThisTable, KeyKind::Over},
+        {{Key{view::KeyF2, "F2"}},
          "F2",
          LIBRATION_TR_NOOP("KeyTable",
                            "L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt"),
          KeyKind::Over},
-        {{Key{view::KeyF3, "F3", "\u263E",
-              LIBRATION_TR_NOOP("ViewControls", "der wirkliche Mond")}},
+        {{Key{view::KeyF3, "F3"}},
          "F3",
          LIBRATION_TR_NOOP("KeyTable", "der wirkliche Mond jetzt (Esc dort: ein neuer Lauf)"),
          KeyKind::Over},
-        {{Key{view::KeyF4, "F4", "\u25D1",
-              LIBRATION_TR_NOOP("ViewControls", "die Scheibe neben den Bahnen")}},
+        {{Key{view::KeyF4, "F4"}},
          "F4",
          LIBRATION_TR_NOOP("KeyTable",
                            "die Scheibe mit jedem Bild neben den Bahnen zeigen / nicht zeigen"),
          KeyKind::Addition},
-        {{Key{view::KeyEsc, "Escape", "\u21BA",
-              LIBRATION_TR_NOOP("ViewControls", "ein neuer Lauf vom Titelbild an")}},
+        {{Key{view::KeyEsc, "Escape"}},
          "Esc",
          LIBRATION_TR_NOOP("KeyTable", "ein neuer Lauf vom Titelbild an"),
          KeyKind::Command},
@@ -126,43 +111,37 @@ constexpr auto Simulation = Join(
 // The real Moon's view steps the instant.
 constexpr auto MoonHead = Join(
     std::array<KeyRow, 1>{
-        {{{Key{'\r', "Enter", "\u25B6", LIBRATION_TR_NOOP("ViewControls", "ein Schritt weiter")}},
+        {{{Space},
           AnyOtherKey,
           LIBRATION_TR_NOOP("KeyTable", "ein Schritt weiter (zu Beginn eine Stunde je Taste)"),
           KeyKind::Any}}},
     SteeringRows,
     std::array<KeyRow, 2>{{
-        {{Key{view::KeyPageUp, "PageUp", "\u2295",
-              LIBRATION_TR_NOOP("ViewControls", "größerer Schritt")},
-          Key{view::KeyPageDown, "PageDown", "\u2296",
-              LIBRATION_TR_NOOP("ViewControls", "kleinerer Schritt")}},
+        {{Key{view::KeyPageUp, "PageUp"}, Key{view::KeyPageDown, "PageDown"}},
          PageKeys,
          LIBRATION_TR_NOOP("KeyTable",
                            "Schritt: 1 min, 10 min, 1 h, 3 h, 6 h, 12 h, 1 d, 7 d, 1 anom. "
                            "Monat (ohne Schritt)"),
          KeyKind::Command},
-        {{Key{view::KeyAskInstant, "t", "\u25F7",
-              LIBRATION_TR_NOOP("ViewControls", "Datum und Zeit")}},
+        {{Key{view::KeyAskInstant, "t"}},
          "t",
          LIBRATION_TR_NOOP("KeyTable", "fragt nach Datum und Zeit"),
          KeyKind::Command},
     }},
     SnapshotRow,
     std::array<KeyRow, 4>{{
-        {{Key{view::KeyZenith, "h", "\u2B06",
-              LIBRATION_TR_NOOP("ViewControls", "Zenit oben / Norden oben")}},
+        {{Key{view::KeyZenith, "h"}},
          "h",
          LIBRATION_TR_NOOP("KeyTable",
                            "vom Beobachtungsort: Norden oben / Zenit oben wie am Himmel, mit "
                            "dem Horizont"),
          KeyKind::Command},
-        {{Key{view::KeyPlace, "o", "\u2299", LIBRATION_TR_NOOP("ViewControls", "Beobachtungsort")}},
+        {{Key{view::KeyPlace, "o"}},
          "o",
          LIBRATION_TR_NOOP("KeyTable", "nach dem Beobachtungsort fragen"),
          KeyKind::Command},
-        {{KeyTableKey}, "F1", ThisTable, KeyKind::Over},
-        {{Key{view::KeyF2, "F2", ChartIcon,
-              LIBRATION_TR_NOOP("ViewControls", "L und B über den Monat")}},
+        {{Key{view::KeyF1, "F1"}}, "F1", ThisTable, KeyKind::Over},
+        {{Key{view::KeyF2, "F2"}},
          "F2",
          LIBRATION_TR_NOOP("KeyTable",
                            "L und B über den anomalistischen Monat um den Zeitpunkt, mit dem "
@@ -172,40 +151,25 @@ constexpr auto MoonHead = Join(
 
 // Started on the command line, Esc ends the program.
 constexpr auto MoonAlone =
-    Join(MoonHead,
-         std::array<KeyRow, 1>{{{{Key{view::KeyEsc, "Escape", CloseIcon,
-                                      LIBRATION_TR_NOOP("ViewControls", "das Programm beenden")},
-                                  CtrlCKey},
-                                 LIBRATION_TR_NOOP("KeyTable", "Esc / Strg+C"),
-                                 EndProgram,
-                                 KeyKind::Command}}});
+    Join(MoonHead, std::array<KeyRow, 1>{{{{Key{view::KeyEsc, "Escape"}, CtrlCKey},
+                                           LIBRATION_TR_NOOP("KeyTable", "Esc / Strg+C"),
+                                           EndProgram,
+                                           KeyKind::Command}}});
 // Reached from the simulation (F3), Esc goes back to it.
 constexpr auto MoonFromSimulation =
     Join(MoonHead,
          std::array<KeyRow, 1>{
-             {{{Key{view::KeyEsc, "Escape", "\u21A9",
-                    LIBRATION_TR_NOOP("ViewControls", "zurück zur Simulation")}},
+             {{{Key{view::KeyEsc, "Escape"}},
                "Esc",
                LIBRATION_TR_NOOP("KeyTable", "zurück: ein neuer Lauf vom Titelbild an"),
                KeyKind::Command}}},
          EndRow);
 
-// Over a view, any key takes the picture away and does nothing else; the
-// bar sends the key that laid it there.
-constexpr const char* AnyKey = LIBRATION_TR_NOOP("KeyTable", "jede Taste");
-constexpr const char* TakesAway = LIBRATION_TR_NOOP("KeyTable", "nimmt das Bild weg");
-constexpr auto OverKeyTable = Join(
-    std::array<KeyRow, 1>{{{{Key{view::KeyF1, "F1", CloseIcon,
-                                 LIBRATION_TR_NOOP("ViewControls", "die Übersicht schließen")}},
-                            AnyKey,
-                            TakesAway,
-                            KeyKind::Any}}},
-    EndRow);
-constexpr auto OverCharts =
-    Join(std::array<KeyRow, 1>{{{{Key{view::KeyF2, "F2", CloseIcon,
-                                      LIBRATION_TR_NOOP("ViewControls", "die Kurven schließen")}},
-                                 AnyKey,
-                                 TakesAway,
+// Over a view, any key takes the picture away and does nothing else.
+constexpr auto OverView =
+    Join(std::array<KeyRow, 1>{{{{Space},
+                                 LIBRATION_TR_NOOP("KeyTable", "jede Taste"),
+                                 LIBRATION_TR_NOOP("KeyTable", "nimmt das Bild weg"),
                                  KeyKind::Any}}},
          EndRow);
 
@@ -224,11 +188,11 @@ view::KeyTable MoonKeys() {
 }
 
 view::KeyTable KeyTableKeys() {
-  return OverKeyTable;
+  return OverView;
 }
 
 view::KeyTable ChartKeys() {
-  return OverCharts;
+  return OverView;
 }
 
 view::KeyTable TitleKeys() {

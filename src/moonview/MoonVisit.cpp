@@ -71,8 +71,7 @@ void AskMoonInstant() {
   {
     const MoonQuestion open;
     for (;;) {
-      graf::AskString(prompt, answer);
-      if (answer.empty()) break;
+      if (!graf::AskStringOrCancel(prompt, answer) || answer.empty()) break;
       try {
         SetMoonInstant(ParseMoonInstant(platform::Cp1252ToUtf8(answer)));
         break;

@@ -3,20 +3,17 @@
 // its row, F1 draws the rows, and the page's control bar reads them.
 //
 // The shape of a row (KeyRow):
-//   Keys    up to two keys, each its code in the key queue, its name as
+//   Keys    up to two keys, each its code in the key queue and its name as
 //           the browser's KeyboardEvent.key spells it ("e", "-", "ArrowUp",
-//           "PageDown", "F1", "Escape", ...), and its button on the page's
-//           control bar: an icon (UTF-8) and a text (a translation no-op of
-//           context "ViewControls"); no icon: no button. Code 0 is a key the
-//           window takes with Ctrl held (Ctrl+C ends the program), never queued.
+//           "PageDown", "F1", "Escape", ...). Code 0 is a key the window
+//           takes with Ctrl held (Ctrl+C ends the program), never queued.
 //   Label   what F1 shows for the key(s): a translation no-op of context
 //           "KeyTable", translated when drawn.
 //   Effect  what F1 shows as the effect, the same; null: the names of the
 //           snapshot files, which F1 spells from the view's base name.
-//   Kind    who takes the key (see KeyKind). Every table but the title's has
-//           one row of kind Any for all keys it does not list; its key is the
-//           one a bar sends for "any key" (Enter; over a view, the key that
-//           laid the picture over it).
+//   Kind    who takes the key (see KeyKind). Every table has one row of kind
+//           Any for all keys it does not list, whose Keys are { Enter } and
+//           { Space }: keys a bar can send that no row lists.
 //
 // ActiveKeys (app/ViewKeys.h) says which view has the keys now and gives
 // its table.
@@ -39,8 +36,6 @@ enum class KeyKind : std::uint8_t {
 struct Key {
   std::int32_t Code = 0;       // in the key queue; 0: with Ctrl, taken by the window
   const char* Name = nullptr;  // KeyboardEvent.key; null: no key
-  const char* Icon = nullptr;  // the bar's button, UTF-8; null: none
-  const char* Text = nullptr;  // the button's text (context "ViewControls")
 };
 
 struct KeyRow {

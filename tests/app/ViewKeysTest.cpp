@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ViewControls.h"
 #include "app/ViewKeys.h"
 #include "graphics/DialogDriver.h"
 #include "graphics/FensterGraf.h"
@@ -25,7 +26,6 @@
 #include "simulator/Simulation.h"
 #include "view/KeyCodes.h"
 #include "view/ViewRun.h"
-#include "viewcontrols/ViewControls.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ const std::map<std::int32_t, std::string> SpecialNames = {
     {view::KeyPageUp, "PageUp"}, {view::KeyPageDown, "PageDown"},
     {view::KeyF1, "F1"},         {view::KeyF2, "F2"},
     {view::KeyF3, "F3"},         {view::KeyF4, "F4"},
-    {view::KeyEsc, "Escape"},    {'\r', "Enter"},
+    {view::KeyEsc, "Escape"},    {' ', " "},
 };
 
 std::set<std::int32_t> ListedCodes(KeyTable table) {
@@ -68,8 +68,6 @@ TEST(ViewKeysShape, EveryTableNamesItsKeysAsTheBrowserDoesAndListsEachOnce) {
               << name;
           continue;
         }
-        // The page's bar offers every key the view takes.
-        EXPECT_TRUE(key.Icon != nullptr && key.Text != nullptr) << name;
         const auto special = SpecialNames.find(key.Code);
         EXPECT_EQ(name,
                   special != SpecialNames.end() ? special->second : std::string(1, char(key.Code)))
@@ -281,11 +279,11 @@ TEST_F(ViewKeysTest, TheActiveViewAndItsTable) {
   EXPECT_EQ(sim::MoonKeys().back().Keys[0].Code, 0) << "Ctrl+C on a row of its own";
 
   // The bar's buttons: one a key, the window's Ctrl+C none.
-  const std::string bar = sim::ViewKeyLines(sim::SimulationKeys());
-  EXPECT_EQ(bar.rfind("Enter\t\u25B6\tein Bild weiter\n", 0), 0u) << bar;
+  const std::string bar = sim::ButtonLines({view::ViewId::Simulation, sim::SimulationKeys()});
+  EXPECT_EQ(bar.rfind(" \t\u25B6\t", 0), 0u) << bar;
   EXPECT_EQ(bar.find("\nc\t"), std::string::npos) << bar;
-  EXPECT_EQ(sim::ViewKeyLines(sim::KeyTableKeys()),
-            "F1\t\u2715\tdie \u00DCbersicht schlie\u00DFen\n");
+  EXPECT_EQ(sim::ButtonLines({view::ViewId::KeyTable, sim::KeyTableKeys()}).rfind(" \t\u2715\t", 0),
+            0u);
 }
 
 }  // namespace
