@@ -16,7 +16,7 @@
 
 #include "platform-web/Display.h"
 #include "platform-web/PixelImage.h"
-#include "platform/KeyDelivery.h"
+#include "platform-portable/KeyDelivery.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 

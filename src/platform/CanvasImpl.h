@@ -16,8 +16,8 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasText.h"
-#include "platform/ChangedTiles.h"
-#include "platform/Raster.h"
+#include "platform-portable/ChangedTiles.h"
+#include "platform-portable/Raster.h"
 
 namespace platform {
 
@@ -52,7 +52,6 @@ struct Canvas::Impl {
   bool painterFontStale = true;
 
   ChangedTiles changes;
-  std::vector<QPoint> polygonPoints;  // reused by Polygon
   raster::Crossings crossings;        // reused by Polygon
 
   explicit Impl(QImage* img) : image(img), text(img, nullptr) { FixResolution(*image); }

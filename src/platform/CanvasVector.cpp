@@ -14,7 +14,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasImpl.h"
-#include "platform/Raster.h"
+#include "platform-portable/Raster.h"
 
 namespace platform {
 

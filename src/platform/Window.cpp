@@ -26,7 +26,7 @@
 
 #include "platform/Application.h"
 #include "platform/DisplayForm.h"
-#include "platform/KeyDelivery.h"
+#include "platform-portable/KeyDelivery.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"

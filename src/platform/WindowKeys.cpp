@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/DisplayForm.h"
-#include "platform/KeyDelivery.h"
+#include "platform-portable/KeyDelivery.h"
 #include "platform/Window.h"
 
 namespace platform {

@@ -19,7 +19,7 @@
 #include <cstring>
 
 #include "platform/DisplayForm.h"
-#include "platform/KeyDelivery.h"
+#include "platform-portable/KeyDelivery.h"
 #include "platform/Runtime.h"
 
 namespace platform {

@@ -200,15 +200,21 @@ TEST(CanvasPolygon, FillsExactlyThePixelCentresInsideRandomPolygons) {
       if (a.y == b.y) continue;
       if (a.y > b.y) std::swap(a, b);
       if (y < a.y || y >= b.y) continue;
-      const long long dy = b.y - a.y, dx = b.x - a.x;
-      odd ^= 2LL * a.x * dy + (2LL * (y - a.y) + 1) * dx <= (2LL * x + 1) * dy;
+      const __int128 dy = (long long)b.y - a.y, dx = (long long)b.x - a.x;
+      odd ^=
+          2 * __int128(a.x) * dy + (2 * (__int128(y) - a.y) + 1) * dx <= (2 * __int128(x) + 1) * dy;
     }
     return odd;
   };
   std::mt19937 random(7);
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 400; ++round) {
     std::vector<Point> poly(3 + random() % 10);
     for (Point& p : poly) p = {int(random() % 70) - 10, int(random() % 70) - 10};  // some outside
+    // Half the rounds with a vertex far out, where 64 bits no longer hold
+    // the crossings: the same pixels, in either backend.
+    if (round % 2 == 1)
+      poly[random() % poly.size()] = {int(random() % 4000000001LL - 2000000000LL),
+                                      int(random() % 4000000001LL - 2000000000LL)};
     Surface s(50, 50);
     s.canvas.SetPenStyle(PenStyle::Clear);
     s.canvas.Polygon(poly.data(), int(poly.size()));
