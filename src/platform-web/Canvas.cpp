@@ -8,10 +8,10 @@
 #include <climits>
 #include <string>
 
-#include "platform-web/BakedFont.h"
-#include "platform-web/PixelImage.h"
 #include "platform-portable/ChangedTiles.h"
 #include "platform-portable/Raster.h"
+#include "platform-web/BakedFont.h"
+#include "platform-web/PixelImage.h"
 
 namespace platform {
 

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/CanvasImpl.h"
-#include "platform/CanvasText.h"
 #include "platform-portable/ChangedTiles.h"
 #include "platform-portable/Raster.h"
+#include "platform/CanvasImpl.h"
+#include "platform/CanvasText.h"
 
 namespace platform {
 

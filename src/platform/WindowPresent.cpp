@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/DisplayForm.h"
 #include "platform-portable/KeyDelivery.h"
+#include "platform/DisplayForm.h"
 #include "platform/Runtime.h"
 
 namespace platform {
