@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>ChartOverlay</name>
+    <message>
+        <source>Libration des wirklichen Mondes um %1</source>
+        <translation>Libration of the real Moon around %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartTool</name>
     <message>
         <source>Die Datei &quot;%1&quot; hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.</source>
@@ -700,6 +707,14 @@
     <message>
         <source>--moon-events braucht --place.</source>
         <translation>--moon-events needs --place.</translation>
+    </message>
+    <message>
+        <source>Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive Zahl mit der Einheit min, h oder d).</source>
+        <translation>The step %1 is not a value like 10min, 3h or 7d (a positive number with the unit min, h or d).</translation>
+    </message>
+    <message>
+        <source>--zenith-up braucht --place.</source>
+        <translation>--zenith-up needs --place.</translation>
     </message>
 </context>
 <context>

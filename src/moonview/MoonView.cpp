@@ -437,8 +437,12 @@ void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay) {
     SetMoonPlace(Options.Place);
   }
   LayOutMoonView();
-  BeginViewRun(v.WaitForKey, v.Paused, v.FrameDelay);
+  const ScriptedStart start = BeginViewRun(v.WaitForKey, v.Paused, v.FrameDelay);
+  if (start.Backwards) v.Direction = -1;
+  if (Options.MoonStepHours > 0) v.StepHours = NearestMoonStep(Options.MoonStepHours);
+  if (Options.ZenithUp && v.HasPlace) v.ZenithUp = true;
   DrawMoonScreen();
+  if (start.Paused) SetPaused(v.Paused, true);
   FrameShown();
 }
 

@@ -18,6 +18,7 @@
 #include "options/Options.h"
 #include "overlay/Overlay.h"
 #include "platform/Application.h"
+#include "platform/PageLink.h"
 #include "platform/Runtime.h"
 #include "script/ScriptedRun.h"
 #include "simulator/Control.h"
@@ -25,7 +26,9 @@
 #include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
+#include "startat/StartAt.h"
 #include "tools/CommandLine.h"
+#include "viewlink/ViewLink.h"
 
 namespace sim {
 
@@ -42,7 +45,7 @@ bool SimulationKey(std::int32_t key) {
       ShowOverlay(DrawKeyTable);
       return true;
     case KeyF2:
-      ShowOverlay(DrawChartOverlay);
+      ShowOverlay(DrawChartOverlay, SaveChartOverlay);
       return true;
     case KeyF3:
       OpenMoonViewNow();
@@ -55,8 +58,17 @@ bool SimulationKey(std::int32_t key) {
 // The same pictures over the real-Moon view.
 bool MoonViewKey(std::int32_t key) {
   if (key != KeyF1 && key != KeyF2) return false;
-  ShowOverlay(key == KeyF1 ? DrawMoonKeyTable : DrawMoonChartOverlay);
+  if (key == KeyF1)
+    ShowOverlay(DrawMoonKeyTable);
+  else
+    ShowOverlay(DrawMoonChartOverlay, SaveMoonChartOverlay);
   return true;
+}
+
+// A run begins: the live disc as the command line says, then its start's position.
+void BeginAdditions(const ScriptedStart& start) {
+  BeginLiveDisc(start);
+  BeginAtPosition(start);
 }
 
 }  // namespace
@@ -88,8 +100,9 @@ void EnterProgram() {
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   LoadMoonMap();
-  Additions = RunAdditions{SimulationKey, LiveDiscCommand, BeginLiveDisc, DrawLiveDisc};
+  Additions = RunAdditions{SimulationKey, LiveDiscCommand, BeginAdditions, DrawLiveDisc};
   MoonAdditions = MoonViewAdditions{MoonViewKey};
+  platform::SetLinkSource(ViewLinkArguments);
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;
