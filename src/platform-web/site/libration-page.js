@@ -12,7 +12,18 @@
   const lang = params.get('lang') ||
     ((navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'de');
   document.documentElement.lang = lang === 'en' ? 'en' : 'de';
-  window.libration = {frames: 0, status: null, downloads: []};
+  window.libration = {frames: 0, status: null, downloads: [], params, language: lang};
+  // A file for the user: downloaded under its name, and named in downloads.
+  window.libration.download = (name, blob) => {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    window.libration.downloads.push(name);
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+  };
 
   const screen = document.getElementById('screen');
   const context = screen.getContext('2d', {alpha: false});
@@ -46,7 +57,8 @@
   const typedOf = {Enter: '\r', Escape: '\x1b', Backspace: '\b', Tab: '\t'};
 
   function keyEvent(e) {
-    if (dialog.open || window.libration.status !== null) return;
+    // A dialog open (the question, the page's controls'), or the end: not the program's.
+    if (document.querySelector('dialog[open]') || window.libration.status !== null) return;
     let virtualKey = virtualKeys[e.key] || 0;
     const f = /^F([1-9]|1[0-2])$/.exec(e.key);
     if (f) virtualKey = 0x70 + Number(f[1]) - 1;
@@ -199,16 +211,7 @@
       canvas.width = width;
       canvas.height = height;
       canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-      canvas.toBlob((blob) => {
-        const a = document.createElement('a');
-        a.href = URL.createObjectURL(blob);
-        a.download = name;
-        document.body.appendChild(a);
-        a.click();
-        a.remove();
-        window.libration.downloads.push(name);
-        setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-      }, 'image/png');
+      canvas.toBlob((blob) => window.libration.download(name, blob), 'image/png');
     },
     // The picture, scaled down to fit as the desktop's Qt sizes it, or its
     // size alone where it has more pixels than mostPixels; null for no picture.
@@ -246,8 +249,17 @@
     if (params.has(name)) args.push(`${option}=${params.get(name)}`);
   if (params.has('size')) args.push(`--window=${params.get('size')}`);
   if (params.has('disc')) args.push('--disc');
+  if (params.has('at')) args.push(`--at=${params.get('at')}`);
+  if (params.has('pause')) args.push('--pause');
+  if (params.has('back')) args.push('--backwards');
+  // The place of the address, else the one this device keeps ("here").
+  let storedPlace = null;
+  try { storedPlace = localStorage.getItem('libration.place'); } catch (e) { /* no storage */ }
   if (params.has('place')) args.push(`--place=${params.get('place')}`);
+  else if (storedPlace) args.push(`--place=${storedPlace}`);
   if (params.has('moon')) args.push(params.get('moon') ? `--moon=${params.get('moon')}` : '--moon');
+  if (params.has('moonstep')) args.push(`--moon-step=${params.get('moonstep')}`);
+  if (params.has('zenith')) args.push('--zenith-up');
   if (params.has('map')) {
     // Named in messages as it was given: a relative address of the site as
     // it stands, any other by its last part.
@@ -305,7 +317,10 @@
     },
   };
   let windowOpened = false;
-  page.started = () => { windowOpened = true; };
+  page.started = () => {
+    windowOpened = true;
+    window.dispatchEvent(new Event('libration-started'));
+  };
 
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
     navigator.serviceWorker.register('service-worker.js').catch(() => {});
