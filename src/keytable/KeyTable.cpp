@@ -50,8 +50,9 @@ const KeyRow SimulationRest[] = {
                             "die Scheibe des Körpers vom Zentralkörper aus, mit den Messwerten")},
     {"s", nullptr},  // names the files, see SnapshotEffect
     {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
-    {"F2", LIBRATION_TR_NOOP(
-               "KeyTable", "L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt")},
+    {"F2", LIBRATION_TR_NOOP("KeyTable",
+                             "L und B über einen Umlauf und ihre Schleife, mit dem Punkt von "
+                             "jetzt; s darüber speichert sie")},
     {"F3", LIBRATION_TR_NOOP("KeyTable", "der wirkliche Mond jetzt (Esc dort: ein neuer Lauf)")},
     {"F4", LIBRATION_TR_NOOP("KeyTable",
                              "die Scheibe mit jedem Bild neben den Bahnen zeigen / nicht zeigen")},
@@ -80,7 +81,7 @@ const KeyRow MoonRest[] = {
     {"F1", LIBRATION_TR_NOOP("KeyTable", "diese Übersicht")},
     {"F2", LIBRATION_TR_NOOP("KeyTable",
                              "L und B über den anomalistischen Monat um den Zeitpunkt, mit dem "
-                             "Modell daneben")},
+                             "Modell daneben; s darüber speichert sie")},
 };
 const KeyRow MoonEnd[] = {
     {LIBRATION_TR_NOOP("KeyTable", "Esc / Strg+C"),
