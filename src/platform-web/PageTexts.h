@@ -47,7 +47,8 @@ inline constexpr const char* PageTexts[] = {
     LIBRATION_TR_NOOP("PageControls", "Schließen"),
     LIBRATION_TR_NOOP("PageControls", "Wird gerechnet … %1 s"),
     LIBRATION_TR_NOOP("PageControls", "Heruntergeladen: %1"),
-    LIBRATION_TR_NOOP("PageControls", "Die Tabelle der Simulation braucht eine laufende Simulation."),
+    LIBRATION_TR_NOOP("PageControls",
+                      "Die Tabelle der Simulation braucht eine laufende Simulation."),
     LIBRATION_TR_NOOP("PageControls",
                       "Die Auf- und Untergänge brauchen einen Ort (Hier, place= oder die Taste o "
                       "im wirklichen Mond)."),

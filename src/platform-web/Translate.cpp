@@ -47,6 +47,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* libration_page_texts() {
   static std::string lines;
   lines.clear();
   for (const char* source : platform::web::PageTexts)
-    lines += std::string(source) + '\t' + platform::Tr(platform::web::PageTextsContext, source) + '\n';
+    lines +=
+        std::string(source) + '\t' + platform::Tr(platform::web::PageTextsContext, source) + '\n';
   return lines.c_str();
 }

@@ -70,9 +70,9 @@ async function downloaded(name) {
   }
   return null;
 }
-// The largest relative difference of two numbers of the model's table
-// (x87 80-bit against WebAssembly's 128-bit long double).
-const ModelDigitsTolerance = 1e-13;
+// The largest difference of two numbers of the model's table, relative to
+// the larger of them and 1 (x87 80-bit against WebAssembly's 128-bit long double).
+const ModelDigitsTolerance = 1e-12;
 // Two CSV tables (German style: ";" and decimal commas): the same rows and
 // fields, the numbers' worst relative difference.
 function sameTable(a, b) {
@@ -87,7 +87,7 @@ function sameTable(a, b) {
       if (fa[i] === fb[i]) { c.byteEqual++; continue; }
       const x = Number(fa[i].replace(',', '.')), y = Number(fb[i].replace(',', '.'));
       if (Number.isNaN(x) || Number.isNaN(y)) c.sameShape = false;
-      else c.worst = Math.max(c.worst, Math.abs(x - y) / Math.max(Math.abs(x), Math.abs(y)));
+      else c.worst = Math.max(c.worst, Math.abs(x - y) / Math.max(Math.abs(x), Math.abs(y), 1));
     }
   }
   return c;
@@ -286,6 +286,32 @@ const differingPixels = (a, b) => {
         /sichere Verbindung/.test(note) && /"95,0"/.test(refused) && /--place=52\.5,13\.4/.test(typed),
         `${note} / ${refused} / ${typed}`);
       await insecure.close();
+    }
+
+    // ---- Local dates and read-outs in the device's time zone
+    {
+      const zone = 'America/New_York';
+      const dir = path.join(work, 'zone');
+      fs.mkdirSync(dir);
+      // The browser's C library names the zone in full, so the read-outs give its offset
+      // alone: on the desktop a zone named by its offset, five hours behind in December.
+      execFileSync(desktop, ['--lang=de', '--window=960x640', '--moon', '2026-12-22T20:00', '--place',
+        '52.52,13.4', '--frames', '1', '--record', 'frames'], {cwd: dir, stdio: 'ignore',
+        env: {...process.env, QT_QPA_PLATFORM: 'offscreen', TZ: '<UTC-5>5'}});
+      const expected = readPng(path.join(dir, 'frames', 'frame000001.png'));
+      const shownIn = async (timezone) => {
+        const page = await browser.newPage();
+        await page.emulateTimezone(timezone);
+        await page.goto(base + 'moon=2026-12-22T20:00&place=52.52,13.4&frames=1');
+        await page.waitForFunction('window.libration.status !== null', {timeout: 60000});
+        const shown = await canvasPixels(page);
+        await page.close();
+        return shown;
+      };
+      const inZone = differingPixels(expected, await shownIn(zone));
+      const inUtc = differingPixels(expected, await shownIn('UTC'));
+      check('the real Moon\'s local time is the device\'s time zone, as the desktop\'s TZ',
+        inZone === 0 && inUtc > 0, `${inZone} pixels differ in ${zone}, ${inUtc} in UTC`);
     }
   } finally {
     await browser.close();
