@@ -3,13 +3,9 @@
 // at build time (the browser build has no Qt translation system).
 #include "platform/Translate.h"
 
-#include <emscripten.h>
-
 #include <cstring>
-#include <string>
 
 #include "platform-web/Catalogue.h"
-#include "platform-web/PageTexts.h"
 
 namespace platform {
 
@@ -40,14 +36,3 @@ const std::string& Language() {
 }
 
 }  // namespace platform
-
-// The page controls' texts in the run's language: "source\ttranslation"
-// a line, UTF-8, valid until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* libration_page_texts() {
-  static std::string lines;
-  lines.clear();
-  for (const char* source : platform::web::PageTexts)
-    lines +=
-        std::string(source) + '\t' + platform::Tr(platform::web::PageTextsContext, source) + '\n';
-  return lines.c_str();
-}

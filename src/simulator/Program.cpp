@@ -29,6 +29,7 @@
 #include "startat/StartAt.h"
 #include "tools/CommandLine.h"
 #include "viewlink/ViewLink.h"
+#include "viewcontrols/ViewControls.h"
 
 namespace sim {
 
@@ -106,6 +107,8 @@ void EnterProgram() {
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;
+  graf::Kern.AfterStepProc = AnnounceActiveView;
+  ResetAnnouncedView();
   if (Options.Run == Tool::MoonView) EnterMoonView();
 }
 

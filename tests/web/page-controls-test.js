@@ -107,7 +107,7 @@ const differingPixels = (a, b) => {
   const browser = await launch();
   const cdp = await browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
-  const base = `${server.url}?lang=de&size=960x640&`;
+  const base = `${server.url}?lang=de&size=960x640&controls=1&`;
   try {
     // ---- A link reproduces the frame pixel for pixel
     const linkCases = [
@@ -256,7 +256,7 @@ const differingPixels = (a, b) => {
       await framesAtLeast(page, 1);
       const args = await page.evaluate(() => window.libration.arguments.join(' '));
       await page.close();
-      const later = await open(browser, `${server.url}?lang=de&size=960x640&moon=2026-12-22T20:00`);
+      const later = await open(browser, `${server.url}?lang=de&size=960x640&controls=1&moon=2026-12-22T20:00`);
       const laterArgs = await later.evaluate(() => window.libration.arguments.join(' '));
       await later.close();
       check('the here control takes the device\'s place for the real Moon and keeps it',

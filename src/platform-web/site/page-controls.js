@@ -5,50 +5,15 @@
 // "record" films the canvas, "tables" downloads the program's own tables,
 // computed by a second instance of the program in a worker. The program
 // names the command line of its view; its texts come from its catalogue.
+// The buttons stand in the page's control bar (libration-controls.js).
 'use strict';
 (() => {
   const L = window.libration;
   const params = L.params;
   const screen = document.getElementById('screen');
 
-  // ---- Texts in the run's language
-  let texts = null;
-  function tr(source) {
-    if (L.tr) return L.tr('PageControls', source);
-    if (!texts) {
-      texts = new Map();
-      for (const line of Module.UTF8ToString(Module._libration_page_texts()).split('\n')) {
-        const tab = line.indexOf('\t');
-        if (tab > 0) texts.set(line.slice(0, tab), line.slice(tab + 1));
-      }
-    }
-    return texts.get(source) || source;
-  }
+  const tr = (source) => L.tr('PageControls', source);
   const arg = (text, value) => text.replace('%1', value);
-
-  // ---- Buttons: the touch bar's when the page has it, else a bar of their own
-  function addAction({action, icon, text, onPress}) {
-    if (L.addAction) return L.addAction({action, icon, text, onPress});
-    let bar = document.getElementById('page-controls');
-    if (!bar) {
-      bar = document.createElement('div');
-      bar.id = 'page-controls';
-      document.body.appendChild(bar);
-    }
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.dataset.action = action;
-    button.textContent = icon;
-    button.title = text;
-    button.setAttribute('aria-label', text);
-    button.addEventListener('click', (e) => {
-      e.preventDefault();
-      onPress();
-      screen.focus();
-    });
-    bar.appendChild(button);
-    return button;
-  }
 
   let toastTimer = null;
   function say(text) {
@@ -77,8 +42,8 @@
   function linkOf(args, place) {
     if (!args.length) return location.href;
     const query = [];
-    // What the page itself is asked for stays: the language, the canvas' size, the map.
-    for (const name of ['lang', 'size', 'map'])
+    // What the page itself is asked for stays: the language, the canvas' size, the map, the bar.
+    for (const name of ['lang', 'size', 'map', 'controls'])
       if (params.has(name)) query.push([name, params.get(name)]);
     for (const a of args) {
       const eq = a.indexOf('=');
@@ -316,8 +281,9 @@
     line.textContent = arg(tr('Heruntergeladen: %1'), name);
   }
 
-  // ---- The controls, once the program runs in its language
+  // ---- The controls, in the bar; their texts in the program's language once it runs
   window.addEventListener('libration-started', () => {
+    const {addAction} = L;
     addAction({action: 'link', icon: '\u{1F517}',
       text: tr('Link zu diesem Bild: in die Adresse und in die Zwischenablage'), onPress() {
         const url = writeLink();

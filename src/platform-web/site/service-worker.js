@@ -5,7 +5,7 @@
 // network fails. Parameters in the address do not change which file it is.
 'use strict';
 const CACHE = 'libration-v2';
-const FILES = ['./', 'index.html', 'libration-page.js', 'libration-page.css', 'libration.js',
+const FILES = ['./', 'index.html', 'libration-page.js', 'libration-controls.js', 'libration-page.css', 'libration.js',
   'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt', 'libration.en.txt',
   'mond.txt', 'erde.txt', 'moon.txt', 'earth.txt', 'page-controls.js', 'page-controls.css',
   'table-worker.js', 'qrcode.js'];

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of the page's controls (link, class, here, film, tables), in
-// the catalogue as every text of the program is; the page asks for them
-// translated into the run's language.
-#pragma once
-
+// The texts of the page's controls (link, class, here, film, tables), which
+// page-controls.js asks for through libration_page_tr: here, where the
+// catalogue's tools find them.
 #include "platform/Translate.h"
 
-namespace platform::web {
+namespace {
 
-inline constexpr const char* PageTextsContext = "PageControls";
-inline constexpr const char* PageTexts[] = {
+[[maybe_unused]] const char* const PageControlTexts[] = {
     LIBRATION_TR_NOOP("PageControls", "Link"),
     LIBRATION_TR_NOOP("PageControls",
                       "Link zu diesem Bild: in die Adresse und in die Zwischenablage"),
@@ -54,4 +51,4 @@ inline constexpr const char* PageTexts[] = {
                       "im wirklichen Mond)."),
 };
 
-}  // namespace platform::web
+}  // namespace
