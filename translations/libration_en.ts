@@ -1105,8 +1105,8 @@ by law.
                        Periapsis (negativ: davor), gezeichnet wie ein Lauf mit
                        der Schrittweite von --steps; so zeigt ein Link das Bild wieder
       --pause          zeigt das erste Bild und wartet dann auf eine Taste
-      --backwards      läuft rückwärts in der Zeit
-                       (--pause, --backwards auch mit --moon)
+      --reverse        läuft rückwärts in der Zeit (wie die Taste -)
+                       (--pause, --reverse auch mit --moon)
   libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]
                   [--csv-locale de]
       rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle
@@ -1179,10 +1179,10 @@ Englisch, sonst gilt Deutsch.
       --frames N       ends with status 0 after N frames (0 to 10000000)
       --at N           starts N sub-steps (thousandths of an orbit) after periapsis
                        (negative: before it), drawn as a run with the step of
-                       --steps; so a link shows the picture again
+                       --steps; a link shows the same picture with it
       --pause          shows the first frame, then waits for a key
-      --backwards      runs backwards in time
-                       (--pause, --backwards also with --moon)
+      --reverse        runs backwards in time (as the key -)
+                       (--pause, --reverse also with --moon)
   libration --table PARAMETERFILE [--frames N] [--steps K] [--backwards]
                   [--csv-locale de]
       runs the simulation without a window and writes its values as a CSV table

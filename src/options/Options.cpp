@@ -89,7 +89,8 @@ constexpr ToolSet InTheWindow = Tools({Tool::Program, Tool::MoonView});
 constexpr OptionUse OptionUses[] = {
     {"--frames", Tools({Tool::Program, Tool::MoonView, Tool::Table})},
     {"--steps", Tools({Tool::Program, Tool::Table})},
-    {"--backwards", Tools({Tool::Program, Tool::MoonView, Tool::Table})},
+    {"--backwards", Tools({Tool::Table})},
+    {"--reverse", InTheWindow},
     {"--pause", InTheWindow},
     {"--at", Tools({Tool::Program})},
     {"--zenith-up", Tools({Tool::MoonView})},
@@ -257,6 +258,8 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.Steps = ParseCount(arg, value(), 1, MaxSteps);
     } else if (arg == "--backwards") {
       o.Backwards = true;
+    } else if (arg == "--reverse") {
+      o.StartReversed = true;
     } else if (arg == "--window") {
       o.Windowed = true;
       if (hasInline) ParseWindowSize(value(), o);
@@ -354,14 +357,14 @@ OptionsState ParseOptions(int argc, char** argv) {
   RefuseUnusedOptions(o.Run, given);
   // A scripted run steps a known orbit: the questions would stop it.
   if (o.Run == Tool::Program && o.ParameterFile.empty()) {
-    const char* scripted = o.StartRunning  ? "--run"
-                           : o.Pace >= 0   ? "--pace"
-                           : o.Steps >= 0  ? "--steps"
-                           : o.Frames >= 0 ? "--frames"
-                           : o.StartAt     ? "--at"
-                           : o.StartPaused ? "--pause"
-                           : o.Backwards   ? "--backwards"
-                                           : nullptr;
+    const char* scripted = o.StartRunning    ? "--run"
+                           : o.Pace >= 0     ? "--pace"
+                           : o.Steps >= 0    ? "--steps"
+                           : o.Frames >= 0   ? "--frames"
+                           : o.StartAt       ? "--at"
+                           : o.StartPaused   ? "--pause"
+                           : o.StartReversed ? "--reverse"
+                                             : nullptr;
     if (scripted != nullptr)
       throw UsageError(platform::Arg(platform::Tr("Options", "%1 braucht eine Parameterdatei."),
                                      {std::string(scripted)}));

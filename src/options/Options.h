@@ -44,14 +44,15 @@ struct OptionsState {
   // The window
   bool Windowed = false;  // a decorated, resizable window instead of full screen
   std::int32_t WindowWidth = 1280, WindowHeight = 800;
-  bool Png = false;           // snapshots as PNG instead of BMP
-  bool StartRunning = false;  // --run: running instead of step-by-step
-  std::int32_t Pace = -1;     // --pace: wait per frame [ms]; -1: not given
-  std::string RecordDir;      // --record: every shown frame into this folder
-  std::string Language;       // --lang: "de", "en"; empty: from the environment
-  bool Disc = false;          // --disc: the body's disc live beside the orbit views (F4)
-  bool StartPaused = false;   // --pause: the first frame shown, then paused until a key
-  std::int64_t StartAt = 0;   // --at: sub-steps from periapsis before the first frame
+  bool Png = false;            // snapshots as PNG instead of BMP
+  bool StartRunning = false;   // --run: running instead of step-by-step
+  std::int32_t Pace = -1;      // --pace: wait per frame [ms]; -1: not given
+  std::string RecordDir;       // --record: every shown frame into this folder
+  std::string Language;        // --lang: "de", "en"; empty: from the environment
+  bool Disc = false;           // --disc: the body's disc live beside the orbit views (F4)
+  bool StartPaused = false;    // --pause: the first frame shown, then paused until a key
+  bool StartReversed = false;  // --reverse: the run goes backwards in time (the key -)
+  std::int64_t StartAt = 0;    // --at: sub-steps from periapsis before the first frame
 
   // The real Moon
   std::optional<ephem::Instant> MoonInstant;  // --moon [INSTANT], read; empty: now

@@ -22,7 +22,7 @@ void AddRunState(std::vector<std::string>& args, std::int32_t frameDelay, bool w
   args.push_back("--pace=" + std::to_string(frameDelay));
   if (!waitForKey) args.emplace_back("--run");
   if (paused) args.emplace_back("--pause");
-  if (direction < 0) args.emplace_back("--backwards");
+  if (direction < 0) args.emplace_back("--reverse");
 }
 
 std::vector<std::string> ModelArguments() {

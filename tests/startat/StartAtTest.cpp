@@ -41,7 +41,7 @@ TEST_F(StartAtTest, TheFirstFrameIsTheFrameARunShowedThere) {
   const Case cases[] = {
       // 37 frames of 7 sub-steps: 252 sub-steps, the loop and trail of each frame
       {"forwards with the live disc", "--run --steps 7 --disc", "--steps 7 --disc --at 252", 37},
-      {"backwards", "--run --steps 5 --backwards", "--steps 5 --backwards --at -150", 31},
+      {"backwards", "--run --steps 5 --reverse", "--steps 5 --reverse --at -150", 31},
   };
   for (const Case& c : cases) {
     const std::string folder = std::string("run-") + std::to_string(&c - cases);

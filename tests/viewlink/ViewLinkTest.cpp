@@ -43,7 +43,7 @@ class ViewLinkTest : public simtest::ProgramFixture {
 TEST_F(ViewLinkTest, APausedModelRunGivesItsPositionStepPaceAndParameters) {
   std::ofstream("p.txt") << "m\n0.3\n20\n100\nj\n";
   ASSERT_TRUE(StartProgram({"--lang=de", "--window=800x600", "--steps=7", "--pace=3", "--run",
-                            "--disc", "--backwards", "p.txt"},
+                            "--disc", "--reverse", "p.txt"},
                            [] { return sim::Script.FramesShown >= 10; }));
   Key(Qt::Key_P, 'p');
   ASSERT_TRUE(QTest::qWaitFor([] { return sim::Control.Paused; }, 5000));
@@ -51,11 +51,11 @@ TEST_F(ViewLinkTest, APausedModelRunGivesItsPositionStepPaceAndParameters) {
   const std::int64_t at = -7 * (sim::Script.FramesShown - 1);
   const Args link = sim::ViewLinkArguments();
   EXPECT_EQ(link, (Args{"--steps=7", "--at=" + std::to_string(at), "--pace=3", "--run", "--pause",
-                        "--backwards", "--disc", "m;0.3;20;100;j"}));
+                        "--reverse", "--disc", "m;0.3;20;100;j"}));
   const sim::OptionsState o = Reread(link);
   EXPECT_EQ(o.Run, sim::Tool::Program);
   EXPECT_EQ(o.StartAt, at);
-  EXPECT_TRUE(o.StartPaused && o.StartRunning && o.Backwards && o.Disc);
+  EXPECT_TRUE(o.StartPaused && o.StartRunning && o.StartReversed && o.Disc);
   EXPECT_EQ(o.Steps, 7);
   EXPECT_EQ(o.Pace, 3);
 }

@@ -90,8 +90,24 @@
 
   // The catalogue's text in the run's language, once the program runs.
   let running = false;
-  const tr = (context, source) => (running
-    ? Module.ccall('libration_page_tr', 'string', ['string', 'string'], [context, source]) : source);
+  // Called straight, not through ccall: that answers with a promise while
+  // the program waits in a suspension, which it almost always does.
+  const cString = (text) => {
+    const bytes = new TextEncoder().encode(text + '\0');
+    const at = Module._malloc(bytes.length);
+    Module.HEAPU8.set(bytes, at);
+    return at;
+  };
+  const tr = (context, source) => {
+    if (!running) return source;
+    const c = cString(context), s = cString(source);
+    try {
+      return Module.UTF8ToString(Module._libration_page_tr(c, s));
+    } finally {
+      Module._free(c);
+      Module._free(s);
+    }
+  };
   const controls = window.LibrationControls.create({sendKey, tr, relayout: resized,
     blocked: () => !!document.querySelector('dialog[open]') || window.libration.status !== null});
   controls.watch(screen);
@@ -289,7 +305,7 @@
   if (params.has('disc')) args.push('--disc');
   if (params.has('at')) args.push(`--at=${params.get('at')}`);
   if (params.has('pause')) args.push('--pause');
-  if (params.has('back')) args.push('--backwards');
+  if (params.has('back')) args.push('--reverse');
   // The place of the address, else the one this device keeps ("here").
   let storedPlace = null;
   try { storedPlace = localStorage.getItem('libration.place'); } catch (e) { /* no storage */ }

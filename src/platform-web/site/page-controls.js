@@ -33,7 +33,7 @@
   // The program's options as the address's parameters (libration-page.js reads them back).
   const parameterOf = {
     '--steps': 'steps', '--at': 'at', '--pace': 'pace', '--run': 'run', '--pause': 'pause',
-    '--backwards': 'back', '--disc': 'disc', '--moon': 'moon', '--moon-step': 'moonstep',
+    '--reverse': 'back', '--disc': 'disc', '--moon': 'moon', '--moon-step': 'moonstep',
     '--place': 'place', '--zenith-up': 'zenith',
   };
   function viewArguments() {
