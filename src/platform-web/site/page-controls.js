@@ -284,7 +284,7 @@
   // ---- The controls, in the bar; their texts in the program's language once it runs
   window.addEventListener('libration-started', () => {
     const {addAction} = L;
-    addAction({action: 'link', icon: '\u{1F517}',
+    addAction({action: 'link', icon: '\u260D',
       text: tr('Link zu diesem Bild: in die Adresse und in die Zwischenablage'), onPress() {
         const url = writeLink();
         const copied = navigator.clipboard && window.isSecureContext
@@ -295,9 +295,9 @@
     addAction({action: 'class', icon: '\u25A6',
       text: tr('Der Link als QR-Code über den ganzen Schirm, für die Telefone der Klasse'),
       onPress: showClass});
-    addAction({action: 'here', icon: '\u{1F4CD}',
+    addAction({action: 'here', icon: '\u2302',
       text: tr('Der Ort dieses Geräts für den wirklichen Mond (bleibt gespeichert)'), onPress: here});
-    const film = addAction({action: 'record', icon: '\u23FA',
+    const film = addAction({action: 'record', icon: '\u25CF',
       text: tr('Film der Leinwand: einmal drücken beginnt ihn, noch einmal beendet ihn und lädt ' +
         'libration.webm herunter'), onPress: () => record(film)});
     addAction({action: 'tables', icon: '\u25A4', text: tr('Tabellen der Werkzeuge des Programms als CSV'),
