@@ -14,10 +14,9 @@
 #include "platform/PictureFile.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
-#include "simulator/Control.h"
 #include "simulator/Simulation.h"
-#include "simulator/Snapshot.h"
 #include "tools/ChartTool.h"
+#include "view/Snapshot.h"
 
 namespace sim {
 
@@ -39,7 +38,7 @@ void SaveCharts(const LibrationCharts& charts, const std::string& title) {
   const bool svg = platform::SvgFilesWritable();
   std::int32_t number = 1;
   for (;;) {
-    number = FreeSnapshotNumber(base, ".png", number);
+    number = view::FreeSnapshotNumber(base, ".png", number);
     if (!svg || !platform::NameInUse(base + std::to_string(number) + ".svg")) break;
     ++number;
   }
