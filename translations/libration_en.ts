@@ -241,6 +241,10 @@
         <source>L und B über den anomalistischen Monat um den Zeitpunkt, mit dem Modell daneben; s darüber speichert sie</source>
         <translation>L and B over the anomalistic month around the instant, with the model beside them; s over them saves them</translation>
     </message>
+    <message>
+        <source>die Kurven als Bilddatei speichern und wegnehmen</source>
+        <translation>save the charts as a picture file and take them away</translation>
+    </message>
 </context>
 <context>
     <name>LibrationCharts</name>

@@ -174,6 +174,15 @@ constexpr auto OverView =
                                  KeyKind::Any}}},
          EndRow);
 
+// Over the charts, s saves them before they go.
+constexpr auto OverCharts = Join(
+    std::array<KeyRow, 1>{
+        {{{Key{view::KeySnapshot, "s"}},
+          "s",
+          LIBRATION_TR_NOOP("KeyTable", "die Kurven als Bilddatei speichern und wegnehmen"),
+          KeyKind::Over}}},
+    OverView);
+
 }  // namespace
 
 view::KeyTable SimulationKeys() {
@@ -189,7 +198,7 @@ view::KeyTable KeyTableKeys() {
 }
 
 view::KeyTable ChartKeys() {
-  return OverView;
+  return OverCharts;
 }
 
 view::KeyTable TitleKeys() {
