@@ -49,6 +49,7 @@ struct OptionsState {
   std::string RecordDir;      // --record: every shown frame into this folder
   std::string Language;       // --lang: "de", "en"; empty: from the environment
   bool Disc = false;          // --disc: the body's disc live beside the orbit views (F4)
+  double Zoom = 1;            // --zoom: the texts and their character grid this many times larger
 
   // The real Moon
   std::optional<ephem::Instant> MoonInstant;  // --moon [INSTANT], read; empty: now

@@ -6,6 +6,7 @@
 #include "options/Options.h"
 #include "platform/Application.h"
 #include "platform/FrameRecorder.h"
+#include "platform/TextScale.h"
 #include "platform/Window.h"
 
 namespace sim {
@@ -14,6 +15,7 @@ ScriptState Script;
 
 void PrepareDisplay() {
   Script = ScriptState{};
+  platform::SetTextScale(Options.Zoom);
   if (Options.Windowed)
     platform::SetWindowedDisplay(Options.WindowWidth, Options.WindowHeight);
   else
