@@ -81,9 +81,10 @@ struct InstantParts {
 };
 
 struct EphemState {
-  KnotSeries<2> Nutation{2};  // dpsi, deps [rad]; within 0.01" of the series
-  KnotSeries<6> Earth{16};    // eraEpv00's Earth less the cheap one [au, au/day]
-  InstantParts Last;
+  KnotSeries<2> Nutation{2};         // dpsi, deps [rad]; within 0.01" of the series
+  KnotSeries<6> Earth{16};           // eraEpv00's Earth less the cheap one [au, au/day]
+  KnotSeries<3> MoonPlace{1 / 24.};  // eraMoon98's position [au]; within 0.2 m of it
+  InstantParts Last, LastPlace;
 };
 
 EphemState Ephem;
@@ -139,6 +140,24 @@ InstantParts PartsAt(TtDate tt) {
   return p;
 }
 
+// The parts of ComputeMoonPlaceTt: the Moon read between hourly knots.
+InstantParts PlacePartsAt(TtDate tt) {
+  InstantParts& p = Ephem.LastPlace;
+  if (p.Tt.Tt1 != tt.Tt1 || p.Tt.Tt2 != tt.Tt2) {
+    p.Tt = tt;
+    const auto moon = Interpolated(Ephem.MoonPlace, tt, [](double day) {
+      double pv[2][3];
+      eraMoon98(day, 0, pv);
+      return std::array<double, 3>{pv[0][0], pv[0][1], pv[0][2]};
+    });
+    for (int i = 0; i < 3; ++i) p.Moon[0][i] = moon[static_cast<std::size_t>(i)];
+    NutationAt(tt, p.Dpsi, p.Deps);
+    eraEcm06(tt.Tt1, tt.Tt2, p.ToEcliptic);
+    p.MeanObliquity = eraObl06(tt.Tt1, tt.Tt2);
+  }
+  return p;
+}
+
 // ---- Helpers -----------------------------------------------------------------
 
 double Reduced(double degrees) {  // into [0, 360)
@@ -172,6 +191,36 @@ void EclipticToEquator(double lambda, double beta, double epsilon, double& alpha
                     std::cos(beta) * std::sin(epsilon) * std::sin(lambda));
 }
 
+// The Moon's apparent place from the parts, seen from the Earth's centre
+// or from an observer [rad, au].
+struct ApparentPlace {
+  double Lambda = 0, Beta = 0, Epsilon = 0, Alpha = 0, Delta = 0, Au = 0;
+  double SiderealTime = 0;  // [degrees], from an observer only
+};
+
+ApparentPlace ApparentMoon(InstantParts& parts, TtDate tt, const Observer* from) {
+  ApparentPlace a;
+  double moon[3];
+  eraRxp(parts.ToEcliptic, parts.Moon[0], moon);
+  a.Epsilon = parts.MeanObliquity + parts.Deps;
+  if (from != nullptr) {  // the Moon seen from the observer
+    double observer[3], sidereal;
+    ObserverOfDate(*from, tt, parts.Dpsi, a.Epsilon, observer, sidereal);
+    for (int i = 0; i < 3; ++i) moon[i] -= observer[i];
+    a.SiderealTime = Reduced(sidereal / Deg);
+  }
+  double lambdaMean;
+  Spherical(moon, lambdaMean, a.Beta);
+  a.Au = std::sqrt(moon[0] * moon[0] + moon[1] * moon[1] + moon[2] * moon[2]);
+  a.Lambda = lambdaMean + parts.Dpsi;  // apparent
+  EclipticToEquator(a.Lambda, a.Beta, a.Epsilon, a.Alpha, a.Delta);
+  return a;
+}
+
+double ApparentDiameter(double au) {
+  return 2 * RadiusSeconds / (au * KmPerAu) / SecondsPerDegree;
+}
+
 }  // namespace
 
 // ---- Computation -------------------------------------------------------------
@@ -180,7 +229,7 @@ MoonState ComputeMoonTt(TtDate tt, const Observer* from) {
   MoonState m;
 
   InstantParts parts = PartsAt(tt);
-  const double dpsi = parts.Dpsi, deps = parts.Deps;
+  const double dpsi = parts.Dpsi;
   double* earth = parts.Earth[0];
   double* velocity = parts.Earth[1];
   // The Sun seen from the Earth, with aberration: the Earth's place one
@@ -190,23 +239,15 @@ MoonState ComputeMoonTt(TtDate tt, const Observer* from) {
   for (int i = 0; i < 3; ++i) sun[i] = velocity[i] * sunDistance * LightDaysPerAu - earth[i];
 
   // The Moon and the Sun in the mean ecliptic and equinox of date.
-  double moon[3], sunEcliptic[3];
-  eraRxp(parts.ToEcliptic, parts.Moon[0], moon);
+  const ApparentPlace place = ApparentMoon(parts, tt, from);
+  const double lambda = place.Lambda, beta = place.Beta, epsilon = place.Epsilon;
+  const double alpha = place.Alpha, delta = place.Delta, moonAu = place.Au;
+  m.SiderealTime = place.SiderealTime;
+  double sunEcliptic[3];
   eraRxp(parts.ToEcliptic, sun, sunEcliptic);
-  const double epsilon = parts.MeanObliquity + deps;
-  if (from != nullptr) {  // the Moon seen from the observer
-    double observer[3], sidereal;
-    ObserverOfDate(*from, tt, dpsi, epsilon, observer, sidereal);
-    for (int i = 0; i < 3; ++i) moon[i] -= observer[i];
-    m.SiderealTime = Reduced(sidereal / Deg);
-  }
-  double lambdaMean, beta, sunLambda, sunBeta;
-  Spherical(moon, lambdaMean, beta);
+  double sunLambda, sunBeta;
   Spherical(sunEcliptic, sunLambda, sunBeta);
-  const double moonAu = std::sqrt(moon[0] * moon[0] + moon[1] * moon[1] + moon[2] * moon[2]);
-  const double lambda = lambdaMean + dpsi;  // apparent
-  double alpha, delta, sunAlpha, sunDelta;
-  EclipticToEquator(lambda, beta, epsilon, alpha, delta);
+  double sunAlpha, sunDelta;
   EclipticToEquator(sunLambda + dpsi, sunBeta, epsilon, sunAlpha, sunDelta);
 
   // Mean arguments [degrees], T in Julian centuries of TT from J2000.0.
@@ -287,10 +328,22 @@ MoonState ComputeMoonTt(TtDate tt, const Observer* from) {
   m.Longitude = Signed(opticalL + physicalL);
   m.Latitude = totalB;
   m.PositionAngle = Reduced(P / Deg);
-  m.ApparentDiameter = 2 * RadiusSeconds / m.DistanceKm / SecondsPerDegree;
+  m.ApparentDiameter = ApparentDiameter(moonAu);
   m.PhaseAngle = i / Deg;
   m.IlluminatedFraction = (1 + std::cos(i)) / 2;
   m.BrightLimbAngle = Reduced(chi / Deg);
+  return m;
+}
+
+MoonState ComputeMoonPlaceTt(TtDate tt, const Observer* from) {
+  InstantParts parts = PlacePartsAt(tt);
+  const ApparentPlace place = ApparentMoon(parts, tt, from);
+  MoonState m;
+  m.RightAscension = Reduced(place.Alpha / Deg);
+  m.Declination = place.Delta / Deg;
+  m.DistanceKm = place.Au * KmPerAu;
+  m.ApparentDiameter = ApparentDiameter(place.Au);
+  m.SiderealTime = place.SiderealTime;
   return m;
 }
 
