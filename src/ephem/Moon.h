@@ -60,7 +60,9 @@ MoonState ComputeMoonTt(TtDate tt, const Observer* from = nullptr);
 MoonState ComputeMoonPlaceTt(TtDate tt, const Observer* from);
 
 // count >= 2 samples evenly from t - AnomalisticMonth / 2 to t + AnomalisticMonth / 2;
-// with an odd count the middle sample is t itself.
+// with an odd count the middle sample is t itself, as ComputeMoon gives it.
+// The others read eraMoon98 between hourly knots (within 0.2 m of it), so
+// the series of a month taken again a step later costs little.
 std::vector<MoonSample> MonthSeries(Instant t, int count);
 
 // The perigee nearest t (to a minute): the instant of a smallest distance

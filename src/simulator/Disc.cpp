@@ -47,12 +47,19 @@ struct Projected {
   Real X, Y, Z;
 };
 
-// M v by the vector transform; the length it also works out costs nothing
-// that shows beside the drawing of the points.
+// M v, summed as the vector transform sums it, without the length the
+// transform also works out: a grid takes thousands of points a frame, and
+// the browser's long double is done in software.
 Projected Project(const mathe::TMatrix& M, Real x, Real y, Real z) {
-  mathe::TVector v{0, x, y, z};
-  mathe::Transform(M, v);
-  return {v.X, v.Y, v.Z};
+  Real t[3];
+  for (int i = 0; i < 3; ++i) {
+    Real sum = 0;
+    sum = sum + M[i][0] * x;
+    sum = sum + M[i][1] * y;
+    sum = sum + M[i][2] * z;
+    t[i] = sum;
+  }
+  return {t[0], t[1], t[2]};
 }
 
 // Draws the path through pointAt(first) ... pointAt(last), each a point of
