@@ -4,12 +4,12 @@
 // and SearchHourAngle over the same span in the same run, as events per
 // second and their ratio, with how far the two lists lie apart.
 //   (cd bench/web/events && npm install) once, then
-//   node bench/web/events/events.js build-bench/src/simulator/libration [YEAR]
+//   node bench/web/events/events.js build-bench/src/app/libration [YEAR]
 'use strict';
 const {execFileSync} = require('child_process');
 const Astronomy = require('astronomy-engine');
 
-const program = process.argv[2] || 'build-bench/src/simulator/libration';
+const program = process.argv[2] || 'build-bench/src/app/libration';
 const year = Number(process.argv[3] || 2026);
 const places = [
   {name: 'Berlin', lat: 52.52, lon: 13.4},
