@@ -147,7 +147,7 @@ double AboveRiseAltitude(Instant t, const Place& place) {
 }
 
 void ForEachMoonEvent(Instant from, Instant to, const Place& place,
-                      const std::function<void(const MoonEvent&)>& take) {
+                      const std::function<bool(const MoonEvent&)>& take) {
   if (to < from) return;
   const double first = UnixSeconds(from), last = UnixSeconds(to);
   const Search search(place);
@@ -164,7 +164,8 @@ void ForEachMoonEvent(Instant from, Instant to, const Place& place,
     found.push_back(search.Event(second, kind));
     seconds.push_back(second);
   };
-  // Hands on the events up to and including `upTo`, in time order.
+  // Hands on the events up to and including `upTo`, in time order; false
+  // once `take` wants no more.
   std::vector<std::size_t> order;
   const auto handOn = [&](std::int64_t upTo) {
     order.clear();
@@ -172,7 +173,8 @@ void ForEachMoonEvent(Instant from, Instant to, const Place& place,
       if (seconds[i] <= upTo) order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t x, std::size_t y) { return seconds[x] < seconds[y]; });
-    for (const std::size_t i : order) take(found[i]);
+    for (const std::size_t i : order)
+      if (!take(found[i])) return false;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < found.size(); ++i)
       if (seconds[i] > upTo) {
@@ -181,6 +183,7 @@ void ForEachMoonEvent(Instant from, Instant to, const Place& place,
       }
     found.resize(kept);
     seconds.resize(kept);
+    return true;
   };
 
   const auto crossing = [&](std::int64_t low, std::int64_t high, double atLow, double atHigh,
@@ -218,14 +221,17 @@ void ForEachMoonEvent(Instant from, Instant to, const Place& place,
       }
     }
     // Whatever is found later lies after grid point n.
-    handOn(high);
+    if (!handOn(high)) return;
   }
   handOn(grid(count));
 }
 
 std::vector<MoonEvent> MoonEvents(Instant from, Instant to, const Place& place) {
   std::vector<MoonEvent> events;
-  ForEachMoonEvent(from, to, place, [&](const MoonEvent& e) { events.push_back(e); });
+  ForEachMoonEvent(from, to, place, [&](const MoonEvent& e) {
+    events.push_back(e);
+    return true;
+  });
   return events;
 }
 

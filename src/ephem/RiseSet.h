@@ -31,11 +31,11 @@ double AboveRiseAltitude(Instant t, const Place& place);
 
 // The events after `from` up to `to` in time order, to the second; each
 // one handed to `take` as soon as no earlier one can follow, so a span of
-// any length takes the memory of a day. Events are found on a grid fixed
-// in UTC, not at the span's ends: a span cut into pieces lists the same
-// events as the whole.
+// any length takes the memory of a day; the search ends where `take`
+// returns false. Events are found on a grid fixed in UTC, not at the
+// span's ends: a span cut into pieces lists the same events as the whole.
 void ForEachMoonEvent(Instant from, Instant to, const Place& place,
-                      const std::function<void(const MoonEvent&)>& take);
+                      const std::function<bool(const MoonEvent&)>& take);
 std::vector<MoonEvent> MoonEvents(Instant from, Instant to, const Place& place);
 
 const char* EventName(MoonEventKind kind);  // "rise", "transit", "set"

@@ -28,6 +28,7 @@ void WriteMoonEvents(const OptionsState& options, std::ostream& out) {
     csv::AppendCsvNumber(row, mathe::FixedText(azimuth, 3), style);
     row += '\n';
     out << row;
+    return static_cast<bool>(out);  // a full disk or a closed pipe ends the search
   });
   out.flush();
 }
