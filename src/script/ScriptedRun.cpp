@@ -10,10 +10,14 @@
 
 namespace sim {
 
-ScriptState Script;
+namespace {
+
+std::int64_t Frames = 0;  // frames of the animation since the program started
+
+}  // namespace
 
 void PrepareDisplay() {
-  Script = ScriptState{};
+  Frames = 0;
   if (Options.Windowed)
     platform::SetWindowedDisplay(Options.WindowWidth, Options.WindowHeight);
   else
@@ -29,8 +33,12 @@ ScriptedStart StartScriptedRun() {
 
 void FrameShown() {
   if (platform::Recording()) platform::RecordFrame(*graf::Kern.DrawCanvas);
-  ++Script.FramesShown;
-  if (Options.Frames >= 0 && Script.FramesShown >= Options.Frames) platform::Halt(0);
+  ++Frames;
+  if (Options.Frames >= 0 && Frames >= Options.Frames) platform::Halt(0);
+}
+
+std::int64_t FramesShown() {
+  return Frames;
 }
 
 }  // namespace sim
