@@ -132,12 +132,19 @@ class Search {
   Observer observer_;  // the place in the Earth's frame; the instant set per sample
 };
 
-double UnixSeconds(Instant t) {
-  return DaysBetween(UnixEpoch, t) * SecondsPerDay;
+constexpr std::int64_t Micro = 1000000;
+
+// Whole microseconds since 1970: an instant as it was written (to the
+// millisecond at most), without the last bit of its fraction of a day, so
+// that a span's end and the next span's start are the same number.
+std::int64_t UnixMicroseconds(Instant t) {
+  return std::llround(DaysBetween(UnixEpoch, t) * SecondsPerDay * Micro);
 }
 
-std::int64_t FloorToGrid(double second) {
-  return static_cast<std::int64_t>(std::floor(second / GridSeconds)) * GridSeconds;
+std::int64_t FloorToGrid(std::int64_t micro) {
+  constexpr std::int64_t step = GridSeconds * Micro;
+  const std::int64_t steps = micro / step - (micro % step < 0 ? 1 : 0);
+  return steps * GridSeconds;
 }
 
 }  // namespace
@@ -149,7 +156,7 @@ double AboveRiseAltitude(Instant t, const Place& place) {
 void ForEachMoonEvent(Instant from, Instant to, const Place& place,
                       const std::function<bool(const MoonEvent&)>& take) {
   if (to < from) return;
-  const double first = UnixSeconds(from), last = UnixSeconds(to);
+  const std::int64_t first = UnixMicroseconds(from), last = UnixMicroseconds(to);
   const Search search(place);
   // Grid points g[0] = start ... g[count - 1]: one step before the span
   // and one after it, beyond the steps that hold its ends.
@@ -160,7 +167,7 @@ void ForEachMoonEvent(Instant from, Instant to, const Place& place,
   std::vector<MoonEvent> found;  // not yet handed on, in the order found
   std::vector<std::int64_t> seconds;
   const auto push = [&](std::int64_t second, MoonEventKind kind) {
-    if (static_cast<double>(second) <= first || static_cast<double>(second) > last) return;
+    if (second * Micro <= first || second * Micro > last) return;
     found.push_back(search.Event(second, kind));
     seconds.push_back(second);
   };

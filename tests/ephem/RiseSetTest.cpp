@@ -150,6 +150,25 @@ TEST(MoonEvents, AGrazeNearTheSpansEndsIsFound) {
   }
 }
 
+// A span cut at any of its events' own instants lists each event once: in
+// the piece that ends with it, not in the one that starts there.
+TEST(MoonEvents, PiecesCutAtAnEventListItOnce) {
+  const Place place{52.52, 13.40, 34};
+  const ephem::Instant from = *ephem::ParseInstant("2026-12-21T00:00:00.5");
+  const ephem::Instant to = ephem::AddDays(from, 3);
+  const auto whole = ephem::MoonEvents(from, to, place);
+  ASSERT_GE(whole.size(), 8u);
+  for (const ephem::MoonEvent& cut : whole) {
+    SCOPED_TRACE(ephem::FormatInstant(cut.At));
+    auto pieces = ephem::MoonEvents(from, cut.At, place);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces.back().At, cut.At);
+    for (const ephem::MoonEvent& e : ephem::MoonEvents(cut.At, to, place)) pieces.push_back(e);
+    ASSERT_EQ(pieces.size(), whole.size());
+    for (std::size_t n = 0; n < whole.size(); ++n) EXPECT_EQ(pieces[n].At, whole[n].At) << n;
+  }
+}
+
 // At 78.2 N the Moon of late December 2026 stays up all day, that of
 // early January 2027 stays down: transits only, no error.
 TEST(MoonEvents, HighLatitudeDaysWithoutRiseOrSet) {
