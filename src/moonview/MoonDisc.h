@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "discpicture/DiscPicture.h"
 #include "ephem/Moon.h"
 #include "math/Mathe.h"
+#include "platform/CanvasTypes.h"
 
 namespace sim {
 
@@ -42,5 +44,14 @@ MoonDisc MoonDiscOf(const ephem::MoonState& moon, const std::vector<ephem::MoonS
 
 DiscPicture MoonDiscPicture(const MoonDisc& disc);  // for DrawDiscPicture
 void DrawMoonDisc(const MoonDisc& disc);            // the picture and the named features
+
+// A feature on the near side: its cross, and where its name stands (none
+// where no free place inside the disc is left; the features listed first win).
+struct FeatureMark {
+  const MoonFeature* Feature = nullptr;
+  std::int32_t X = 0, Y = 0;  // the cross's centre [pixels]
+  std::optional<platform::Point> Label;
+};
+std::vector<FeatureMark> MoonFeatureMarks(const DiscPicture& picture);  // in the drawing font
 
 }  // namespace sim

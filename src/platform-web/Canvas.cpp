@@ -12,6 +12,7 @@
 #include "platform-portable/Raster.h"
 #include "platform-web/BakedFont.h"
 #include "platform-web/PixelImage.h"
+#include "platform/TextScale.h"
 
 namespace platform {
 
@@ -60,6 +61,7 @@ struct Canvas::Impl {
   bool fontBold = false;
   Color fontColor = MakeColor(0, 0, 0);
   mutable const baked::Font* font = nullptr;  // found on first use after a change
+  mutable double scaleFound = 0;              // the text scale it was found at
   ChangedTiles changes;
   Crossings crossings;
 
@@ -72,7 +74,10 @@ struct Canvas::Impl {
             std::ptrdiff_t(image->width) * 4, image->width};
   }
   const baked::Font& Font() const {
-    if (font == nullptr) font = &FindFont(fontName, fontSize, fontBold);
+    if (font == nullptr || scaleFound != TextScale()) {
+      font = &FindFont(fontName, ScaledPoints(fontSize), fontBold);
+      scaleFound = TextScale();
+    }
     return *font;
   }
   // A byte without a glyph of its own in the baked range draws as '?'.

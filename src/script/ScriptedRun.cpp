@@ -6,6 +6,7 @@
 #include "options/Options.h"
 #include "platform/Application.h"
 #include "platform/FrameRecorder.h"
+#include "platform/TextScale.h"
 #include "platform/Window.h"
 
 namespace sim {
@@ -18,6 +19,7 @@ std::int64_t Frames = 0;  // frames of the animation since the program started
 
 void PrepareDisplay() {
   Frames = 0;
+  platform::SetTextScale(Options.Zoom);
   if (Options.Windowed)
     platform::SetWindowedDisplay(Options.WindowWidth, Options.WindowHeight);
   else

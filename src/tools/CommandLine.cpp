@@ -35,6 +35,8 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "                       die moon.png aus stellarium-data, falls installiert\n"
     "      --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen\n"
     "                       (auch Taste F4); F3 zeigt den wirklichen Mond jetzt\n"
+    "      --zoom Z         Schrift und Zeichenraster Z-mal so groß (1, 1.5, 2 oder 3),\n"
+    "                       für Projektoren und große Bildschirme; Vorgabe 1\n"
     "    nur mit einer Parameterdatei:\n"
     "      --run            läuft gleich, statt auf eine Taste je Bild zu warten\n"
     "      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)\n"
