@@ -7,6 +7,7 @@
 
 #include "graphics/KernGraf.h"
 #include "graphics/Shapes.h"
+#include "model/Orbit.h"
 #include "moonmap/MoonMap.h"
 #include "moonview/FeatureLabels.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real Moon's disc at one instant, drawn by the simulation's disc
-// drawing: the grid turned by the axis' position angle, the disc centre and
+// The real Moon's disc at one instant, drawn by the disc picture the
+// simulation draws with: the grid turned by the axis' position angle, the disc centre and
 // the mean centre, the night side, the loop of the disc centre over the
 // month around it, and a few named features where they lie.
 #pragma once
@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include "discpicture/DiscPicture.h"
 #include "ephem/Moon.h"
 #include "math/Mathe.h"
-#include "platform/Canvas.h"
-#include "simulator/Disc.h"
+#include "platform/CanvasTypes.h"
 
 namespace sim {
 
@@ -42,7 +42,7 @@ struct MoonDisc {
 MoonDisc MoonDiscOf(const ephem::MoonState& moon, const std::vector<ephem::MoonSample>& month,
                     std::int32_t cx, std::int32_t cy, std::int32_t radius);
 
-DiscPicture MoonDiscPicture(const MoonDisc& disc);  // for the simulation's disc drawing
+DiscPicture MoonDiscPicture(const MoonDisc& disc);  // for DrawDiscPicture
 void DrawMoonDisc(const MoonDisc& disc);            // the picture and the named features
 
 // A feature on the near side: its cross, and where its name stands (none

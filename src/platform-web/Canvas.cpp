@@ -8,10 +8,10 @@
 #include <climits>
 #include <string>
 
+#include "platform-portable/ChangedTiles.h"
+#include "platform-portable/Raster.h"
 #include "platform-web/BakedFont.h"
 #include "platform-web/PixelImage.h"
-#include "platform/ChangedTiles.h"
-#include "platform/Raster.h"
 #include "platform/TextScale.h"
 
 namespace platform {
@@ -214,26 +214,14 @@ void Canvas::Polyline(const Point* points, int count) {
   impl_->changes.TouchBox(touched);
 }
 
-// Coordinates beyond the exact fill's range are clamped: far outside the
-// image, where a polygon's edges lie makes no visible difference.
 void Canvas::Polygon(const Point* points, int count) {
   if (count < 2) return;
   const DirtyRect touched = impl_->BoundsOf(points, count);
   if (touched.Empty()) return;
   const PixelRows rows = impl_->Rows();
-  if (impl_->brushStyle == BrushStyle::Solid) {
-    const RawPixel c = ToRawPixel(impl_->brushColor);
-    if (FitsExactFill(points, count)) {
-      FillPolygonInto(rows, touched.top, touched.bottom, points, count, c, impl_->crossings);
-    } else {
-      constexpr int kLimit = 1 << 24;
-      std::vector<Point> clamped(points, points + count);
-      for (Point& p : clamped)
-        p = {std::clamp(p.x, -kLimit, kLimit), std::clamp(p.y, -kLimit, kLimit)};
-      FillPolygonInto(rows, touched.top, touched.bottom, clamped.data(), count, c,
-                      impl_->crossings);
-    }
-  }
+  if (impl_->brushStyle == BrushStyle::Solid)
+    FillPolygonInto(rows, touched.top, touched.bottom, points, count, ToRawPixel(impl_->brushColor),
+                    impl_->crossings);
   if (impl_->penStyle == PenStyle::Solid) {
     const RawPixel c = ToRawPixel(impl_->penColor);
     for (int i = 0; i < count; ++i)

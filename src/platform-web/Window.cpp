@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform-portable/KeyDelivery.h"
 #include "platform-web/Display.h"
 #include "platform-web/PixelImage.h"
-#include "platform/KeyDelivery.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/TextScale.h"

@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Raster.h"
+#include "platform-portable/Raster.h"
 
 namespace platform {
 

@@ -11,10 +11,14 @@
 
 namespace sim {
 
-ScriptState Script;
+namespace {
+
+std::int64_t Frames = 0;  // frames of the animation since the program started
+
+}  // namespace
 
 void PrepareDisplay() {
-  Script = ScriptState{};
+  Frames = 0;
   platform::SetTextScale(Options.Zoom);
   if (Options.Windowed)
     platform::SetWindowedDisplay(Options.WindowWidth, Options.WindowHeight);
@@ -31,8 +35,12 @@ ScriptedStart StartScriptedRun() {
 
 void FrameShown() {
   if (platform::Recording()) platform::RecordFrame(*graf::Kern.DrawCanvas);
-  ++Script.FramesShown;
-  if (Options.Frames >= 0 && Script.FramesShown >= Options.Frames) platform::Halt(0);
+  ++Frames;
+  if (Options.Frames >= 0 && Frames >= Options.Frames) platform::Halt(0);
+}
+
+std::int64_t FramesShown() {
+  return Frames;
 }
 
 }  // namespace sim

@@ -15,6 +15,7 @@
 #include "moonview/MoonDisc.h"
 #include "moonview/MoonView.h"
 #include "options/MoonInstant.h"
+#include "view/ViewRun.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ bool Overlap(const sim::LabelBox& a, const sim::LabelBox& b) {
 }
 
 TEST_F(FeatureLabelsTest, NamesLieInsideTheDiscAndOffEachOther) {
-  sim::InitScreenColours();
+  view::InitScreenColours();
   for (const char* instant : {"2100-12-31", "2100-12-31T12:00", "2026-12-22T20:00", "2027-03-05"})
     for (const std::int32_t radius : {70, 120, 200, 330}) {
       SCOPED_TRACE(std::string(instant) + ", radius " + std::to_string(radius));
