@@ -5,38 +5,52 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
+
+#include "ephem/ClockRange.h"
 
 namespace ephem {
 
 namespace {
 
+ClockShift ShiftFor(std::int64_t unixSeconds) {
+  return ShiftIntoClockRange(unixSeconds, std::numeric_limits<std::time_t>::min(),
+                             std::numeric_limits<std::time_t>::max());
+}
+
+// The C library's local clock at a second since 1970, shifted into the
+// seconds its time_t can count.
+std::tm LocalAt(std::int64_t unixSeconds, const ClockShift& shift) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds + shift.Seconds);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+
 // Local time - UTC [s] at a second since 1970.
 long LocalOffsetAt(std::int64_t unixSeconds) {
-  const std::time_t t = static_cast<std::time_t>(unixSeconds);
-  std::tm local{};
-  if (localtime_r(&t, &local) == nullptr) return 0;
-  return local.tm_gmtoff;
+  return LocalAt(unixSeconds, ShiftFor(unixSeconds)).tm_gmtoff;
 }
 
 // The local midnight `days` days after that of t's local date.
 Instant Midnight(Instant t, int days) {
-  const std::time_t at = static_cast<std::time_t>(ToUnixSeconds(t));
-  std::tm tm{};
-  localtime_r(&at, &tm);
+  const std::int64_t at = ToUnixSeconds(t);
+  const ClockShift shift = ShiftFor(at);
+  std::tm tm = LocalAt(at, shift);
   tm.tm_mday += days;
   tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
   tm.tm_isdst = -1;  // whatever holds at that midnight
-  return FromUnixSeconds(std::mktime(&tm));
+  return FromUnixSeconds(static_cast<std::int64_t>(std::mktime(&tm)) - shift.Seconds);
 }
 
 }  // namespace
 
 LocalClock ToLocal(Instant t) {
-  const std::time_t at = static_cast<std::time_t>(ToUnixSeconds(t));
-  std::tm tm{};
-  localtime_r(&at, &tm);
+  const std::int64_t at = ToUnixSeconds(t);
+  const ClockShift shift = ShiftFor(at);
+  const std::tm tm = LocalAt(at, shift);
   LocalClock c;
-  c.Year = tm.tm_year + 1900;
+  c.Year = tm.tm_year + 1900 + shift.Years;
   c.Month = tm.tm_mon + 1;
   c.Day = tm.tm_mday;
   c.Hour = tm.tm_hour;
