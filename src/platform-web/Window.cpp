@@ -129,6 +129,23 @@ bool dialogOpen = false;
 
 }  // namespace
 
+}  // namespace platform
+
+// The height of a line in the canvas's font at these points and the text
+// scale as it stands [canvas pixels], or 0 before the screen opens: how large
+// the page shows the program's texts.
+extern "C" EMSCRIPTEN_KEEPALIVE int libration_line_height(int points) {
+  if (platform::form == nullptr) return 0;
+  platform::Canvas& canvas = *platform::form->canvas;
+  const int was = canvas.FontSize();
+  canvas.SetFontSize(points);
+  const int height = canvas.TextHeight("T");
+  canvas.SetFontSize(was);
+  return height;
+}
+
+namespace platform {
+
 namespace web {
 
 void DisplayTurn() {

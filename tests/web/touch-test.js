@@ -23,6 +23,7 @@ const Profiles = [
   ['touch Chromebook', 1366, 768, 1],
 ];
 const TargetLeast = 44;  // CSS px of a button, both ways
+const LineLeast = 11;    // CSS px of a line of the program's 10-point text, without a zoom asked for
 // Waits poll by time: a page behind the one in front has no animation frames.
 
 // The lesson by taps: [what, the key (a button's data-key, or 'canvas' for a
@@ -148,6 +149,13 @@ async function geometry(page) {
       check(`${profile}: every button at least ${TargetLeast}x${TargetLeast}, named and reachable with Tab`,
         g.buttons.length >= 16 && small.length === 0 && g.buttons.every((b) => b.label && b.tabbable),
         `${g.buttons.length} buttons, too small: ${small.map((b) => `${b.name} ${b.width}x${b.height}`).join(', ')}`);
+
+      const line = await touch.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        return Module._libration_line_height(10) * canvas.getBoundingClientRect().height / canvas.height;
+      });
+      check(`${profile}: a line of text at least ${LineLeast} CSS px tall`, line >= LineLeast,
+        `${line.toFixed(1)} CSS px at zoom ${await touch.evaluate(() => window.libration.zoom)}`);
 
       let firstSize = null;
       check(`${profile}: the canvas holds the device's pixels`, g.backing === g.device,

@@ -83,6 +83,7 @@
   const sendKey = (key) => queueKey({key, code: /^[a-z]$/.test(key) ? 'Key' + key.toUpperCase() : '',
     shiftKey: false, altKey: false, ctrlKey: false});
   const resized = () => {
+    if (!zoomChosen) window.libration.zoom = zoom = deviceZoom();  // turned, say
     if (running) Module._libration_set_text_scale(zoom * pixelScale());
     if (!events.some((ev) => ev[0] === 2)) events.push([2]);
     wakeUp();
@@ -145,16 +146,29 @@
   const Zooms = [1, 1.5, 2, 3];
   const storedZoom = () => {
     try {
-      return Number(localStorage.getItem('libration-zoom')) || 1;
+      return Number(localStorage.getItem('libration-zoom')) || 0;
     } catch (e) {
-      return 1;
+      return 0;
     }
   };
-  let zoom = params.has('zoom') ? Number(params.get('zoom')) : storedZoom();
+  // On a touch screen without a zoom of its own (the address's, or one kept),
+  // the least zoom that makes a line of the program's 10-point text at least
+  // 11 CSS px tall: phones, whose screens are laid out on fewer device pixels
+  // than they have. The line is 16 px or a little more at a text scale of 1
+  // (its baked font).
+  const LinePx = 16, ReadableCssPx = 11;
+  const deviceZoom = () => {
+    if (!window.matchMedia('(pointer: coarse)').matches) return 1;
+    const atOne = LinePx * pixelScale() / deviceRatio();
+    return Zooms.find((z) => atOne * z >= ReadableCssPx) || Zooms[Zooms.length - 1];
+  };
+  let zoomChosen = params.has('zoom') || storedZoom() !== 0;
+  let zoom = params.has('zoom') ? Number(params.get('zoom')) : storedZoom() || deviceZoom();
   if (!Zooms.includes(zoom) && !params.has('zoom')) zoom = 1;
   function setZoom(next) {
     if (!Zooms.includes(next) || window.libration.status !== null) return;
     zoom = next;
+    zoomChosen = true;
     try {
       localStorage.setItem('libration-zoom', String(zoom));
     } catch (e) { /* a page without storage forgets it */ }
