@@ -9,9 +9,11 @@
 'use strict';
 (() => {
   const params = new URLSearchParams(location.search);
-  const lang = params.get('lang') ||
-    ((navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'de');
-  document.documentElement.lang = lang === 'en' ? 'en' : 'de';
+  // The browser's language where the program speaks it, else English.
+  const spoken = ['de', 'en', 'fr', 'es'];
+  const browserLanguage = (navigator.language || '').toLowerCase().slice(0, 2);
+  const lang = params.get('lang') || (spoken.includes(browserLanguage) ? browserLanguage : 'en');
+  document.documentElement.lang = spoken.includes(lang) ? lang : 'en';
   window.libration = {frames: 0, status: null, downloads: []};
 
   const screen = document.getElementById('screen');
@@ -256,6 +258,9 @@
     const name = plain ? address : (address.split(/[/?#]/).filter(Boolean).pop() || 'map');
     fetches.push([name, address]);
     args.push(`--moon-map=${name}`);
+  } else {
+    // The site's own map where it has one, in the program's data folder.
+    fetches.push(['/share/libration/moon.jpg', 'moon.jpg']);
   }
   let parameterFile = null;
   if (params.has('p')) {
@@ -266,7 +271,8 @@
     parameterFile = name;
     if (/^[A-Za-z0-9._-]+$/.test(name) && !name.startsWith('.')) fetches.push([name, name]);
   }
-  fetches.push(['/libration.txt', 'libration.txt'], ['/libration.en.txt', 'libration.en.txt']);
+  for (const name of ['libration.txt', 'libration.en.txt', 'libration.fr.txt', 'libration.es.txt'])
+    fetches.push(['/' + name, name]);
 
   window.Module = {
     page,

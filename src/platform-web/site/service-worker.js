@@ -7,7 +7,8 @@
 const CACHE = 'libration-v1';
 const FILES = ['./', 'index.html', 'libration-page.js', 'libration-page.css', 'libration.js',
   'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt', 'libration.en.txt',
-  'mond.txt', 'erde.txt', 'moon.txt', 'earth.txt'];
+  'libration.fr.txt', 'libration.es.txt', 'mond.txt', 'erde.txt', 'moon.txt', 'earth.txt',
+  'lune.txt', 'terre.txt', 'luna.txt', 'tierra.txt'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
