@@ -230,6 +230,14 @@
         <source>Mondkarte: USGS Astrogeology Research Program und Clementine-Daten (gemeinfrei)</source>
         <translation>Mapa de la Luna: USGS Astrogeology Research Program y datos de Clementine (dominio público)</translation>
     </message>
+    <message>
+        <source>jede Taste</source>
+        <translation>cualquier tecla</translation>
+    </message>
+    <message>
+        <source>nimmt das Bild weg</source>
+        <translation>quita la imagen</translation>
+    </message>
 </context>
 <context>
     <name>LibrationCharts</name>
@@ -720,6 +728,26 @@
         <source>Neu starten</source>
         <translation>Empezar de nuevo</translation>
     </message>
+    <message>
+        <source>Bedienleiste</source>
+        <translation>Barra de controles</translation>
+    </message>
+    <message>
+        <source>Bedienleiste zeigen / verbergen</source>
+        <translation>Mostrar / ocultar la barra de controles</translation>
+    </message>
+    <message>
+        <source>Schrift größer</source>
+        <translation>Letra más grande</translation>
+    </message>
+    <message>
+        <source>Schrift kleiner</source>
+        <translation>Letra más pequeña</translation>
+    </message>
+    <message>
+        <source>Projektor: große Schrift</source>
+        <translation>Proyector: letra grande</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1065,6 +1093,117 @@ Cada forma admite --lang de|en|fr|es, el idioma de los textos; sin la opción, u
 valor de LANGUAGE, LC_ALL, LC_MESSAGES o LANG que empiece por «en», «fr» o «es»
 elige inglés, francés o español; si no, alemán.
 </translation>
+    </message>
+</context>
+<context>
+    <name>ViewControls</name>
+    <message>
+        <source>ein Bild weiter</source>
+        <translation>imagen siguiente</translation>
+    </message>
+    <message>
+        <source>Einzelschritte / Lauf</source>
+        <translation>paso a paso / continuo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>Richtung umkehren</source>
+        <translation>invertir el sentido</translation>
+    </message>
+    <message>
+        <source>vorwärts</source>
+        <translation>hacia delante</translation>
+    </message>
+    <message>
+        <source>schneller</source>
+        <translation>más rápido</translation>
+    </message>
+    <message>
+        <source>langsamer</source>
+        <translation>más despacio</translation>
+    </message>
+    <message>
+        <source>größere Schritte</source>
+        <translation>pasos mayores</translation>
+    </message>
+    <message>
+        <source>kleinere Schritte</source>
+        <translation>pasos menores</translation>
+    </message>
+    <message>
+        <source>die Scheibe</source>
+        <translation>el disco</translation>
+    </message>
+    <message>
+        <source>die Scheibe neben den Bahnen</source>
+        <translation>el disco junto a las órbitas</translation>
+    </message>
+    <message>
+        <source>der wirkliche Mond</source>
+        <translation>la Luna real</translation>
+    </message>
+    <message>
+        <source>L und B über einen Umlauf</source>
+        <translation>L y B durante una órbita</translation>
+    </message>
+    <message>
+        <source>die Tasten</source>
+        <translation>las teclas</translation>
+    </message>
+    <message>
+        <source>das Bild speichern</source>
+        <translation>guardar la imagen</translation>
+    </message>
+    <message>
+        <source>ein neuer Lauf vom Titelbild an</source>
+        <translation>una nueva ejecución desde la pantalla de título</translation>
+    </message>
+    <message>
+        <source>ein Schritt weiter</source>
+        <translation>paso siguiente</translation>
+    </message>
+    <message>
+        <source>größerer Schritt</source>
+        <translation>paso mayor</translation>
+    </message>
+    <message>
+        <source>kleinerer Schritt</source>
+        <translation>paso menor</translation>
+    </message>
+    <message>
+        <source>Datum und Zeit</source>
+        <translation>fecha y hora</translation>
+    </message>
+    <message>
+        <source>Beobachtungsort</source>
+        <translation>lugar de observación</translation>
+    </message>
+    <message>
+        <source>Zenit oben / Norden oben</source>
+        <translation>cenit arriba / norte arriba</translation>
+    </message>
+    <message>
+        <source>L und B über den Monat</source>
+        <translation>L y B durante el mes</translation>
+    </message>
+    <message>
+        <source>zurück zur Simulation</source>
+        <translation>volver a la simulación</translation>
+    </message>
+    <message>
+        <source>das Programm beenden</source>
+        <translation>terminar el programa</translation>
+    </message>
+    <message>
+        <source>die Übersicht schließen</source>
+        <translation>cerrar el resumen de teclas</translation>
+    </message>
+    <message>
+        <source>die Kurven schließen</source>
+        <translation>cerrar los gráficos</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,14 @@
         <source>Mondkarte: USGS Astrogeology Research Program und Clementine-Daten (gemeinfrei)</source>
         <translation>Carte de la Lune : USGS Astrogeology Research Program et données Clementine (domaine public)</translation>
     </message>
+    <message>
+        <source>jede Taste</source>
+        <translation>toute touche</translation>
+    </message>
+    <message>
+        <source>nimmt das Bild weg</source>
+        <translation>retire l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>LibrationCharts</name>
@@ -720,6 +728,26 @@
         <source>Neu starten</source>
         <translation>Recommencer</translation>
     </message>
+    <message>
+        <source>Bedienleiste</source>
+        <translation>Barre de commandes</translation>
+    </message>
+    <message>
+        <source>Bedienleiste zeigen / verbergen</source>
+        <translation>Afficher / masquer la barre de commandes</translation>
+    </message>
+    <message>
+        <source>Schrift größer</source>
+        <translation>Texte plus grand</translation>
+    </message>
+    <message>
+        <source>Schrift kleiner</source>
+        <translation>Texte plus petit</translation>
+    </message>
+    <message>
+        <source>Projektor: große Schrift</source>
+        <translation>Projecteur : grand texte</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1066,6 +1094,117 @@ Chaque forme accepte --lang de|en|fr|es, la langue des textes ; sans l&apos;opti
 valeur de LANGUAGE, LC_ALL, LC_MESSAGES ou LANG qui commence par « en », « fr » ou
 « es » choisit l&apos;anglais, le français ou l&apos;espagnol, sinon l&apos;allemand.
 </translation>
+    </message>
+</context>
+<context>
+    <name>ViewControls</name>
+    <message>
+        <source>ein Bild weiter</source>
+        <translation>image suivante</translation>
+    </message>
+    <message>
+        <source>Einzelschritte / Lauf</source>
+        <translation>pas à pas / continu</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>Richtung umkehren</source>
+        <translation>inverser le sens</translation>
+    </message>
+    <message>
+        <source>vorwärts</source>
+        <translation>en avant</translation>
+    </message>
+    <message>
+        <source>schneller</source>
+        <translation>plus vite</translation>
+    </message>
+    <message>
+        <source>langsamer</source>
+        <translation>plus lentement</translation>
+    </message>
+    <message>
+        <source>größere Schritte</source>
+        <translation>pas plus grands</translation>
+    </message>
+    <message>
+        <source>kleinere Schritte</source>
+        <translation>pas plus petits</translation>
+    </message>
+    <message>
+        <source>die Scheibe</source>
+        <translation>le disque</translation>
+    </message>
+    <message>
+        <source>die Scheibe neben den Bahnen</source>
+        <translation>le disque à côté des orbites</translation>
+    </message>
+    <message>
+        <source>der wirkliche Mond</source>
+        <translation>la Lune réelle</translation>
+    </message>
+    <message>
+        <source>L und B über einen Umlauf</source>
+        <translation>L et B sur une révolution</translation>
+    </message>
+    <message>
+        <source>die Tasten</source>
+        <translation>les touches</translation>
+    </message>
+    <message>
+        <source>das Bild speichern</source>
+        <translation>enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>ein neuer Lauf vom Titelbild an</source>
+        <translation>une nouvelle exécution depuis l&apos;écran titre</translation>
+    </message>
+    <message>
+        <source>ein Schritt weiter</source>
+        <translation>pas suivant</translation>
+    </message>
+    <message>
+        <source>größerer Schritt</source>
+        <translation>pas plus grand</translation>
+    </message>
+    <message>
+        <source>kleinerer Schritt</source>
+        <translation>pas plus petit</translation>
+    </message>
+    <message>
+        <source>Datum und Zeit</source>
+        <translation>date et heure</translation>
+    </message>
+    <message>
+        <source>Beobachtungsort</source>
+        <translation>lieu d&apos;observation</translation>
+    </message>
+    <message>
+        <source>Zenit oben / Norden oben</source>
+        <translation>zénith en haut / nord en haut</translation>
+    </message>
+    <message>
+        <source>L und B über den Monat</source>
+        <translation>L et B sur le mois</translation>
+    </message>
+    <message>
+        <source>zurück zur Simulation</source>
+        <translation>retour à la simulation</translation>
+    </message>
+    <message>
+        <source>das Programm beenden</source>
+        <translation>quitter le programme</translation>
+    </message>
+    <message>
+        <source>die Übersicht schließen</source>
+        <translation>fermer l&apos;aperçu des touches</translation>
+    </message>
+    <message>
+        <source>die Kurven schließen</source>
+        <translation>fermer les graphiques</translation>
     </message>
 </context>
 <context>
