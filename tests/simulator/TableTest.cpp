@@ -304,11 +304,12 @@ TEST_F(TableTest, GermanSpreadsheetsGetSemicolonsAndDecimalCommas) {
 // mode's default set, the one a file of just the mode letter gives.
 TEST_F(TableTest, SampleFilesOfBothLanguagesGiveTheirModesDefaultRun) {
   const fs::path samples = fs::path(LIBRATION_SOURCE_DIR) / "parameter";
-  for (const auto& [mode, german, english] :
-       {std::tuple{"m", "mond.txt", "moon.txt"}, std::tuple{"e", "erde.txt", "earth.txt"}}) {
+  for (const auto& [mode, german, english, french, spanish] :
+       {std::tuple{"m", "mond.txt", "moon.txt", "lune.txt", "luna.txt"},
+        std::tuple{"e", "erde.txt", "earth.txt", "terre.txt", "tierra.txt"}}) {
     const Result expected = Start("--table " + File("mode.txt", std::string(mode) + "\n"));
     ASSERT_EQ(expected.status, 0) << expected.err;
-    for (const char* sample : {german, english}) {
+    for (const char* sample : {german, english, french, spanish}) {
       const Result run = Start("--table " + (samples / sample).string());
       EXPECT_EQ(run.status, 0) << run.err;
       EXPECT_EQ(run.out, expected.out) << sample;
