@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The active view and its keys for the page's control bar.
+// The active view and its keys for the page's control bar, read from the
+// views' key tables.
 #include "app/ViewControls.h"
 
 #include <string_view>
 
 #include "app/ViewKeys.h"
-#include "chartoverlay/ChartOverlay.h"
 #include "graphics/KernGraf.h"
-#include "keytable/KeyTable.h"
 #include "moonview/MoonView.h"
 #include "moonview/MoonVisit.h"
-#include "overlay/Overlay.h"
 #include "platform/Translate.h"
 #include "platform/Window.h"
 #include "simulator/Simulation.h"
@@ -19,134 +17,88 @@ namespace sim {
 
 namespace {
 
-// Both views step, run, pause, turn and pace alike.
-const ViewKey SimulationButtons[] = {
-    {"Enter", "\u25B6", LIBRATION_TR_NOOP("ViewControls", "ein Bild weiter")},
-    {"e", "\u27F3", LIBRATION_TR_NOOP("ViewControls", "Einzelschritte / Lauf")},
-    {"p", "\u2759\u2759", LIBRATION_TR_NOOP("ViewControls", "Pause")},
-    {"-", "\u21C6", LIBRATION_TR_NOOP("ViewControls", "Richtung umkehren")},
-    {"+", "\u2192", LIBRATION_TR_NOOP("ViewControls", "vorwärts")},
-    {"ArrowUp", "\u00BB", LIBRATION_TR_NOOP("ViewControls", "schneller")},
-    {"ArrowDown", "\u00AB", LIBRATION_TR_NOOP("ViewControls", "langsamer")},
-    {"PageUp", "\u2295", LIBRATION_TR_NOOP("ViewControls", "größere Schritte")},
-    {"PageDown", "\u2296", LIBRATION_TR_NOOP("ViewControls", "kleinere Schritte")},
-    {"z", "\u25D0", LIBRATION_TR_NOOP("ViewControls", "die Scheibe")},
-    {"F4", "\u25D1", LIBRATION_TR_NOOP("ViewControls", "die Scheibe neben den Bahnen")},
-    {"F3", "\u263E", LIBRATION_TR_NOOP("ViewControls", "der wirkliche Mond")},
-    {"F2", "\u223F", LIBRATION_TR_NOOP("ViewControls", "L und B über einen Umlauf")},
-    {"F1", "\u2328", LIBRATION_TR_NOOP("ViewControls", "die Tasten")},
-    {"s", "\u25A3", LIBRATION_TR_NOOP("ViewControls", "das Bild speichern")},
-    {"Escape", "\u21BA", LIBRATION_TR_NOOP("ViewControls", "ein neuer Lauf vom Titelbild an")},
+struct Icon {
+  const char* Key;
+  const char* Mark;  // UTF-8, from fonts every device has
+};
+const Icon Icons[] = {
+    {" ", "\u25B6"},        {"e", "\u27F3"},       {"p", "\u2759\u2759"},   {"-", "\u21C6"},
+    {"+", "\u2192"},        {"ArrowUp", "\u00BB"}, {"ArrowDown", "\u00AB"}, {"PageUp", "\u2295"},
+    {"PageDown", "\u2296"}, {"z", "\u25D0"},       {"F4", "\u25D1"},        {"F3", "\u263E"},
+    {"F2", "\u223F"},       {"F1", "\u2328"},      {"s", "\u25A3"},         {"t", "\u25F7"},
+    {"o", "\u2299"},        {"h", "\u2B06"},       {"Escape", "\u21BA"},
 };
 
-const ViewKey MoonButtons[] = {
-    {"Enter", "\u25B6", LIBRATION_TR_NOOP("ViewControls", "ein Schritt weiter")},
-    {"e", "\u27F3", LIBRATION_TR_NOOP("ViewControls", "Einzelschritte / Lauf")},
-    {"p", "\u2759\u2759", LIBRATION_TR_NOOP("ViewControls", "Pause")},
-    {"-", "\u21C6", LIBRATION_TR_NOOP("ViewControls", "Richtung umkehren")},
-    {"+", "\u2192", LIBRATION_TR_NOOP("ViewControls", "vorwärts")},
-    {"ArrowUp", "\u00BB", LIBRATION_TR_NOOP("ViewControls", "schneller")},
-    {"ArrowDown", "\u00AB", LIBRATION_TR_NOOP("ViewControls", "langsamer")},
-    {"PageUp", "\u2295", LIBRATION_TR_NOOP("ViewControls", "größerer Schritt")},
-    {"PageDown", "\u2296", LIBRATION_TR_NOOP("ViewControls", "kleinerer Schritt")},
-    {"t", "\u25F7", LIBRATION_TR_NOOP("ViewControls", "Datum und Zeit")},
-    {"o", "\u2299", LIBRATION_TR_NOOP("ViewControls", "Beobachtungsort")},
-    {"h", "\u2B06", LIBRATION_TR_NOOP("ViewControls", "Zenit oben / Norden oben")},
-    {"F2", "\u223F", LIBRATION_TR_NOOP("ViewControls", "L und B über den Monat")},
-    {"F1", "\u2328", LIBRATION_TR_NOOP("ViewControls", "die Tasten")},
-    {"s", "\u25A3", LIBRATION_TR_NOOP("ViewControls", "das Bild speichern")},
-    {"Escape", "\u21A9", LIBRATION_TR_NOOP("ViewControls", "zurück zur Simulation")},
-};
-// Started as the real Moon alone, Esc ends the program.
-const ViewKey MoonEndButton = {"Escape", "\u2715",
-                            LIBRATION_TR_NOOP("ViewControls", "das Programm beenden")};
-
-// Over either view, the key that showed the picture takes it away again.
-const ViewKey KeyTableButtons[] = {
-    {"F1", "\u2715", LIBRATION_TR_NOOP("ViewControls", "die Übersicht schließen")}};
-const ViewKey ChartButtons[] = {
-    {"F2", "\u2715", LIBRATION_TR_NOOP("ViewControls", "die Kurven schließen")}};
+const char* IconOf(view::ViewId view, std::string_view key) {
+  if (key == "Escape" && view == view::ViewId::MoonView)
+    return MoonVisit.FromSimulation ? "\u21A9" : "\u2715";  // back, or the end
+  if (key == " " && (view == view::ViewId::KeyTable || view == view::ViewId::Charts))
+    return "\u2715";  // takes the picture away
+  for (const Icon& icon : Icons)
+    if (key == icon.Key) return icon.Mark;
+  return "\u2022";
+}
 
 struct Announced {
   bool Valid = false;
-  ActiveView View = ActiveView::Simulation;
+  view::ViewId View = view::ViewId::Title;
+  const view::KeyRow* Rows = nullptr;
   int Direction = 0;
 };
 Announced announced;
 
-int DirectionOf(ActiveView view) {
-  if (view == ActiveView::MoonView || graf::Kern.StepProc == StepMoonView)
+int DirectionOf(view::ViewId view) {
+  if (view == view::ViewId::MoonView || graf::Kern.StepProc == StepMoonView)
     return MoonView.Direction;
   return Sim.Direction < 0 ? -1 : 1;
 }
 
 }  // namespace
 
-ActiveView CurrentView() {
-  switch (ActiveKeys().View) {
-    case view::ViewId::KeyTable:
-      return ActiveView::KeyTable;
-    case view::ViewId::Charts:
-      return ActiveView::Charts;
-    case view::ViewId::MoonView:
-      return ActiveView::MoonView;
-    case view::ViewId::Title:
-    case view::ViewId::Simulation:
-      break;
-  }
-  return ActiveView::Simulation;
-}
-
-const char* ViewName(ActiveView view) {
+const char* ViewName(view::ViewId view) {
   switch (view) {
-    case ActiveView::MoonView:
+    case view::ViewId::Title:
+      return "title";
+    case view::ViewId::MoonView:
       return "moon";
-    case ActiveView::KeyTable:
+    case view::ViewId::KeyTable:
       return "keys";
-    case ActiveView::Charts:
+    case view::ViewId::Charts:
       return "charts";
-    case ActiveView::Simulation:
+    case view::ViewId::Simulation:
       break;
   }
   return "simulation";
 }
 
-std::span<const ViewKey> ViewKeys(ActiveView view) {
-  switch (view) {
-    case ActiveView::MoonView:
-      return MoonButtons;
-    case ActiveView::KeyTable:
-      return KeyTableButtons;
-    case ActiveView::Charts:
-      return ChartButtons;
-    case ActiveView::Simulation:
-      break;
-  }
-  return SimulationButtons;
-}
-
-std::string ViewKeyLines(ActiveView view) {
+std::string ButtonLines(const view::ViewKeys& keys) {
   std::string lines;
-  for (ViewKey key : ViewKeys(view)) {
-    if (view == ActiveView::MoonView && !MoonVisit.FromSimulation &&
-        std::string_view(key.Key) == MoonEndButton.Key)
-      key = MoonEndButton;
-    lines += key.Key;
-    lines += '\t';
-    lines += key.Icon;
-    lines += '\t';
-    lines += platform::Tr("ViewControls", key.Text);
-    lines += '\n';
+  for (const view::KeyRow& row : keys.Keys) {
+    if (row.Kind == view::KeyKind::Window) continue;  // Ctrl+C: the window's, no button
+    const std::string effect = row.Effect != nullptr
+                                   ? platform::Tr("KeyTable", row.Effect)
+                                   : platform::Tr("ViewControls", "das Bild speichern");
+    for (const view::Key& key : row.Keys) {
+      if (key.Name == nullptr || key.Code == 0) continue;
+      lines += key.Name;
+      lines += '\t';
+      lines += IconOf(keys.View, key.Name);
+      lines += '\t';
+      lines += effect;
+      lines += '\n';
+    }
   }
   return lines;
 }
 
 void AnnounceActiveView() {
-  const ActiveView view = CurrentView();
-  const int direction = DirectionOf(view);
-  if (announced.Valid && announced.View == view && announced.Direction == direction) return;
-  announced = {true, view, direction};
-  platform::AnnounceView(ViewName(view), ViewKeyLines(view), direction);
+  const view::ViewKeys keys = ActiveKeys();
+  const int direction = DirectionOf(keys.View);
+  if (announced.Valid && announced.View == keys.View && announced.Rows == keys.Keys.data() &&
+      announced.Direction == direction)
+    return;
+  announced = {true, keys.View, keys.Keys.data(), direction};
+  platform::AnnounceView(ViewName(keys.View), ButtonLines(keys), direction);
 }
 
 void ResetAnnouncedView() {

@@ -320,8 +320,7 @@ void AskPlace() {
   std::string prompt = platform::TrScreen(Context, PlacePrompt);
   MoonVisit.Asking = true;
   for (;;) {
-    graf::AskString(prompt, answer);
-    if (answer.empty()) break;
+    if (!graf::AskStringOrCancel(prompt, answer) || answer.empty()) break;
     if (const auto place = ephem::ParsePlace(answer)) {
       MoonView.PlaceAnswer = answer;
       SetMoonPlace(*place);

@@ -5,7 +5,8 @@
 // and Module.page is what the platform layer calls: presenting the
 // screen, keys and resizes as events, waits that yield, the question
 // dialog, downloads, and the end. window.libration tells tests and
-// scripts how far the program is: {frames, status, view}; the control bar
+// scripts how far the program is: {frames, presents (of the canvas),
+// status, view}; the control bar
 // (libration-controls.js) adds addAction and tr to it.
 'use strict';
 (() => {
@@ -15,7 +16,7 @@
   const browserLanguage = (navigator.language || '').toLowerCase().slice(0, 2);
   const lang = params.get('lang') || (spoken.includes(browserLanguage) ? browserLanguage : 'en');
   document.documentElement.lang = spoken.includes(lang) ? lang : 'en';
-  window.libration = {frames: 0, status: null, downloads: []};
+  window.libration = {frames: 0, presents: 0, status: null, downloads: []};
 
   const screen = document.getElementById('screen');
   const context = screen.getContext('2d', {alpha: false});
@@ -154,6 +155,7 @@
       const r = new Int32Array(heap.buffer, rects, count * 4);
       for (let i = 0; i < count; ++i)
         context.putImageData(image, 0, 0, r[4 * i], r[4 * i + 1], r[4 * i + 2], r[4 * i + 3]);
+      window.libration.presents++;
     },
     setTitle: (title) => { document.title = title; },
     takeEvent: () => events.shift(),
