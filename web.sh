@@ -57,7 +57,8 @@ say "libration wird in $build/wasm für den Browser gebaut ..." \
   "Building libration for the browser in $build/wasm ..." >&2
 emcmake cmake -S "$here" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release \
   -DLIBRATION_WEB_DATA="$build/data" -DERFA_SOURCE_DIR="$build/erfa" \
-  -DLIBRATION_SITE_DIR="$build/site" -DLIBRATION_BENCH_SITE_DIR="$build/bench" >/dev/null
+  -DLIBRATION_SITE_DIR="$build/site" -DLIBRATION_BENCH_SITE_DIR="$build/bench" \
+  -DLIBRATION_QR_SCRIPT="$build/npm/node_modules/qrcode-generator/dist/qrcode.js" >/dev/null
 cmake --build "$build/wasm" -j"$jobs" >&2
 # The benchmark page once lay in the site; it has a folder of its own now.
 rm -f "$build/site/bench.html" "$build/site"/bench_web.*

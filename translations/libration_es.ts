@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>ChartOverlay</name>
+    <message>
+        <source>Libration des wirklichen Mondes um %1</source>
+        <translation>Libración de la Luna real alrededor de %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartTool</name>
     <message>
         <source>Die Datei &quot;%1&quot; hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.</source>
@@ -159,10 +166,6 @@
         <translation>este resumen</translation>
     </message>
     <message>
-        <source>L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt</source>
-        <translation>L y B durante una órbita y su bucle, con el punto actual</translation>
-    </message>
-    <message>
         <source>ein neuer Lauf vom Titelbild an</source>
         <translation>una nueva ejecución desde la pantalla de título</translation>
     </message>
@@ -173,10 +176,6 @@
     <message>
         <source>ein Schritt weiter (zu Beginn eine Stunde je Taste)</source>
         <translation>un paso más (al principio una hora por tecla)</translation>
-    </message>
-    <message>
-        <source>L und B über den anomalistischen Monat um den Zeitpunkt, mit dem Modell daneben</source>
-        <translation>L y B durante el mes anomalístico alrededor del instante, con el modelo al lado</translation>
     </message>
     <message>
         <source>Esc / Strg+C</source>
@@ -237,6 +236,18 @@
     <message>
         <source>nimmt das Bild weg</source>
         <translation>quita la imagen</translation>
+    </message>
+    <message>
+        <source>L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt; s darüber speichert sie</source>
+        <translation>L y B durante una órbita y su bucle, con el punto actual; s encima los guarda</translation>
+    </message>
+    <message>
+        <source>L und B über den anomalistischen Monat um den Zeitpunkt, mit dem Modell daneben; s darüber speichert sie</source>
+        <translation>L y B durante el mes anomalístico alrededor del instante, con el modelo al lado; s encima los guarda</translation>
+    </message>
+    <message>
+        <source>die Kurven als Bilddatei speichern und wegnehmen</source>
+        <translation>guardar los gráficos como archivo de imagen y quitarlos</translation>
     </message>
 </context>
 <context>
@@ -713,6 +724,14 @@
         <source>Die Sprache %1 gibt es nicht (de, en, fr oder es).</source>
         <translation>El idioma %1 no existe (de, en, fr o es).</translation>
     </message>
+    <message>
+        <source>Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive Zahl mit der Einheit min, h oder d).</source>
+        <translation>El paso %1 no es un valor como 10min, 3h o 7d (un número positivo con la unidad min, h o d).</translation>
+    </message>
+    <message>
+        <source>--zenith-up braucht --place.</source>
+        <translation>--zenith-up necesita --place.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -747,6 +766,125 @@
     <message>
         <source>Projektor: große Schrift</source>
         <translation>Proyector: letra grande</translation>
+    </message>
+</context>
+<context>
+    <name>PageControls</name>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Link zu diesem Bild: in die Adresse und in die Zwischenablage</source>
+        <translation>Enlace a esta imagen: en la dirección y en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Der Link als QR-Code über den ganzen Schirm, für die Telefone der Klasse</source>
+        <translation>El enlace como código QR en toda la pantalla, para los teléfonos de la clase</translation>
+    </message>
+    <message>
+        <source>Hier</source>
+        <translation>Aquí</translation>
+    </message>
+    <message>
+        <source>Der Ort dieses Geräts für den wirklichen Mond (bleibt gespeichert)</source>
+        <translation>El lugar de este dispositivo para la Luna real (queda guardado)</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Film der Leinwand: einmal drücken beginnt ihn, noch einmal beendet ihn und lädt libration.webm herunter</source>
+        <translation>Vídeo del lienzo: una pulsación lo empieza, la siguiente lo termina y descarga libration.webm</translation>
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>Tabellen der Werkzeuge des Programms als CSV</source>
+        <translation>Tablas de las herramientas del programa en CSV</translation>
+    </message>
+    <message>
+        <source>Der Link ist kopiert.</source>
+        <translation>El enlace está copiado.</translation>
+    </message>
+    <message>
+        <source>Der Link steht in der Adresse; die Zwischenablage ist hier nicht erreichbar.</source>
+        <translation>El enlace está en la dirección; el portapapeles no es accesible aquí.</translation>
+    </message>
+    <message>
+        <source>Diese Seite hat keine sichere Verbindung (https): der Browser gibt hier keinen Ort heraus. Bitte den Ort eingeben.</source>
+        <translation>Esta página no tiene conexión segura (https): el navegador no da aquí el lugar. Introduzca el lugar.</translation>
+    </message>
+    <message>
+        <source>Der Browser gibt den Ort nicht heraus: %1</source>
+        <translation>El navegador no da el lugar: %1</translation>
+    </message>
+    <message>
+        <source>Der Ort %1 ist gespeichert.</source>
+        <translation>El lugar %1 está guardado.</translation>
+    </message>
+    <message>
+        <source>Klicken oder eine Taste: zurück</source>
+        <translation>Clic o una tecla: volver</translation>
+    </message>
+    <message>
+        <source>Tabelle der Simulation (--table)</source>
+        <translation>Tabla de la simulación (--table)</translation>
+    </message>
+    <message>
+        <source>Libration des wirklichen Mondes (--moon-table)</source>
+        <translation>Libración de la Luna real (--moon-table)</translation>
+    </message>
+    <message>
+        <source>Aufgang, Kulmination und Untergang des Mondes im Monat (--moon-events)</source>
+        <translation>Salida, culminación y puesta de la Luna en el mes (--moon-events)</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Wird gerechnet … %1 s</source>
+        <translation>Calculando … %1 s</translation>
+    </message>
+    <message>
+        <source>Heruntergeladen: %1</source>
+        <translation>Descargado: %1</translation>
+    </message>
+    <message>
+        <source>Die Tabelle der Simulation braucht eine laufende Simulation.</source>
+        <translation>La tabla de la simulación necesita una simulación en marcha.</translation>
+    </message>
+    <message>
+        <source>Die Auf- und Untergänge brauchen einen Ort (Hier, place= oder die Taste o im wirklichen Mond).</source>
+        <translation>Las salidas y puestas necesitan un lugar (Aquí, place= o la tecla o en la Luna real).</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1117,12 @@ en que lo permita la ley.
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
       --steps K        Teilschritte je Bild (1 bis 1000000)
       --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)
+      --at N           beginnt N Teilschritte (Tausendstel Umlauf) nach dem
+                       Periapsis (negativ: davor), gezeichnet wie ein Lauf mit
+                       der Schrittweite von --steps; so zeigt ein Link das Bild wieder
+      --pause          zeigt das erste Bild und wartet dann auf eine Taste
+      --reverse        läuft rückwärts in der Zeit (wie die Taste -)
+                       (--pause, --reverse auch mit --moon)
   libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]
                   [--csv-locale de]
       rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle
@@ -1000,6 +1144,9 @@ en que lo permita la ley.
       (1 min bis ein anomalistischer Monat), t fragt nach dem Zeitpunkt; Esc
       beendet das Programm.
       ZEITPUNKT in jeder Form von --moon-table. Auch mit --run, --pace und --frames.
+      --moon-step SCHRITT  der Schritt zu Beginn, der nächste der Folge zu
+                       SCHRITT (10min, 3h, 7d)
+      --zenith-up      mit --place: das Bild gleich mit dem Zenit oben (wie h)
   libration --moon-table VON BIS SCHRITT [--csv-locale de]
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
@@ -1046,6 +1193,12 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
       --pace MS        espera por imagen en ms (0 a 10000; las flechas la cambian)
       --steps K        subpasos por imagen (1 a 1000000)
       --frames N       termina con estado 0 tras N imágenes (0 a 10000000)
+      --at N           empieza N subpasos (milésimas de órbita) después del
+                       periastro (negativo: antes), dibujado como una ejecución
+                       con el paso de --steps; así un enlace vuelve a mostrar la imagen
+      --pause          muestra la primera imagen y luego espera una tecla
+      --reverse        va hacia atrás en el tiempo (como la tecla -)
+                       (--pause, --reverse también con --moon)
   libration --table ARCHIVO_PARÁMETROS [--frames N] [--steps K] [--backwards]
                   [--csv-locale de]
       calcula la simulación sin ventana y escribe sus valores como tabla CSV en
@@ -1066,6 +1219,9 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
       (1 min a un mes anomalístico), t pregunta el instante; Esc termina el
       programa.
       INSTANTE en cualquier forma de --moon-table. También con --run, --pace y --frames.
+      --moon-step PASO el paso al principio, el de la serie más cercano a PASO
+                       (10min, 3h, 7d)
+      --zenith-up      con --place: la imagen desde el principio con el cenit arriba (como h)
   libration --moon-table DESDE HASTA PASO [--csv-locale de]
       escribe la libración de la Luna real de DESDE a HASTA como tabla CSV en la
       salida estándar. Instantes en UTC en forma ISO 8601 (2026-12-22,

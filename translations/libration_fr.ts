@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>ChartOverlay</name>
+    <message>
+        <source>Libration des wirklichen Mondes um %1</source>
+        <translation>Libration de la Lune réelle autour du %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartTool</name>
     <message>
         <source>Die Datei &quot;%1&quot; hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.</source>
@@ -159,10 +166,6 @@
         <translation>cet aperçu</translation>
     </message>
     <message>
-        <source>L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt</source>
-        <translation>L et B sur une révolution et leur boucle, avec le point actuel</translation>
-    </message>
-    <message>
         <source>ein neuer Lauf vom Titelbild an</source>
         <translation>une nouvelle exécution depuis l&apos;écran titre</translation>
     </message>
@@ -173,10 +176,6 @@
     <message>
         <source>ein Schritt weiter (zu Beginn eine Stunde je Taste)</source>
         <translation>un pas plus loin (au début une heure par touche)</translation>
-    </message>
-    <message>
-        <source>L und B über den anomalistischen Monat um den Zeitpunkt, mit dem Modell daneben</source>
-        <translation>L et B sur le mois anomalistique autour de l&apos;instant, avec le modèle à côté</translation>
     </message>
     <message>
         <source>Esc / Strg+C</source>
@@ -237,6 +236,18 @@
     <message>
         <source>nimmt das Bild weg</source>
         <translation>retire l&apos;image</translation>
+    </message>
+    <message>
+        <source>L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt; s darüber speichert sie</source>
+        <translation>L et B sur une révolution et leur boucle, avec le point actuel ; s les enregistre</translation>
+    </message>
+    <message>
+        <source>L und B über den anomalistischen Monat um den Zeitpunkt, mit dem Modell daneben; s darüber speichert sie</source>
+        <translation>L et B sur le mois anomalistique autour de l&apos;instant, avec le modèle à côté ; s les enregistre</translation>
+    </message>
+    <message>
+        <source>die Kurven als Bilddatei speichern und wegnehmen</source>
+        <translation>enregistrer les graphiques en fichier image et les retirer</translation>
     </message>
 </context>
 <context>
@@ -713,6 +724,14 @@
         <source>Die Sprache %1 gibt es nicht (de, en, fr oder es).</source>
         <translation>La langue %1 n&apos;existe pas (de, en, fr ou es).</translation>
     </message>
+    <message>
+        <source>Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive Zahl mit der Einheit min, h oder d).</source>
+        <translation>Le pas %1 n&apos;est pas une valeur comme 10min, 3h ou 7d (un nombre positif avec l&apos;unité min, h ou d).</translation>
+    </message>
+    <message>
+        <source>--zenith-up braucht --place.</source>
+        <translation>--zenith-up a besoin de --place.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -747,6 +766,125 @@
     <message>
         <source>Projektor: große Schrift</source>
         <translation>Projecteur : grand texte</translation>
+    </message>
+</context>
+<context>
+    <name>PageControls</name>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Link zu diesem Bild: in die Adresse und in die Zwischenablage</source>
+        <translation>Lien vers cette image : dans l&apos;adresse et dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Der Link als QR-Code über den ganzen Schirm, für die Telefone der Klasse</source>
+        <translation>Le lien en code QR sur tout l&apos;écran, pour les téléphones de la classe</translation>
+    </message>
+    <message>
+        <source>Hier</source>
+        <translation>Ici</translation>
+    </message>
+    <message>
+        <source>Der Ort dieses Geräts für den wirklichen Mond (bleibt gespeichert)</source>
+        <translation>Le lieu de cet appareil pour la Lune réelle (reste enregistré)</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Film der Leinwand: einmal drücken beginnt ihn, noch einmal beendet ihn und lädt libration.webm herunter</source>
+        <translation>Vidéo du canevas : un appui la commence, le suivant la termine et télécharge libration.webm</translation>
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation>Tableaux</translation>
+    </message>
+    <message>
+        <source>Tabellen der Werkzeuge des Programms als CSV</source>
+        <translation>Tableaux des outils du programme en CSV</translation>
+    </message>
+    <message>
+        <source>Der Link ist kopiert.</source>
+        <translation>Le lien est copié.</translation>
+    </message>
+    <message>
+        <source>Der Link steht in der Adresse; die Zwischenablage ist hier nicht erreichbar.</source>
+        <translation>Le lien est dans l&apos;adresse ; le presse-papiers n&apos;est pas accessible ici.</translation>
+    </message>
+    <message>
+        <source>Diese Seite hat keine sichere Verbindung (https): der Browser gibt hier keinen Ort heraus. Bitte den Ort eingeben.</source>
+        <translation>Cette page n&apos;a pas de connexion sécurisée (https) : le navigateur ne donne pas le lieu ici. Veuillez saisir le lieu.</translation>
+    </message>
+    <message>
+        <source>Der Browser gibt den Ort nicht heraus: %1</source>
+        <translation>Le navigateur ne donne pas le lieu : %1</translation>
+    </message>
+    <message>
+        <source>Der Ort %1 ist gespeichert.</source>
+        <translation>Le lieu %1 est enregistré.</translation>
+    </message>
+    <message>
+        <source>Klicken oder eine Taste: zurück</source>
+        <translation>Cliquer ou une touche : retour</translation>
+    </message>
+    <message>
+        <source>Tabelle der Simulation (--table)</source>
+        <translation>Tableau de la simulation (--table)</translation>
+    </message>
+    <message>
+        <source>Libration des wirklichen Mondes (--moon-table)</source>
+        <translation>Libration de la Lune réelle (--moon-table)</translation>
+    </message>
+    <message>
+        <source>Aufgang, Kulmination und Untergang des Mondes im Monat (--moon-events)</source>
+        <translation>Lever, culmination et coucher de la Lune dans le mois (--moon-events)</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Wird gerechnet … %1 s</source>
+        <translation>Calcul en cours … %1 s</translation>
+    </message>
+    <message>
+        <source>Heruntergeladen: %1</source>
+        <translation>Téléchargé : %1</translation>
+    </message>
+    <message>
+        <source>Die Tabelle der Simulation braucht eine laufende Simulation.</source>
+        <translation>Le tableau de la simulation a besoin d&apos;une simulation en cours.</translation>
+    </message>
+    <message>
+        <source>Die Auf- und Untergänge brauchen einen Ort (Hier, place= oder die Taste o im wirklichen Mond).</source>
+        <translation>Les levers et couchers ont besoin d&apos;un lieu (Ici, place= ou la touche o dans la Lune réelle).</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1117,12 @@ les limites permises par la loi.
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
       --steps K        Teilschritte je Bild (1 bis 1000000)
       --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)
+      --at N           beginnt N Teilschritte (Tausendstel Umlauf) nach dem
+                       Periapsis (negativ: davor), gezeichnet wie ein Lauf mit
+                       der Schrittweite von --steps; so zeigt ein Link das Bild wieder
+      --pause          zeigt das erste Bild und wartet dann auf eine Taste
+      --reverse        läuft rückwärts in der Zeit (wie die Taste -)
+                       (--pause, --reverse auch mit --moon)
   libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]
                   [--csv-locale de]
       rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle
@@ -1000,6 +1144,9 @@ les limites permises par la loi.
       (1 min bis ein anomalistischer Monat), t fragt nach dem Zeitpunkt; Esc
       beendet das Programm.
       ZEITPUNKT in jeder Form von --moon-table. Auch mit --run, --pace und --frames.
+      --moon-step SCHRITT  der Schritt zu Beginn, der nächste der Folge zu
+                       SCHRITT (10min, 3h, 7d)
+      --zenith-up      mit --place: das Bild gleich mit dem Zenit oben (wie h)
   libration --moon-table VON BIS SCHRITT [--csv-locale de]
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
@@ -1046,6 +1193,12 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
       --pace MS        attente par image en ms (0 à 10000 ; les flèches la changent)
       --steps K        sous-pas par image (1 à 1000000)
       --frames N       s&apos;arrête avec le statut 0 après N images (0 à 10000000)
+      --at N           commence N sous-pas (millièmes de révolution) après le
+                       périastre (négatif : avant), dessiné comme une exécution
+                       au pas de --steps ; ainsi un lien montre à nouveau l&apos;image
+      --pause          montre la première image puis attend une touche
+      --reverse        remonte le temps (comme la touche -)
+                       (--pause, --reverse aussi avec --moon)
   libration --table FICHIER_PARAMÈTRES [--frames N] [--steps K] [--backwards]
                   [--csv-locale de]
       calcule la simulation sans fenêtre et écrit ses valeurs en tableau CSV
@@ -1066,6 +1219,9 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
       (1 min à un mois anomalistique), t demande l&apos;instant ; Échap termine le
       programme.
       INSTANT sous toute forme de --moon-table. Aussi avec --run, --pace et --frames.
+      --moon-step PAS  le pas au départ, celui de la suite le plus proche de PAS
+                       (10min, 3h, 7d)
+      --zenith-up      avec --place : l&apos;image d&apos;emblée zénith en haut (comme h)
   libration --moon-table DÉBUT FIN PAS [--csv-locale de]
       écrit la libration de la Lune réelle de DÉBUT à FIN en tableau CSV sur la
       sortie standard. Instants en UTC au format ISO 8601 (2026-12-22,

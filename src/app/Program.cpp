@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "app/ViewControls.h"
 #include "app/ViewKeys.h"
 #include "chartoverlay/ChartOverlay.h"
 #include "graphics/Eingabe.h"
@@ -19,16 +20,18 @@
 #include "options/Options.h"
 #include "overlay/Overlay.h"
 #include "platform/Application.h"
+#include "platform/PageLink.h"
 #include "platform/Runtime.h"
 #include "script/ScriptedRun.h"
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
+#include "startat/StartAt.h"
 #include "tools/CommandLine.h"
 #include "view/KeyCodes.h"
 #include "view/ViewRun.h"
-#include "app/ViewControls.h"
+#include "viewlink/ViewLink.h"
 
 namespace sim {
 
@@ -45,7 +48,7 @@ bool SimulationKey(std::int32_t key) {
       ShowOverlay(DrawSimulationKeyTable);
       return true;
     case view::KeyF2:
-      ShowOverlay(DrawChartOverlay);
+      ShowOverlay(DrawChartOverlay, SaveChartOverlay);
       return true;
     case view::KeyF3:
       OpenMoonViewNow();
@@ -58,8 +61,17 @@ bool SimulationKey(std::int32_t key) {
 // The same pictures over the real-Moon view.
 bool MoonViewKey(std::int32_t key) {
   if (key != view::KeyF1 && key != view::KeyF2) return false;
-  ShowOverlay(key == view::KeyF1 ? DrawMoonKeyTable : DrawMoonChartOverlay);
+  if (key == view::KeyF1)
+    ShowOverlay(DrawMoonKeyTable);
+  else
+    ShowOverlay(DrawMoonChartOverlay, SaveMoonChartOverlay);
   return true;
+}
+
+// A run begins: the live disc as the command line says, then its start's position.
+void BeginAdditions(const ScriptedStart& start) {
+  BeginLiveDisc(start);
+  BeginAtPosition(start);
 }
 
 }  // namespace
@@ -92,8 +104,9 @@ void EnterProgram() {
   graf::InitGraphics(false, false, "Courier", 10, 0);
   LoadMoonMap();
   Additions =
-      RunAdditions{SimulationKeys, SimulationKey, LiveDiscCommand, BeginLiveDisc, DrawLiveDisc};
+      RunAdditions{SimulationKeys, SimulationKey, LiveDiscCommand, BeginAdditions, DrawLiveDisc};
   MoonAdditions = MoonViewAdditions{MoonKeys, MoonViewKey};
+  platform::SetLinkSource(ViewLinkArguments);
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;

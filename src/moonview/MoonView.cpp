@@ -444,8 +444,12 @@ void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay) {
     SetMoonPlace(Options.Place);
   }
   LayOutMoonView();
-  view::BeginViewRun(v.WaitForKey, v.Paused, v.FrameDelay);
+  const ScriptedStart start = view::BeginViewRun(v.WaitForKey, v.Paused, v.FrameDelay);
+  if (start.Backwards) v.Direction = -1;
+  if (Options.MoonStepHours > 0) v.StepHours = NearestMoonStep(Options.MoonStepHours);
+  if (Options.ZenithUp && v.HasPlace) v.ZenithUp = true;
   DrawMoonScreen();
+  if (start.Paused) view::SetPaused(v.Paused, true);
   FrameShown();
 }
 

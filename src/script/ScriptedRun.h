@@ -21,6 +21,9 @@ struct ScriptedStart {
   std::int32_t Pace = -1;   // wait per frame [ms]; -1: the view's own
   std::int64_t Steps = -1;  // sub-steps per frame; -1: the view's own
   bool Disc = false;        // the live disc shown
+  bool Paused = false;      // paused after the first frame
+  bool Backwards = false;   // backwards in time
+  std::int64_t At = 0;      // sub-steps from periapsis before the first frame (the model's)
 };
 
 void PrepareDisplay();  // before the window exists: its kind and size, the recording folder

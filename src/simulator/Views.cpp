@@ -316,7 +316,10 @@ void RedrawFrame() {
 }
 
 void StepFrame() {
-  const std::int32_t n = Sim.StepsPerFrame;
+  StepFrame(Sim.StepsPerFrame);
+}
+
+void StepFrame(std::int32_t n) {
   for (std::int32_t i = 1; i <= n; ++i) SubStep(i, n);
   EndFrame();
 }

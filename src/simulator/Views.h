@@ -83,5 +83,6 @@ bool ContinueFrame();  // the pending frame as far as it goes now; true once com
 void CancelFrame();    // the pending frame ends where it stands, and its plan with it
 void RedrawFrame();    // the full redraw: screen, central body, body, Radius, ApparentRadius
 void StepFrame();      // a stepping frame whole, without its wait
+void StepFrame(std::int32_t subSteps);  // the same of subSteps sub-steps
 
 }  // namespace sim

@@ -16,7 +16,18 @@
   const browserLanguage = (navigator.language || '').toLowerCase().slice(0, 2);
   const lang = params.get('lang') || (spoken.includes(browserLanguage) ? browserLanguage : 'en');
   document.documentElement.lang = spoken.includes(lang) ? lang : 'en';
-  window.libration = {frames: 0, presents: 0, status: null, downloads: []};
+  window.libration = {frames: 0, presents: 0, status: null, downloads: [], params, language: lang};
+  // A file for the user: downloaded under its name, and named in downloads.
+  window.libration.download = (name, blob) => {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    window.libration.downloads.push(name);
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+  };
 
   const screen = document.getElementById('screen');
   const context = screen.getContext('2d', {alpha: false});
@@ -52,7 +63,8 @@
   // A key for the program, from the keyboard or a button of the bar: true
   // when it went into the queue.
   function queueKey(e) {
-    if (dialog.open || window.libration.status !== null) return false;
+    // A dialog open (the question, the page's controls'), or the end: not the program's.
+    if (document.querySelector('dialog[open]') || window.libration.status !== null) return false;
     let virtualKey = virtualKeys[e.key] || 0;
     const f = /^F([1-9]|1[0-2])$/.exec(e.key);
     if (f) virtualKey = 0x70 + Number(f[1]) - 1;
@@ -81,10 +93,26 @@
 
   // The catalogue's text in the run's language, once the program runs.
   let running = false;
-  const tr = (context, source) => (running
-    ? Module.ccall('libration_page_tr', 'string', ['string', 'string'], [context, source]) : source);
+  // Called straight, not through ccall: that answers with a promise while
+  // the program waits in a suspension, which it almost always does.
+  const cString = (text) => {
+    const bytes = new TextEncoder().encode(text + '\0');
+    const at = Module._malloc(bytes.length);
+    Module.HEAPU8.set(bytes, at);
+    return at;
+  };
+  const tr = (context, source) => {
+    if (!running) return source;
+    const c = cString(context), s = cString(source);
+    try {
+      return Module.UTF8ToString(Module._libration_page_tr(c, s));
+    } finally {
+      Module._free(c);
+      Module._free(s);
+    }
+  };
   const controls = window.LibrationControls.create({sendKey, tr, relayout: resized,
-    blocked: () => dialog.open || window.libration.status !== null});
+    blocked: () => !!document.querySelector('dialog[open]') || window.libration.status !== null});
   controls.watch(screen);
   window.libration.addAction = controls.addAction;
   window.libration.tr = tr;
@@ -241,16 +269,7 @@
       canvas.width = width;
       canvas.height = height;
       canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-      canvas.toBlob((blob) => {
-        const a = document.createElement('a');
-        a.href = URL.createObjectURL(blob);
-        a.download = name;
-        document.body.appendChild(a);
-        a.click();
-        a.remove();
-        window.libration.downloads.push(name);
-        setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-      }, 'image/png');
+      canvas.toBlob((blob) => window.libration.download(name, blob), 'image/png');
     },
     // The picture, scaled down to fit as the desktop's Qt sizes it, or its
     // size alone where it has more pixels than mostPixels; null for no picture.
@@ -288,8 +307,17 @@
     if (params.has(name)) args.push(`${option}=${params.get(name)}`);
   if (params.has('size')) args.push(`--window=${params.get('size')}`);
   if (params.has('disc')) args.push('--disc');
+  if (params.has('at')) args.push(`--at=${params.get('at')}`);
+  if (params.has('pause')) args.push('--pause');
+  if (params.has('back')) args.push('--reverse');
+  // The place of the address, else the one this device keeps ("here").
+  let storedPlace = null;
+  try { storedPlace = localStorage.getItem('libration.place'); } catch (e) { /* no storage */ }
   if (params.has('place')) args.push(`--place=${params.get('place')}`);
+  else if (storedPlace) args.push(`--place=${storedPlace}`);
   if (params.has('moon')) args.push(params.get('moon') ? `--moon=${params.get('moon')}` : '--moon');
+  if (params.has('moonstep')) args.push(`--moon-step=${params.get('moonstep')}`);
+  if (params.has('zenith')) args.push('--zenith-up');
   if (params.has('map')) {
     // Named in messages as it was given: a relative address of the site as
     // it stands, any other by its last part.
@@ -355,6 +383,7 @@
   page.started = () => {
     windowOpened = true;
     running = true;
+    window.dispatchEvent(new Event('libration-started'));
   };
 
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
