@@ -725,6 +725,10 @@
         <translation>There is no language %1 (de, en, fr or es).</translation>
     </message>
     <message>
+        <source>Der Wert %1 von --zoom ist keiner von 1, 1.5, 2 und 3.</source>
+        <translation>The value %1 of --zoom is none of 1, 1.5, 2 and 3.</translation>
+    </message>
+    <message>
         <source>Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive Zahl mit der Einheit min, h oder d).</source>
         <translation>The step %1 is not a value like 10min, 3h or 7d (a positive number with the unit min, h or d).</translation>
     </message>
@@ -1112,6 +1116,8 @@ by law.
                        die mitgelieferte, sonst die moon.png aus stellarium-data
       --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen
                        (auch Taste F4); F3 zeigt den wirklichen Mond jetzt
+      --zoom Z         Schrift und Zeichenraster Z-mal so groß (1, 1.5, 2 oder 3),
+                       für Projektoren und große Bildschirme; Vorgabe 1
     nur mit einer Parameterdatei:
       --run            läuft gleich, statt auf eine Taste je Bild zu warten
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
@@ -1188,6 +1194,8 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
                        the one installed with it, else the moon.png of stellarium-data
       --disc           the body&apos;s disc beside the orbit views with every frame
                        (also the key F4); F3 shows the real Moon now
+      --zoom Z         text and its character grid Z times as large (1, 1.5, 2 or 3),
+                       for projectors and large screens; default 1
     only with a parameter file:
       --run            runs at once instead of waiting for a key per frame
       --pace MS        wait per frame in ms (0 to 10000; the arrow keys change it)

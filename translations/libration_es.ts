@@ -732,6 +732,10 @@
         <source>--zenith-up braucht --place.</source>
         <translation>--zenith-up necesita --place.</translation>
     </message>
+    <message>
+        <source>Der Wert %1 von --zoom ist keiner von 1, 1.5, 2 und 3.</source>
+        <translation>El valor %1 de --zoom no es ninguno de 1, 1.5, 2 y 3.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1112,6 +1116,8 @@ en que lo permita la ley.
                        die mitgelieferte, sonst die moon.png aus stellarium-data
       --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen
                        (auch Taste F4); F3 zeigt den wirklichen Mond jetzt
+      --zoom Z         Schrift und Zeichenraster Z-mal so groß (1, 1.5, 2 oder 3),
+                       für Projektoren und große Bildschirme; Vorgabe 1
     nur mit einer Parameterdatei:
       --run            läuft gleich, statt auf eine Taste je Bild zu warten
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
@@ -1188,6 +1194,8 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
                        defecto el incluido, si no el moon.png de stellarium-data
       --disc           el disco del cuerpo junto a las vistas de la órbita en cada
                        imagen (también la tecla F4); F3 muestra la Luna real ahora
+      --zoom Z         el texto y su retícula de caracteres Z veces mayores (1, 1.5, 2
+                       o 3), para proyectores y pantallas grandes; por defecto 1
     solo con un archivo de parámetros:
       --run            avanza enseguida en vez de esperar una tecla por imagen
       --pace MS        espera por imagen en ms (0 a 10000; las flechas la cambian)

@@ -732,6 +732,10 @@
         <source>--zenith-up braucht --place.</source>
         <translation>--zenith-up a besoin de --place.</translation>
     </message>
+    <message>
+        <source>Der Wert %1 von --zoom ist keiner von 1, 1.5, 2 und 3.</source>
+        <translation>La valeur %1 de --zoom n&apos;est ni 1, ni 1.5, ni 2, ni 3.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1112,6 +1116,8 @@ les limites permises par la loi.
                        die mitgelieferte, sonst die moon.png aus stellarium-data
       --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen
                        (auch Taste F4); F3 zeigt den wirklichen Mond jetzt
+      --zoom Z         Schrift und Zeichenraster Z-mal so groß (1, 1.5, 2 oder 3),
+                       für Projektoren und große Bildschirme; Vorgabe 1
     nur mit einer Parameterdatei:
       --run            läuft gleich, statt auf eine Taste je Bild zu warten
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
@@ -1188,6 +1194,8 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
                        défaut celle fournie, sinon la moon.png de stellarium-data
       --disc           le disque du corps à côté des vues de l&apos;orbite à chaque image
                        (aussi la touche F4) ; F3 montre la Lune réelle maintenant
+      --zoom Z         le texte et sa grille de caractères Z fois plus grands (1, 1.5,
+                       2 ou 3), pour les projecteurs et les grands écrans ; par défaut 1
     seulement avec un fichier de paramètres :
       --run            défile aussitôt au lieu d&apos;attendre une touche par image
       --pace MS        attente par image en ms (0 à 10000 ; les flèches la changent)

@@ -51,7 +51,8 @@ bool SimulationKey(std::int32_t key) {
       ShowOverlay(DrawChartOverlay, SaveChartOverlay);
       return true;
     case view::KeyF3:
-      OpenMoonViewNow();
+      LeaveRun();
+      OpenMoonViewNow(Sim.FrameDelay, ReturnToTitle);  // at the simulation's pace
       return true;
     default:
       return false;
@@ -89,9 +90,9 @@ void EnterProgram() {
   Sim.PoleAnomalyText = StartPoleAnomaly;
   Control = ControlState{};
   Frame = FrameProgress{};
-  Overlay = OverlayState{};
-  LiveDisc = LiveDiscState{};
-  MoonVisit = MoonVisitState{};
+  ResetOverlay();
+  ShowLiveDisc(false);
+  ResetMoonVisit();
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
@@ -103,9 +104,9 @@ void EnterProgram() {
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   LoadMoonMap();
-  Additions =
-      RunAdditions{SimulationKeys, SimulationKey, LiveDiscCommand, BeginAdditions, DrawLiveDisc};
-  MoonAdditions = MoonViewAdditions{MoonKeys, MoonViewKey};
+  RegisterRunAdditions(
+      {SimulationKeys, SimulationKey, LiveDiscCommand, BeginAdditions, DrawLiveDisc});
+  RegisterMoonViewAdditions({[] { return MoonKeys(); }, MoonViewKey});
   platform::SetLinkSource(ViewLinkArguments);
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
@@ -115,12 +116,19 @@ void EnterProgram() {
   if (Options.Run == Tool::MoonView) EnterMoonView();
 }
 
+int StartCommandLine(int argc, char** argv) {
+  OptionsState options;
+  if (const int status = ReadCommandLine(argc, argv, options); status >= 0) return status;
+  Options = options;  // the program's options: read once, here
+  return RunCommandLineTool(argc, argv, Options);
+}
+
 int RunProgram(int argc, char** argv) {
   // Memory that runs out ends the program with one line, here at its edge
   // or in the event handlers; every file is written whole or not at all.
   try {
     // The tools run without a window, so they work where no display is.
-    if (const int status = RunCommandLineTool(argc, argv); status >= 0) return status;
+    if (const int status = StartCommandLine(argc, argv); status >= 0) return status;
     platform::InitApplication(argc, argv);
     StartModules();
     EnterProgram();

@@ -189,8 +189,12 @@ view::KeyTable SimulationKeys() {
   return Simulation;
 }
 
+view::KeyTable MoonKeys(bool fromSimulation) {
+  return fromSimulation ? view::KeyTable(MoonFromSimulation) : view::KeyTable(MoonAlone);
+}
+
 view::KeyTable MoonKeys() {
-  return MoonVisit.FromSimulation ? view::KeyTable(MoonFromSimulation) : view::KeyTable(MoonAlone);
+  return MoonKeys(MoonViewFromSimulation());
 }
 
 view::KeyTable KeyTableKeys() {

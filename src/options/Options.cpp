@@ -100,6 +100,7 @@ constexpr OptionUse OptionUses[] = {
     {"--png", InTheWindow},
     {"--run", InTheWindow},
     {"--pace", InTheWindow},
+    {"--zoom", InTheWindow},
     {"--record", InTheWindow},
     {"--moon-map", InTheWindow},
     {"--lang", Everywhere},
@@ -161,6 +162,16 @@ void SetTool(OptionsState& o, Tool tool, std::string_view option) {
                                    "verbinden."),
                       {std::string(option)}));
   o.Run = tool;
+}
+
+// The text scales a class reads at: 1, 1.5, 2 or 3.
+double ParseZoom(const std::string& text) {
+  for (const auto& [spelling, zoom] :
+       {std::pair{"1", 1.0}, std::pair{"1.5", 1.5}, std::pair{"2", 2.0}, std::pair{"3", 3.0}})
+    if (text == spelling) return zoom;
+  throw UsageError(platform::Arg(
+      platform::Tr("Options", "Der Wert %1 von --zoom ist keiner von 1, 1.5, 2 und 3."),
+      {QuotedInput(text)}));
 }
 
 }  // namespace
@@ -270,6 +281,8 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.StartRunning = true;
     } else if (arg == "--pace") {
       o.Pace = static_cast<std::int32_t>(ParseCount(arg, value(), 0, MaxPace));
+    } else if (arg == "--zoom") {
+      o.Zoom = ParseZoom(value());
     } else if (arg == "--record") {
       o.RecordDir = value();
       if (o.RecordDir.empty())

@@ -53,6 +53,7 @@ struct OptionsState {
   bool StartPaused = false;    // --pause: the first frame shown, then paused until a key
   bool StartReversed = false;  // --reverse: the run goes backwards in time (the key -)
   std::int64_t StartAt = 0;    // --at: sub-steps from periapsis before the first frame
+  double Zoom = 1;             // --zoom: the texts and their character grid this many times larger
 
   // The real Moon
   std::optional<ephem::Instant> MoonInstant;  // --moon [INSTANT], read; empty: now

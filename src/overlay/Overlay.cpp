@@ -8,10 +8,18 @@
 
 namespace sim {
 
+namespace {
+
+struct OverlayState {
+  OverlayDrawing Drawing = nullptr;  // the picture shown; null: none
+  OverlaySaving Saving = nullptr;    // "s" saves it before it goes; null: "s" only takes it away
+  std::unique_ptr<platform::Bitmap> Under;  // the whole screen before it was drawn
+};
+
 OverlayState Overlay;
 
-namespace {
 constexpr std::int32_t SaveKey = 's';  // the snapshot key of both views
+
 }  // namespace
 
 void ShowOverlay(OverlayDrawing drawing, OverlaySaving saving) {
@@ -52,6 +60,14 @@ void RemoveOverlay() {
 
 void RedrawOverlay() {
   if (OverlayShown()) ShowOverlay(Overlay.Drawing, Overlay.Saving);
+}
+
+platform::Bitmap* OverlayUnder() {
+  return Overlay.Under.get();
+}
+
+void ResetOverlay() {
+  Overlay = OverlayState{};
 }
 
 }  // namespace sim

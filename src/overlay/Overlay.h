@@ -20,14 +20,6 @@ namespace sim {
 using OverlayDrawing = void (*)();  // draws over the current screen
 using OverlaySaving = void (*)();   // writes the picture into files of its own
 
-struct OverlayState {
-  OverlayDrawing Drawing = nullptr;  // the picture shown; null: none
-  OverlaySaving Saving = nullptr;    // "s" saves it before it goes; null: "s" only takes it away
-  std::unique_ptr<platform::Bitmap> Under;  // the whole screen before it was drawn
-};
-
-extern OverlayState Overlay;
-
 // Keeps the screen, then draws; with saving, "s" saves the picture before taking it away.
 void ShowOverlay(OverlayDrawing drawing, OverlaySaving saving = nullptr);
 bool OverlayShown();
@@ -37,6 +29,8 @@ void RemoveOverlay();           // puts the kept screen back
 // (after "s" has saved a picture that can be saved): true while one is
 // shown (the key, if any, is used up).
 bool OverlayTakesKey();
-void RedrawOverlay();  // after a new layout: keeps the new screen and draws again
+void RedrawOverlay();              // after a new layout: keeps the new screen and draws again
+platform::Bitmap* OverlayUnder();  // the screen kept under the picture; null before the first
+void ResetOverlay();               // none shown, nothing kept
 
 }  // namespace sim

@@ -8,12 +8,6 @@
 
 namespace sim {
 
-struct ScriptState {
-  std::int64_t FramesShown = 0;  // frames of the animation since the program started
-};
-
-extern ScriptState Script;
-
 // How every run of the program starts, also one after Esc: what the command
 // line asks of it; each view applies it to its own state.
 struct ScriptedStart {
@@ -29,6 +23,7 @@ struct ScriptedStart {
 void PrepareDisplay();  // before the window exists: its kind and size, the recording folder
 // After a run's initialisation: its start settings. A run of no frames ends the program here.
 ScriptedStart StartScriptedRun();
-void FrameShown();  // after each frame: recorded; the last one ends the program
+void FrameShown();           // after each frame: recorded; the last one ends the program
+std::int64_t FramesShown();  // frames of the animation since the display was prepared
 
 }  // namespace sim

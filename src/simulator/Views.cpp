@@ -59,7 +59,8 @@ void FilledHalfEllipse(std::int32_t x, std::int32_t y, std::int32_t a, std::int3
 }  // namespace
 
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value) {
-  graf::DrawText(x, y, platform::TrScreen("Readout", label) + value + DegreeText, graf::Kern.White);
+  graf::DrawText(x, y, platform::TrScreen("Readout", label) + value + mathe::DegreeSign,
+                 graf::Kern.White);
 }
 
 // ---- Screen and bodies --------------------------------------------------------
@@ -262,8 +263,8 @@ void EndFrame() {
   const graf::KernState& k = graf::Kern;
   FinishFrame();
   const std::int32_t x = ReadoutColumn * k.CharWidth;
-  graf::DrawText(x, Sim.MaxY - 4 * k.CharHeight, Sim.MeanAnomalyText + DegreeText, k.White);
-  graf::DrawText(x, Sim.MaxY - 2 * k.CharHeight, Sim.TrueAnomalyText + DegreeText, k.White);
+  graf::DrawText(x, Sim.MaxY - 4 * k.CharHeight, Sim.MeanAnomalyText + mathe::DegreeSign, k.White);
+  graf::DrawText(x, Sim.MaxY - 2 * k.CharHeight, Sim.TrueAnomalyText + mathe::DegreeSign, k.White);
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ inline constexpr const char* MeanAnomalyLabel =
     LIBRATION_TR_NOOP("Readout", "                  mittlere Anomalie =");
 inline constexpr const char* TrueAnomalyLabel =
     LIBRATION_TR_NOOP("Readout", "                     wahre Anomalie =");
-inline constexpr const char* DegreeText = "\xB0";  // Windows-1252
 inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly labels
 
 // ---- Screen and bodies --------------------------------------------------------

@@ -29,7 +29,7 @@ std::vector<std::string> ModelArguments() {
   std::vector<std::string> args{"--steps=" + std::to_string(Sim.StepsPerFrame),
                                 "--at=" + std::to_string(CurrentPosition())};
   AddRunState(args, Sim.FrameDelay, Control.WaitForKey, Control.Paused, Sim.Direction);
-  if (LiveDisc.Shown) args.emplace_back("--disc");
+  if (LiveDiscShown()) args.emplace_back("--disc");
   args.push_back(std::string(Sim.MoonMode ? "m" : "e") + ';' + Sim.EccentricityText + ';' +
                  Sim.TiltText + ';' + Sim.PoleAnomalyText + ';' + (Sim.DrawLoop ? 'j' : 'n'));
   return args;

@@ -44,11 +44,11 @@ TEST_F(ViewLinkTest, APausedModelRunGivesItsPositionStepPaceAndParameters) {
   std::ofstream("p.txt") << "m\n0.3\n20\n100\nj\n";
   ASSERT_TRUE(StartProgram({"--lang=de", "--window=800x600", "--steps=7", "--pace=3", "--run",
                             "--disc", "--reverse", "p.txt"},
-                           [] { return sim::Script.FramesShown >= 10; }));
+                           [] { return sim::FramesShown() >= 10; }));
   Key(Qt::Key_P, 'p');
   ASSERT_TRUE(QTest::qWaitFor([] { return sim::Control.Paused; }, 5000));
   Settle();
-  const std::int64_t at = -7 * (sim::Script.FramesShown - 1);
+  const std::int64_t at = -7 * (sim::FramesShown() - 1);
   const Args link = sim::ViewLinkArguments();
   EXPECT_EQ(link, (Args{"--steps=7", "--at=" + std::to_string(at), "--pace=3", "--run", "--pause",
                         "--reverse", "--disc", "m;0.3;20;100;j"}));

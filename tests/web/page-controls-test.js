@@ -182,8 +182,11 @@ const differingPixels = (a, b) => {
     {
       const page = await open(browser, base + 'param=mond.txt&run&pace=20');
       await page.click('[data-action=record]');
-      const started = await page.evaluate(() => performance.now());
-      await page.waitForFunction((t) => performance.now() - t > 1600, {timeout: 10000}, started);
+      // Filmed until the program has drawn well over a second of frames
+      // (pace 20 ms): a loaded machine draws them later, not fewer.
+      const started = await page.evaluate(() => ({t: performance.now(), frames: window.libration.frames}));
+      await page.waitForFunction((s) => performance.now() - s.t > 1600 && window.libration.frames - s.frames >= 80,
+        {timeout: 60000}, started);
       await page.click('[data-action=record]');
       const film = await downloaded('libration.webm');
       let played = 0;

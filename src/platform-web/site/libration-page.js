@@ -85,6 +85,7 @@
   const sendKey = (key) => queueKey({key, code: /^[a-z]$/.test(key) ? 'Key' + key.toUpperCase() : '',
     shiftKey: false, altKey: false, ctrlKey: false});
   const resized = () => {
+    if (running) Module._libration_set_text_scale(zoom * pixelScale());
     if (!events.some((ev) => ev[0] === 2)) events.push([2]);
     wakeUp();
     fitCanvas();
@@ -118,14 +119,60 @@
   window.libration.tr = tr;
   window.libration.view = null;
 
+  // The canvas holds the device's pixels: the program lays its screen out on
+  // them with its texts scaled as much (at most as far as its smallest
+  // screen, 640 x 480, still fits), so no glyph is an enlarged block. A size
+  // asked for in the address stays in CSS pixels.
+  const SmallestScreen = [640, 480];
+  function pixelScale() {
+    if (fixedSize()) return 1;
+    const ratio = window.devicePixelRatio || 1;
+    const [width, height] = controls.room();
+    return Math.max(1, Math.min(ratio, width * ratio / SmallestScreen[0],
+      height * ratio / SmallestScreen[1]));
+  }
+  const deviceRatio = () => (fixedSize() ? 1 : window.devicePixelRatio || 1);
   // A canvas larger than the room the page leaves it (the program's smallest
-  // screen on a phone) is shown smaller, whole.
+  // screen on a small phone) is shown smaller, whole.
   function fitCanvas() {
     const [width, height] = controls.room();
-    const scale = Math.min(1, width / screen.width, height / screen.height);
-    screen.style.width = scale < 1 ? `${Math.floor(screen.width * scale)}px` : '';
-    screen.style.height = scale < 1 ? `${Math.floor(screen.height * scale)}px` : '';
+    const ratio = deviceRatio();
+    const scale = Math.min(1 / ratio, width / screen.width, height / screen.height);
+    screen.style.width = `${screen.width * scale}px`;
+    screen.style.height = `${screen.height * scale}px`;
   }
+
+  // The text scale: + and - on the bar (kept for the next visit), zoom= in
+  // the address, a projector's 2 on large screens.
+  const Zooms = [1, 1.5, 2, 3];
+  const storedZoom = () => {
+    try {
+      return Number(localStorage.getItem('libration-zoom')) || 1;
+    } catch (e) {
+      return 1;
+    }
+  };
+  let zoom = params.has('zoom') ? Number(params.get('zoom')) : storedZoom();
+  if (!Zooms.includes(zoom) && !params.has('zoom')) zoom = 1;
+  function setZoom(next) {
+    if (!Zooms.includes(next) || window.libration.status !== null) return;
+    zoom = next;
+    try {
+      localStorage.setItem('libration-zoom', String(zoom));
+    } catch (e) { /* a page without storage forgets it */ }
+    window.libration.zoom = zoom;
+    if (running) Module._libration_set_text_scale(zoom * pixelScale());
+    resized();
+  }
+  window.libration.zoom = zoom;
+  const stepZoom = (by) => setZoom(Zooms[Math.max(0, Math.min(Zooms.length - 1, Zooms.indexOf(zoom) + by))]);
+  controls.addAction({action: 'zoom-in', icon: 'A+', text: () => tr('Page', 'Schrift größer'),
+    onPress: () => stepZoom(1)});
+  controls.addAction({action: 'zoom-out', icon: 'A\u2212', text: () => tr('Page', 'Schrift kleiner'),
+    onPress: () => stepZoom(-1)});
+  if (Math.max(window.screen.width, window.screen.height) >= 1600)
+    controls.addAction({action: 'projector', icon: '2\u00D7',
+      text: () => tr('Page', 'Projektor: große Schrift'), onPress: () => setZoom(zoom === 2 ? 1 : 2)});
 
   // ---- The dialog
   let dialogAction = 0;
@@ -170,8 +217,9 @@
   }
 
   const page = {
-    clientWidth: () => (fixedSize() || controls.room())[0],
-    clientHeight: () => (fixedSize() || controls.room())[1],
+    clientWidth: () => (fixedSize() || [Math.round(controls.room()[0] * deviceRatio())])[0],
+    clientHeight: () => (fixedSize() || [0, Math.round(controls.room()[1] * deviceRatio())])[1],
+    pixelScale,
     present(heap, rgba, width, height, rects, count) {
       if (screen.width !== width || screen.height !== height) {
         screen.width = width;
@@ -303,6 +351,7 @@
   const args = ['--png'];
   args.push(`--lang=${lang}`);
   if (params.has('run')) args.push('--run');
+  if (params.has('zoom') || zoom !== 1) args.push(`--zoom=${params.has('zoom') ? params.get('zoom') : zoom}`);
   for (const [name, option] of [['pace', '--pace'], ['steps', '--steps'], ['frames', '--frames']])
     if (params.has(name)) args.push(`${option}=${params.get(name)}`);
   if (params.has('size')) args.push(`--window=${params.get('size')}`);

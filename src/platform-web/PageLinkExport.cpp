@@ -1,26 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The link's source, and the page's link control asking it for the view shown.
+// The page's link control asking the link's source for the view shown.
 #include "platform/PageLink.h"
 
 #include <emscripten.h>
 
 #include <string>
-
-namespace platform {
-
-namespace {
-LinkArguments linkSource = nullptr;
-}
-
-void SetLinkSource(LinkArguments source) {
-  linkSource = source;
-}
-
-std::vector<std::string> CurrentLinkArguments() {
-  return linkSource ? linkSource() : std::vector<std::string>{};
-}
-
-}  // namespace platform
 
 // The arguments, one a line (UTF-8), valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* libration_page_link() {
