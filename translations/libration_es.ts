@@ -423,13 +423,6 @@
     </message>
 </context>
 <context>
-    <name>MoonEvents</name>
-    <message>
-        <source>Von %1 bis %2 sind es mehr als 400 Tage.</source>
-        <translation>De %1 a %2 hay más de 400 días.</translation>
-    </message>
-</context>
-<context>
     <name>MoonInstant</name>
     <message>
         <source>Der Zeitpunkt %1 nennt die Sekunde 60, doch in UTC endet diese Minute ohne Schaltsekunde.</source>
@@ -1167,7 +1160,7 @@ en que lo permita la ley.
       --chart.
   libration --moon-events VON BIS --place ORT [--csv-locale de]
       schreibt Aufgang, Kulmination und Untergang des Mondes am ORT von VON bis BIS
-      (höchstens 400 Tage) als CSV-Tabelle: utc,event,altitude,azimuth.
+      als CSV-Tabelle: utc,event,altitude,azimuth, Zeile für Zeile.
   --place BREITE,LÄNGE[,HÖHE]  mit --moon, --moon-table, --moon-chart, --moon-events:
       der Mond vom Beobachtungsort aus; geodätische Breite und Länge in Grad (Norden
       und Osten positiv, Punkt als Dezimalzeichen), Höhe in Metern (Vorgabe 0),
@@ -1243,7 +1236,7 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
       bucle, las curvas del modelo al lado, en un archivo de imagen como --chart.
   libration --moon-events DESDE HASTA --place LUGAR [--csv-locale de]
       escribe la salida, la culminación y la puesta de la Luna en LUGAR de DESDE a
-      HASTA (400 días como máximo) como tabla CSV: utc,event,altitude,azimuth.
+      HASTA como tabla CSV: utc,event,altitude,azimuth, fila a fila.
   --place LAT,LON[,ALT]  con --moon, --moon-table, --moon-chart, --moon-events:
       la Luna vista desde el lugar de observación; latitud y longitud geodésicas
       en grados (norte y este positivos, «.» como separador decimal), altura en

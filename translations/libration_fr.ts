@@ -423,13 +423,6 @@
     </message>
 </context>
 <context>
-    <name>MoonEvents</name>
-    <message>
-        <source>Von %1 bis %2 sind es mehr als 400 Tage.</source>
-        <translation>De %1 à %2, il y a plus de 400 jours.</translation>
-    </message>
-</context>
-<context>
     <name>MoonInstant</name>
     <message>
         <source>Der Zeitpunkt %1 nennt die Sekunde 60, doch in UTC endet diese Minute ohne Schaltsekunde.</source>
@@ -1167,7 +1160,7 @@ les limites permises par la loi.
       --chart.
   libration --moon-events VON BIS --place ORT [--csv-locale de]
       schreibt Aufgang, Kulmination und Untergang des Mondes am ORT von VON bis BIS
-      (höchstens 400 Tage) als CSV-Tabelle: utc,event,altitude,azimuth.
+      als CSV-Tabelle: utc,event,altitude,azimuth, Zeile für Zeile.
   --place BREITE,LÄNGE[,HÖHE]  mit --moon, --moon-table, --moon-chart, --moon-events:
       der Mond vom Beobachtungsort aus; geodätische Breite und Länge in Grad (Norden
       und Osten positiv, Punkt als Dezimalzeichen), Höhe in Metern (Vorgabe 0),
@@ -1243,7 +1236,7 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
       boucle, les courbes du modèle à côté, dans un fichier image comme --chart.
   libration --moon-events DÉBUT FIN --place LIEU [--csv-locale de]
       écrit le lever, la culmination et le coucher de la Lune au LIEU de DÉBUT à
-      FIN (400 jours au plus) en tableau CSV : utc,event,altitude,azimuth.
+      FIN en tableau CSV : utc,event,altitude,azimuth, ligne après ligne.
   --place LAT,LON[,ALT]  avec --moon, --moon-table, --moon-chart, --moon-events :
       la Lune vue du lieu d&apos;observation ; latitude et longitude géodésiques en
       degrés (nord et est positifs, « . » comme séparateur décimal), altitude en
