@@ -54,6 +54,14 @@
         <source>Die Datei &quot;%1&quot; gibt es schon.</source>
         <translation>The file &quot;%1&quot; exists already.</translation>
     </message>
+    <message>
+        <source>Niemand liest aus dieser benannten Pipe</source>
+        <translation>No process reads from this named pipe</translation>
+    </message>
+    <message>
+        <source>Ein Socket ist keine Datei</source>
+        <translation>A socket is not a file</translation>
+    </message>
 </context>
 <context>
     <name>ChartTool</name>

@@ -6,9 +6,13 @@
 // and leave nothing behind but whole files.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +49,7 @@ struct Launch {
   std::string executable;
   std::vector<int> closed;  // descriptors closed in the child (0, 1, 2)
   rlim_t addressSpace = 0;  // bytes; 0: no cap
+  uid_t user = 0;           // run as this user (from root); 0: as the test
   fs::path folder;          // working folder
 };
 
@@ -65,6 +70,7 @@ Child Start(const Launch& l, const fs::path& errFile) {
     ::close(err);
     for (int fd = 3; fd < 1024; ++fd) ::close(fd);  // only what a shell would hand on
     for (int fd : l.closed) ::close(fd);
+    if (l.user != 0 && (::setgid(l.user) != 0 || ::setuid(l.user) != 0)) ::_exit(126);
     if (l.addressSpace > 0) {
       const rlimit cap{l.addressSpace, l.addressSpace};
       ::setrlimit(RLIMIT_AS, &cap);
@@ -445,6 +451,141 @@ TEST_F(FaultsTest, AChartOntoASymbolicLinkWritesItsTargetAndKeepsTheLink) {
   EXPECT_EQ(e.status, 2);
   EXPECT_NE(e.err.find("symbolische Verknüpfungen"), std::string::npos) << e.err;
   EXPECT_TRUE(Hidden().empty());
+}
+
+// What stands at a path: a regular file, a folder, a character device, a FIFO, a socket.
+char Kind(const fs::path& p) {
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return '-';
+  return S_ISREG(st.st_mode)    ? 'f'
+         : S_ISDIR(st.st_mode)  ? 'd'
+         : S_ISCHR(st.st_mode)  ? 'c'
+         : S_ISFIFO(st.st_mode) ? 'p'
+         : S_ISSOCK(st.st_mode) ? 's'
+                                : '?';
+}
+
+// A target that is no regular file is never replaced by one: a device or a
+// FIFO with a reader gets the data in place, a full device, a FIFO that no
+// one reads and a socket end with the reason. The devices are made here
+// (as the test runs as root in CI, never a system device).
+TEST_F(FaultsTest, ATargetThatIsNoRegularFileIsWrittenInPlaceOrRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mknod needs root";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;  // "T…" stands for the target
+    const char* ending;             // what a reader of the FIFO receives last
+  } writers[] = {
+      {"chart svg", {"--chart", "T.svg", "mond.txt"}, "</svg>\n"},
+      {"chart png", {"--chart", "T.png", "mond.txt"}, "IEND\xae\x42\x60\x82"},
+      {"moon chart", {"--moon-chart", "T.svg", "2026-01-01", "2026-02-01"}, "</svg>\n"},
+      {"recording",
+       {"--window", "--run", "--frames", "2", "--record", "T.svg", "mond.txt"},
+       nullptr},
+  };
+  enum Target { Null, Full, PipeRead, PipeUnread, Socket };
+  const struct {
+    Target target;
+    char kind;
+    int status;          // for a file writer (2: a target that is bad input); the recording
+                         // refuses each
+    const char* reason;  // in the message, or nullptr
+  } targets[] = {
+      {Null, 'c', 0, nullptr},
+      {Full, 'c', 1, "Kein Platz mehr auf dem Datenträger"},
+      {PipeRead, 'p', 0, nullptr},
+      {PipeUnread, 'p', 2, "Niemand liest aus dieser benannten Pipe"},
+      {Socket, 's', 2, "Ein Socket ist keine Datei"},
+  };
+  for (const auto& w : writers)
+    for (const auto& t : targets) {
+      SCOPED_TRACE(std::string(w.name) + " " + std::to_string(t.target));
+      std::vector<std::string> args = w.args;
+      std::string target;
+      for (std::string& a : args)
+        if (a[0] == 'T') target = a = Path(a);
+      fs::remove(target);
+      int made = 0;
+      if (t.target == Null || t.target == Full)
+        made = ::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, t.target == Null ? 3 : 7));
+      if (t.target == PipeRead || t.target == PipeUnread) made = ::mkfifo(target.c_str(), 0666);
+      const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      if (t.target == Socket) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", target.c_str());
+        made = ::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address);
+      }
+      ASSERT_EQ(made, 0) << target;
+      // The reader's end opened here, so that it is there before the writer
+      // comes to it; read until the writer closes its end.
+      const int readEnd = t.target == PipeRead ? ::open(target.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+      std::string received;
+      std::thread reader([&] {
+        for (char buffer[65536]; readEnd >= 0;) {
+          pollfd p{readEnd, POLLIN, 0};
+          ::poll(&p, 1, -1);
+          const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+          if (n == 0) break;
+          if (n > 0) received.append(buffer, std::size_t(n));
+        }
+      });
+      const Ending e = Run({args, {Offscreen}}, 60);
+      if (t.target == PipeRead && w.ending == nullptr)
+        ::close(::open(target.c_str(), O_WRONLY));  // no writer came: let the reader go
+      reader.join();
+      if (readEnd >= 0) ::close(readEnd);
+      ::close(sock);
+      ASSERT_TRUE(e.ended) << "waits for a reader";
+      EXPECT_EQ(Kind(target), t.kind) << "replaced: " << e.err;
+      EXPECT_TRUE(Hidden().empty());
+      if (w.ending == nullptr) {  // a recording needs a folder
+        EXPECT_NE(e.err.find("lässt sich nicht anlegen"), std::string::npos) << e.err;
+        continue;
+      }
+      EXPECT_EQ(e.status, t.status) << e.err;
+      if (t.reason != nullptr) {
+        EXPECT_NE(e.err.find(t.reason), std::string::npos) << e.err;
+      }
+      if (t.target == PipeRead) {
+        const std::string ending = w.ending;
+        ASSERT_GE(received.size(), ending.size());
+        EXPECT_EQ(received.substr(received.size() - ending.size()), ending);
+      }
+    }
+}
+
+// A replaced file keeps its owner where the process may give it away; a
+// file that may be written in a folder that may not is written in place.
+TEST_F(FaultsTest, AReplacedFileKeepsItsOwnerAndAReadOnlyFolderItsWritableFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files for another user";
+  constexpr uid_t nobody = 65534;
+  File("fremd.svg", "alt");
+  ASSERT_EQ(::chown(Path("fremd.svg").c_str(), nobody, nobody), 0);
+  const Ending replaced = Run({{"--chart", "fremd.svg", "mond.txt"}, {}});
+  ASSERT_EQ(replaced.status, 0) << replaced.err;
+  struct stat st;
+  ASSERT_EQ(::stat(Path("fremd.svg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, nobody);
+  EXPECT_EQ(st.st_gid, nobody);
+
+  const fs::path folder = dir_ / "fest";
+  fs::create_directory(folder);
+  File("fest/bild.svg", "alt");
+  File("fest/mond.txt", "m\n");
+  ASSERT_EQ(::chmod(Path("fest/bild.svg").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  Launch l{{"--chart", "bild.svg", "mond.txt"}, {"HOME=/nonexistent"}};
+  l.folder = folder;
+  l.user = nobody;
+  const Ending inPlace = Run(l);
+  ::chmod(folder.c_str(), 0755);
+  ASSERT_EQ(inPlace.status, 0) << inPlace.err;
+  std::ifstream in(folder / "bild.svg");
+  const std::string svg{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
+  EXPECT_EQ(Names(folder), (std::set<std::string>{"bild.svg", "mond.txt"}));
 }
 
 // ---- Messages ------------------------------------------------------------------------
