@@ -469,8 +469,8 @@
         <translation>The instant %1 lies outside 1900-01-01 to 2100-12-31, the span over which the Moon&apos;s ephemeris is checked.</translation>
     </message>
     <message>
-        <source>Die Schrittweite %1 ist keine positive Zahl mit der Einheit min, h oder d (etwa 30min, 1h oder 0.5d).</source>
-        <translation>The step %1 is not a positive number with the unit min, h or d (such as 30min, 1h or 0.5d).</translation>
+        <source>Die Schrittweite %1 ist keine positive Zahl mit der Einheit s, min, h oder d (etwa 30min, 1h oder 0.5d).</source>
+        <translation>The step %1 is not a positive number with the unit s, min, h or d (such as 30min, 1h or 0.5d).</translation>
     </message>
     <message>
         <source>Das Ende %1 liegt vor dem Anfang %2.</source>
@@ -479,6 +479,10 @@
     <message>
         <source>Von %1 bis %2 in Schritten von %3 wären es mehr als 1000000 Zeilen.</source>
         <translation>From %1 to %2 in steps of %3 there would be more than 1000000 rows.</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite %1 liegt nicht zwischen einer Mikrosekunde (1e-6s) und den 201 Jahren von 1900 bis 2100 (73415d).</source>
+        <translation>The step %1 does not lie between a microsecond (1e-6s) and the 201 years from 1900 to 2100 (73415d).</translation>
     </message>
 </context>
 <context>
@@ -980,7 +984,7 @@ by law.
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
-      Einheit min, h oder d (30min, 1h, 0.5d).
+      Einheit s, min, h oder d (30s, 30min, 1h, 0.5d).
       Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der
       Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle
       schreibt UTC.
@@ -1045,7 +1049,7 @@ Englisch, sonst gilt Deutsch.
       writes the real Moon&apos;s libration from FROM to TO as a CSV table to
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) from 1900 to 2100; STEP with
-      the unit min, h or d (30min, 1h, 0.5d).
+      the unit s, min, h or d (30s, 30min, 1h, 0.5d).
       Every instant also with an offset (2026-12-22T19:00+01:00) or in the
       computer&apos;s local time (2026-12-22 19:00, 22.12.2026 19:00); the table
       writes UTC.
