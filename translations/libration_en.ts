@@ -432,6 +432,10 @@
         <source>Die Ortszeit %1 gibt es zweimal, da die Uhr zum Ende der Sommerzeit zurückgestellt wird; genommen ist die erste, %2.</source>
         <translation>The local time %1 occurs twice, as the clock is put back when summer time ends; the first is taken, %2.</translation>
     </message>
+    <message>
+        <source>Den Zeitpunkt %1 gibt es in der Ortszeit nicht: die Uhr springt darüber hinweg, als ihre Zeitzone den Abstand zu UTC ändert.</source>
+        <translation>The instant %1 does not exist in local time: the clock jumps over it as its zone changes its offset from UTC.</translation>
+    </message>
 </context>
 <context>
     <name>MoonLoop</name>

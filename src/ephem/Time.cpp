@@ -165,7 +165,9 @@ InstantReading ReadInstant(std::string_view text) {
   std::int64_t utc = wall - (f.In == Zone::Offset ? f.OffsetSeconds : 0);
   if (f.In == Zone::Local) {
     const auto local = UnixSecondsOfLocal(wall, reading.Repeated);
-    if (!local) return problem(InstantProblem::LocalTimeGap);
+    if (!local)
+      return problem(GapIsSummerTime(wall) ? InstantProblem::LocalTimeGap
+                                           : InstantProblem::LocalTimeJump);
     utc = *local;
   }
   const std::int64_t days = utc >= 0 ? utc / 86400 : -((-utc + 86399) / 86400);

@@ -33,9 +33,10 @@ struct TtDate {
 // Why a text is no instant.
 enum class InstantProblem {
   None,
-  NotAnInstant,  // none of the forms, or a day or time the calendar does not have
-  NoLeapSecond,  // second 60 of a minute that no leap second ends
-  LocalTimeGap,  // a local time the clock skips when summer time begins
+  NotAnInstant,   // none of the forms, or a day or time the calendar does not have
+  NoLeapSecond,   // second 60 of a minute that no leap second ends
+  LocalTimeGap,   // a local time the clock skips when summer time begins
+  LocalTimeJump,  // a local time the clock skips as the zone's offset changes
 };
 
 struct InstantReading {

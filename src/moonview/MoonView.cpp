@@ -103,6 +103,7 @@ constexpr Real LoopHalfWidth = 9;  // the enlarged loop's square spans +-9 degre
 constexpr std::int32_t ReadoutChars = 67;  // the gap, the step line at its longest, a margin
 
 std::string DegreesText(Real degrees) {
+  if (graf::RoundHalfEven(degrees * 100) == 0) degrees = 0;  // no "-0.00"
   return graf::FormatReal(degrees, 4.2L) + DegreeText;
 }
 
@@ -241,7 +242,7 @@ void DrawReadouts() {
   const ephem::MoonState& m = v.Moon;
   const Real total = AngularDistance(m.Longitude * Degree, m.Latitude * Degree, 0, 0) / Degree;
   DrawReadoutLine(0, TimeLabel, TimeText(v.At));
-  DrawReadoutLine(1, LocalTimeLabel, LocalTimeText(v.At));
+  if (!ephem::LocalIsUtc(v.At)) DrawReadoutLine(1, LocalTimeLabel, LocalTimeText(v.At));
   DrawReadoutLine(2, LongitudeLabel, DegreesText(m.Longitude));
   DrawReadoutLine(3, LatitudeLabel, DegreesText(m.Latitude));
   DrawReadoutLine(4, AxisLabel, DegreesText(m.PositionAngle));

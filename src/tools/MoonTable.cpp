@@ -30,7 +30,9 @@ constexpr int SignificantDigits = 12;
 constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
 
 // SignificantDigits digits in fixed notation, trailing zeros kept; "." whatever the locale.
+// Rounding noise around zero (an angle at the pole) is written as 0.
 void WriteFixed(std::string& row, double value, const csv::CsvStyle& style) {
+  if (std::fabs(value) < BoundSnap) value = 0;
   const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::clamp(SignificantDigits - 1 - magnitude, 0, 40);
   csv::AppendCsvNumber(row, mathe::FixedText(value, decimals), style);

@@ -209,6 +209,16 @@ TEST_F(MoonTableTest, LocalTimesAreTheComputersZone) {
   for (const Case& c : gaps) {
     simtest::ExpectRefused(Run(c.args, berlin), c.args, c.message);
   }
+  // A gap that is no summer time is called what it is.
+  const struct {
+    const char *zone, *args;
+  } jumps[] = {{"TZ=Asia/Kathmandu", "--lang en --moon '1986-01-01 00:10'"},
+               {"TZ=Pacific/Apia", "--lang en --moon '2011-12-30 12:00'"}};
+  for (const auto& j : jumps) {
+    const auto run = Run(j.args, j.zone);
+    simtest::ExpectRefused(run, j.args, "the clock jumps over it as its zone changes its offset");
+    EXPECT_EQ(run.err.find("summer"), std::string::npos) << run.err;
+  }
 }
 
 // A million rows are allowed, one more is not: counted without writing them.
