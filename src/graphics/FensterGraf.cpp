@@ -110,6 +110,7 @@ void TGrundfenster::OnTimer() {
   const std::string title = Kern.StatusText.empty() ? name : name + ": " + Kern.StatusText;
   if (title != platform::DisplayTitle()) platform::SetDisplayTitle(title);
   Kern.StepProc();
+  if (Kern.AfterStepProc != nullptr) Kern.AfterStepProc();
 }
 
 void TGrundfenster::OnPaint() {}

@@ -40,7 +40,8 @@ struct KernState {
   std::string CommandHint;  // a short hint on the commands; shown nowhere
   ProcSlot StartProc = nullptr;
   ProcSlot StepProc = nullptr;
-  ProcSlot ResizeProc = nullptr;  // after the window took a new size; null: nothing
+  ProcSlot ResizeProc = nullptr;     // after the window took a new size; null: nothing
+  ProcSlot AfterStepProc = nullptr;  // after every step procedure; null: nothing
 
   // Colour index variables; InitPalette gives them 0 to 15.
   std::int32_t Black = 0, Blue = 0, Green = 0, Cyan = 0, Red = 0, Magenta = 0, Brown = 0,

@@ -37,6 +37,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* libration_page_text(int which, int s
   return text.c_str();
 }
 
+// A text of the catalogue in the run's language, for the page's own
+// controls (window.libration.tr). UTF-8, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* libration_page_tr(const char* context,
+                                                              const char* source) {
+  static std::string text;
+  text = platform::Tr(context, source);
+  return text.c_str();
+}
+
+namespace {
+
+// The texts the page's script asks for through libration_page_tr, here
+// where the catalogue's tools find them.
+[[maybe_unused]] const char* const PageTexts[] = {
+    LIBRATION_TR_NOOP("Page", "Bedienleiste"),
+    LIBRATION_TR_NOOP("Page", "Bedienleiste zeigen / verbergen"),
+    LIBRATION_TR_NOOP("Page", "Schrift größer"),
+    LIBRATION_TR_NOOP("Page", "Schrift kleiner"),
+    LIBRATION_TR_NOOP("Page", "Projektor: große Schrift"),
+};
+
+}  // namespace
+
 namespace platform {
 
 void InitApplication(int& argc, char** argv) {

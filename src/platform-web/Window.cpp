@@ -37,6 +37,8 @@ EM_JS(int, JsTakeEvent, (int* values, char* typed, int typedSize), {
   }
   return event[0];
 });
+EM_JS(void, JsAnnounceView, (const char* view, const char* keys, int direction),
+      { Module.page.announceView(UTF8ToString(view), UTF8ToString(keys), direction); });
 EM_ASYNC_JS(void, JsWait, (double ms), { await Module.page.wait(ms); });
 
 namespace platform {
@@ -230,6 +232,10 @@ void FlushDisplay() {
 void DelayNextTick(double ms) {
   if (form == nullptr || !(ms >= 2)) return;
   form->nextTick = MonotonicMs() + ms;
+}
+
+void AnnounceView(const std::string& view, const std::string& keys, int direction) {
+  JsAnnounceView(view.c_str(), keys.c_str(), direction);
 }
 
 void StopTicks() {

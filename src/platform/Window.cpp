@@ -292,6 +292,8 @@ void DelayNextTick(double ms) {
   form->timer.start(static_cast<int>(std::min(ms, kLongest)));
 }
 
+void AnnounceView(const std::string&, const std::string&, int) {}
+
 QWidget* DisplayWidget() {
   return form;
 }

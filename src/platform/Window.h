@@ -67,6 +67,11 @@ void SetDisplayTitle(const std::string& title);
 Color WindowColor();            // background colour (white)
 void FlushDisplay();            // repaint what was drawn since the last flush
 void DelayNextTick(double ms);  // the next timer tick after about ms, or at the next event
+// Tells the page around the program which view is active, the keys it takes
+// (one per line: the key as KeyboardEvent.key names it, a tab, an icon, a
+// tab, the text, UTF-8) and the way its time runs (+1 or -1). Nothing on the
+// desktop, where the keyboard is the only control.
+void AnnounceView(const std::string& view, const std::string& keys, int direction);
 
 #if !defined(__EMSCRIPTEN__)
 QWidget* DisplayWidget();  // platform layer and tests only

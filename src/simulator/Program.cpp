@@ -26,6 +26,7 @@
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
 #include "tools/CommandLine.h"
+#include "viewcontrols/ViewControls.h"
 
 namespace sim {
 
@@ -93,6 +94,8 @@ void EnterProgram() {
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;
+  graf::Kern.AfterStepProc = AnnounceActiveView;
+  ResetAnnouncedView();
   if (Options.Run == Tool::MoonView) EnterMoonView();
 }
 

@@ -5,7 +5,8 @@
 // and Module.page is what the platform layer calls: presenting the
 // screen, keys and resizes as events, waits that yield, the question
 // dialog, downloads, and the end. window.libration tells tests and
-// scripts how far the program is: {frames, status}.
+// scripts how far the program is: {frames, status, view}; the control bar
+// (libration-controls.js) adds addAction and tr to it.
 'use strict';
 (() => {
   const params = new URLSearchParams(location.search);
@@ -45,8 +46,10 @@
   };
   const typedOf = {Enter: '\r', Escape: '\x1b', Backspace: '\b', Tab: '\t'};
 
-  function keyEvent(e) {
-    if (dialog.open || window.libration.status !== null) return;
+  // A key for the program, from the keyboard or a button of the bar: true
+  // when it went into the queue.
+  function queueKey(e) {
+    if (dialog.open || window.libration.status !== null) return false;
     let virtualKey = virtualKeys[e.key] || 0;
     const f = /^F([1-9]|1[0-2])$/.exec(e.key);
     if (f) virtualKey = 0x70 + Number(f[1]) - 1;
@@ -55,16 +58,43 @@
     if (letter >= 0) virtualKey = 65 + letter;
     const shift = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0);
     const typed = e.key.length === 1 || [...e.key].length === 1 ? e.key : (typedOf[e.key] || '');
-    if (!virtualKey && !typed) return;
-    e.preventDefault();  // F1, the arrows, Ctrl+C ... are the program's
+    if (!virtualKey && !typed) return false;
     events.push([1, virtualKey, shift, letter, e.key === 'Tab' && e.shiftKey ? 1 : 0, typed]);
     wakeUp();
+    return true;
   }
-  window.addEventListener('keydown', keyEvent);
-  window.addEventListener('resize', () => {
+  window.addEventListener('keydown', (e) => {
+    if (queueKey(e)) e.preventDefault();  // F1, the arrows, Ctrl+C ... are the program's
+  });
+  // A key by its KeyboardEvent.key name, as the keyboard would send it.
+  const sendKey = (key) => queueKey({key, code: /^[a-z]$/.test(key) ? 'Key' + key.toUpperCase() : '',
+    shiftKey: false, altKey: false, ctrlKey: false});
+  const resized = () => {
     if (!events.some((ev) => ev[0] === 2)) events.push([2]);
     wakeUp();
-  });
+    fitCanvas();
+  };
+  window.addEventListener('resize', resized);
+
+  // The catalogue's text in the run's language, once the program runs.
+  let running = false;
+  const tr = (context, source) => (running
+    ? Module.ccall('libration_page_tr', 'string', ['string', 'string'], [context, source]) : source);
+  const controls = window.LibrationControls.create({sendKey, tr, relayout: resized,
+    blocked: () => dialog.open || window.libration.status !== null});
+  controls.watch(screen);
+  window.libration.addAction = controls.addAction;
+  window.libration.tr = tr;
+  window.libration.view = null;
+
+  // A canvas larger than the room the page leaves it (the program's smallest
+  // screen on a phone) is shown smaller, whole.
+  function fitCanvas() {
+    const [width, height] = controls.room();
+    const scale = Math.min(1, width / screen.width, height / screen.height);
+    screen.style.width = scale < 1 ? `${Math.floor(screen.width * scale)}px` : '';
+    screen.style.height = scale < 1 ? `${Math.floor(screen.height * scale)}px` : '';
+  }
 
   // ---- The dialog
   let dialogAction = 0;
@@ -91,6 +121,7 @@
 
   function showEnd(status) {
     window.libration.status = status;
+    controls.hide();
     if (dialog.open) dialog.close();
     // The program's texts, in its language.
     const said = (which) => Module.UTF8ToString(Module._libration_page_text(which, status));
@@ -108,12 +139,13 @@
   }
 
   const page = {
-    clientWidth: () => (fixedSize() || [window.innerWidth])[0],
-    clientHeight: () => (fixedSize() || [0, window.innerHeight])[1],
+    clientWidth: () => (fixedSize() || controls.room())[0],
+    clientHeight: () => (fixedSize() || controls.room())[1],
     present(heap, rgba, width, height, rects, count) {
       if (screen.width !== width || screen.height !== height) {
         screen.width = width;
         screen.height = height;
+        fitCanvas();
       }
       const image = new ImageData(new Uint8ClampedArray(heap.buffer, rgba, width * height * 4),
         width, height);
@@ -161,6 +193,10 @@
       });
     },
     started() {},
+    announceView(view, keys, direction) {
+      window.libration.view = view;
+      controls.announce(view, keys, direction);
+    },
     ended: showEnd,
     showError: showMessage,
     beep() {},
@@ -179,6 +215,8 @@
       dialog.style.width = `${width}px`;
       edit.style.width = `${editWidth}px`;
       edit.value = text;
+      // A number proposed: the touch keyboard with digits and the point.
+      edit.inputMode = /^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/.test(text) ? 'decimal' : 'text';
       dialogAction = 0;
       if (!dialog.open) dialog.showModal();
       edit.focus();
@@ -278,6 +316,7 @@
       console.warn(line);
     },
     async onRuntimeInitialized() {
+      loading.hidden = true;
       const FS = Module.FS;
       FS.mkdirTree('/home/web_user');
       FS.chdir('/home/web_user');
@@ -305,12 +344,60 @@
     },
   };
   let windowOpened = false;
-  page.started = () => { windowOpened = true; };
+  page.started = () => {
+    windowOpened = true;
+    running = true;
+  };
 
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
     navigator.serviceWorker.register('service-worker.js').catch(() => {});
 
-  const script = document.createElement('script');
-  script.src = 'libration.js';
-  document.body.appendChild(script);
+  // ---- Loading: the program's bytes as they come, then the program
+  const loading = document.getElementById('loading');
+  const english = lang === 'en';
+  if (location.protocol === 'file:') {
+    // A page that loads WebAssembly needs a web server; say how, in the browser's language.
+    loading.textContent = english
+      ? 'This page cannot run when opened as a file. Serve its folder with any local web server ' +
+        '(for example "python3 -m http.server" in the folder, then open http://127.0.0.1:8000/), ' +
+        'or start it with ./web.sh from the source folder.'
+      : 'Als Datei geöffnet läuft diese Seite nicht. Stellen Sie ihren Ordner mit einem lokalen ' +
+        'Webserver bereit (etwa "python3 -m http.server" im Ordner, dann http://127.0.0.1:8000/ ' +
+        'öffnen) oder starten Sie sie mit ./web.sh aus dem Quellordner.';
+    loading.classList.add('wrong');
+    return;
+  }
+  const megabytes = (n) => (n / 1e6).toFixed(1).replace('.', english ? '.' : ',');
+  const progress = (got, total) => {
+    loading.textContent = (english ? 'Loading libration … ' : 'libration wird geladen … ') +
+      (total ? `${megabytes(got)} / ${megabytes(total)} MB` : `${megabytes(got)} MB`);
+  };
+  progress(0, 0);
+  (async () => {
+    try {
+      const response = await fetch('libration.wasm');
+      if (!response.ok || !response.body) throw new Error(String(response.status));
+      const total = Number(response.headers.get('Content-Length')) || 0;
+      const reader = response.body.getReader();
+      const parts = [];
+      let got = 0;
+      for (;;) {
+        const {done, value} = await reader.read();
+        if (done) break;
+        parts.push(value);
+        got += value.length;
+        progress(got, total);
+      }
+      const bytes = new Uint8Array(got);
+      let at = 0;
+      for (const part of parts) {
+        bytes.set(part, at);
+        at += part.length;
+      }
+      Module.wasmBinary = bytes.buffer;
+    } catch (e) { /* the program's loader tries again and says what failed */ }
+    const script = document.createElement('script');
+    script.src = 'libration.js';
+    document.body.appendChild(script);
+  })();
 })();

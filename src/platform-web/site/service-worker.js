@@ -4,8 +4,8 @@
 // network first (a newer build is seen at once) and to the cache when the
 // network fails. Parameters in the address do not change which file it is.
 'use strict';
-const CACHE = 'libration-v1';
-const FILES = ['./', 'index.html', 'libration-page.js', 'libration-page.css', 'libration.js',
+const CACHE = 'libration-v2';
+const FILES = ['./', 'index.html', 'libration-page.js', 'libration-controls.js', 'libration-page.css', 'libration.js',
   'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt', 'libration.en.txt',
   'mond.txt', 'erde.txt', 'moon.txt', 'earth.txt'];
 
