@@ -35,6 +35,14 @@
         <source>Es ist nicht genug Speicher frei; das Programm endet.</source>
         <translation>There is not enough free memory; the program ends.</translation>
     </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar: Es ist nicht genug Speicher frei, um sie zu öffnen (ulimit -v).</source>
+        <translation>libration: No graphical display reachable: there is not enough memory free to open it (ulimit -v).</translation>
+    </message>
+    <message>
+        <source>libration: Die Grenze der offenen Dateien ist erreicht, es ist kein Dateideskriptor mehr frei (ulimit -n).</source>
+        <translation>libration: The limit of open files is reached, no file descriptor is left (ulimit -n).</translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>

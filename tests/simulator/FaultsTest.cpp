@@ -400,6 +400,37 @@ TEST_F(MemoryTest, MemoryThatRunsOutEndsWithOneLineAndWholeFilesOrNone) {
   }
 }
 
+// Under a cap of the address space a window on a real display, and the
+// real Moon from a place, either run or end with the line of memory that
+// ran out: no start-up step waits for a thread that could not start (Qt's
+// accessibility bridge did), and a display that is there is not called
+// unreachable.
+TEST_F(MemoryTest, UnderAnyCapTheWindowRunsOrEndsForLackOfMemory) {
+  XServer x;
+  REQUIRE_X(x);
+  const std::vector<std::string> runs[] = {
+      {"--window", "--run", "--frames", "3", "mond.txt"},
+      {"--moon", "2026-01-01", "--place", "52.52,13.40", "--window", "--run", "--frames", "3"},
+  };
+  for (const auto& args : runs) {
+    int ran = 0;
+    for (rlim_t kib = 60000; kib <= 180000; kib += 5000) {
+      SCOPED_TRACE(args[0] + " " + std::to_string(kib));
+      Launch l{args, {x.DisplayEnv(), "MALLOC_ARENA_MAX=1"}, LIBRATION_PLAIN_EXE};
+      l.addressSpace = kib * 1024;
+      const Ending e = Run(l, 30);
+      ASSERT_TRUE(e.ended) << "hangs: " << e.err;
+      const bool unloaded = e.status == 127 && e.err.find("shared libraries") != std::string::npos;
+      ran += e.status == 0;
+      if (e.status == 0 || unloaded) continue;
+      EXPECT_EQ(e.status, 1) << e.err;
+      EXPECT_NE(e.err.find("nicht genug Speicher"), std::string::npos) << e.err;
+      EXPECT_EQ(e.err.find("kein X-Display"), std::string::npos) << e.err;
+    }
+    EXPECT_GT(ran, 0) << "no cap let " << args[0] << " run";
+  }
+}
+
 // The window's canvas or the window system's buffer that cannot be had is
 // an error, not a run that draws nothing and reports success.
 TEST_F(MemoryTest, ACanvasThatCannotBeHadEndsWithStatusOne) {
@@ -603,6 +634,34 @@ TEST_F(FaultsTest, MessagesNameTheRealReason) {
     ASSERT_TRUE(e.ended);
     EXPECT_EQ(e.status, 1) << e.err;
     EXPECT_NE(e.err.find(line), std::string::npos) << e.err;
+  }
+
+  // Too few for a display, with a recording's workers: the program's line,
+  // not an abort in GLib (5, 6) or a hang (7, 8). A tool needs no display
+  // and names none.
+  XServer x;
+  const struct {
+    const char* limit;
+    std::string args;
+    const char* line;
+    bool display;
+  } few[] = {
+      {"5", "--window --run --frames 3 --record film mond.txt", "kein Dateideskriptor", true},
+      {"6", "--window --run --frames 3 --record film mond.txt", "kein Dateideskriptor", true},
+      {"8", "--window --run --frames 3 --record film mond.txt", "kein Dateideskriptor", true},
+      {"4", "--chart bild.svg mond.txt", "kein Dateideskriptor", false},
+  };
+  for (const auto& f : few) {
+    if (f.display && !x.Running()) continue;
+    SCOPED_TRACE(std::string(f.limit) + " " + f.args);
+    const std::string script =
+        std::string("ulimit -n ") + f.limit + "; exec " + LIBRATION_PLAIN_EXE + " " + f.args;
+    const Ending e =
+        Run({{"-c", script}, {x.Running() ? x.DisplayEnv() : Offscreen}, "/bin/sh"}, 30);
+    ASSERT_TRUE(e.ended) << "hangs";
+    EXPECT_EQ(e.status, 1) << e.err;
+    EXPECT_NE(e.err.find(f.line), std::string::npos) << e.err;
+    EXPECT_EQ(e.err.find("grafische Anzeige") != std::string::npos, f.display) << e.err;
   }
 
   // A font configuration without fonts: one warning, the run goes on.
