@@ -428,7 +428,7 @@ void StartMoonView() {
   ShowMoonViewAt(Options.MoonInstant ? *Options.MoonInstant : ephem::Now(), MoonView.FrameDelay);
 }
 
-void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay) {
+void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay, bool stepping) {
   MoonViewState& v = MoonView;
   v.FrameDelay = frameDelay;
   v.BaseName = graf::Kern.ProgramName;
@@ -439,6 +439,7 @@ void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay) {
   }
   LayOutMoonView();
   BeginViewRun(v.WaitForKey, v.Paused, v.FrameDelay);
+  v.WaitForKey = v.WaitForKey || stepping;
   DrawMoonScreen();
   FrameShown();
 }
@@ -459,7 +460,7 @@ void StepMoonView() {
     const std::int32_t key = graf::NextKey();
     // The key table or the charts over the view; no step.
     if (MoonAdditions.TakeKey && MoonAdditions.TakeKey(key)) return;
-    if (key == KeyEsc && LeaveMoonView()) return;  // back to the simulation's title
+    if (key == KeyEsc && LeaveMoonView()) return;  // back to the simulation as it was
     if (key == KeyAskInstant) {
       AskMoonInstant();
       return;

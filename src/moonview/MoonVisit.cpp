@@ -33,13 +33,15 @@ void OpenMoonViewNow() {
   LeaveRun();
   MoonVisit.FromSimulation = true;
   EnterMoonView();
-  ShowMoonViewAt(ephem::Now(), Sim.FrameDelay);  // at the simulation's pace
+  // In step mode whatever the command line says: running on, an hour a
+  // frame, "now" would be a day ahead within seconds.
+  ShowMoonViewAt(ephem::Now(), Sim.FrameDelay, true);  // at the simulation's pace
 }
 
 bool LeaveMoonView() {
   if (!MoonVisit.FromSimulation) return false;
   MoonVisit.FromSimulation = false;
-  ReturnToTitle();
+  ResumeRun();
   return true;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon reached from the running simulation and left back to it:
-// F3 shows it at the present moment, and Esc in a view reached so goes to
-// the title screen and a new run, as Esc does in the simulation (a view
+// F3 shows it at the present moment, in step mode, and Esc in a view
+// reached so goes back to the simulation where and as it was (a view
 // started on the command line keeps ending the program). In the view, "t"
 // asks for the instant in the program's own question dialog.
 #pragma once

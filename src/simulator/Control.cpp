@@ -141,15 +141,14 @@ void LeaveRun() {
   Control.DiscShown = false;
 }
 
-void ReturnToTitle() {
+void ResumeRun() {
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;
-  Control.Aborted = true;
-  Control.Paused = false;
-  Sim.RedrawAll = true;
-  graf::Kern.CommandHint = "Abbruch";
+  graf::Kern.CommandHint = Control.Paused ? "Pausenanfang" : RunningHint;
   graf::ClearScreen();
+  ScreenResized();
+  FrameShown();
 }
 
 void ScreenResized() {
