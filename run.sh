@@ -20,4 +20,4 @@ cmake --build "$build" --target libration -j"$(nproc)" >&2
 args=("$@")
 if [ ${#args[@]} -gt 0 ] && [ -e "${args[0]}" ]; then args[0]="$(realpath "${args[0]}")"; fi
 cd "$here"
-exec "$build/src/simulator/libration" "${args[@]}"
+exec "$build/src/app/libration" "${args[@]}"

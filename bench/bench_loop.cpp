@@ -16,13 +16,13 @@
 
 #include "BenchScreen.h"
 #include "RatioReporter.h"
+#include "app/Program.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "options/Options.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "script/ScriptedRun.h"
-#include "simulator/Program.h"
 #include "simulator/Simulation.h"
 
 namespace {

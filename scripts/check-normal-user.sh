@@ -57,7 +57,7 @@ for dir in build build-test; do
   [ "$(stat -c %U "$copy/$dir")" = root ] || { echo "$dir is no longer root's" >&2; fail=1; }
   [ -z "$(find "$copy/$dir" ! -user root -print -quit)" ] ||
     { echo "the user wrote into root's $dir" >&2; fail=1; }
-  [ -x "$copy/$dir-$user/src/simulator/libration" ] ||
+  [ -x "$copy/$dir-$user/src/app/libration" ] ||
     { echo "no build of the user's in $dir-$user" >&2; fail=1; }
 done
 gzip -dc "$work/home/opt/share/man/man1/libration.1.gz" | grep -q "$work/home/opt/share/libration/" ||

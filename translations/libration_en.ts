@@ -242,6 +242,14 @@
         <source>nach dem Beobachtungsort fragen</source>
         <translation>ask for the observer&apos;s place</translation>
     </message>
+    <message>
+        <source>jede Taste</source>
+        <translation>any key</translation>
+    </message>
+    <message>
+        <source>nimmt das Bild weg</source>
+        <translation>takes the picture away</translation>
+    </message>
 </context>
 <context>
     <name>LibrationCharts</name>
@@ -1110,112 +1118,8 @@ English, otherwise German.
 <context>
     <name>ViewControls</name>
     <message>
-        <source>ein Bild weiter</source>
-        <translation>next frame</translation>
-    </message>
-    <message>
-        <source>Einzelschritte / Lauf</source>
-        <translation>step by step / run</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>pause</translation>
-    </message>
-    <message>
-        <source>Richtung umkehren</source>
-        <translation>reverse the direction</translation>
-    </message>
-    <message>
-        <source>vorwärts</source>
-        <translation>forwards</translation>
-    </message>
-    <message>
-        <source>schneller</source>
-        <translation>faster</translation>
-    </message>
-    <message>
-        <source>langsamer</source>
-        <translation>slower</translation>
-    </message>
-    <message>
-        <source>größere Schritte</source>
-        <translation>larger steps</translation>
-    </message>
-    <message>
-        <source>kleinere Schritte</source>
-        <translation>smaller steps</translation>
-    </message>
-    <message>
-        <source>die Scheibe</source>
-        <translation>the disc</translation>
-    </message>
-    <message>
-        <source>die Scheibe neben den Bahnen</source>
-        <translation>the disc beside the orbits</translation>
-    </message>
-    <message>
-        <source>der wirkliche Mond</source>
-        <translation>the real Moon</translation>
-    </message>
-    <message>
-        <source>L und B über einen Umlauf</source>
-        <translation>L and B over one orbit</translation>
-    </message>
-    <message>
-        <source>die Tasten</source>
-        <translation>the keys</translation>
-    </message>
-    <message>
         <source>das Bild speichern</source>
         <translation>save the picture</translation>
-    </message>
-    <message>
-        <source>ein neuer Lauf vom Titelbild an</source>
-        <translation>a new run from the title screen</translation>
-    </message>
-    <message>
-        <source>ein Schritt weiter</source>
-        <translation>next step</translation>
-    </message>
-    <message>
-        <source>größerer Schritt</source>
-        <translation>larger step</translation>
-    </message>
-    <message>
-        <source>kleinerer Schritt</source>
-        <translation>smaller step</translation>
-    </message>
-    <message>
-        <source>Datum und Zeit</source>
-        <translation>date and time</translation>
-    </message>
-    <message>
-        <source>Beobachtungsort</source>
-        <translation>place of observation</translation>
-    </message>
-    <message>
-        <source>Zenit oben / Norden oben</source>
-        <translation>zenith up / north up</translation>
-    </message>
-    <message>
-        <source>L und B über den Monat</source>
-        <translation>L and B over the month</translation>
-    </message>
-    <message>
-        <source>zurück zur Simulation</source>
-        <translation>back to the simulation</translation>
-    </message>
-    <message>
-        <source>das Programm beenden</source>
-        <translation>end the program</translation>
-    </message>
-    <message>
-        <source>die Übersicht schließen</source>
-        <translation>close the key table</translation>
-    </message>
-    <message>
-        <source>die Kurven schließen</source>
-        <translation>close the charts</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,10 @@ void TEingabeDialog::Naechster() {
 }
 
 void TEingabeDialog::EscBtnClick() {
-  platform::Halt(0);
+  if (cancelCloses_)
+    form_.CloseCancelled();
+  else
+    platform::Halt(0);
 }
 
 // A new call replaces the dialog with a fresh one, as at program start.

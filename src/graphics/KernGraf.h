@@ -111,6 +111,9 @@ bool KeyWaiting();
 // ---- Questions ----------------------------------------------------------------
 
 void AskString(const std::string& prompt, std::string& answer);
+// As AskString, for a question the user may leave: cancel or Esc closes it
+// instead of ending the program; false then, the answer as it was.
+bool AskStringOrCancel(const std::string& prompt, std::string& answer);
 void AskChar(const std::string& prompt, char& answer);
 void ParseReal(const std::string& text, Real& value, std::int32_t& errorPosition);
 

@@ -84,6 +84,17 @@ void AskString(const std::string& prompt, std::string& answer) {
   answer = form.EditText();  // however the dialog was closed
 }
 
+bool AskStringOrCancel(const std::string& prompt, std::string& answer) {
+  if (EingabeDialog == nullptr) CreateEingabeDialog();
+  const std::string before = answer;
+  EingabeDialog->SetCancelCloses(true);
+  AskString(prompt, answer);
+  EingabeDialog->SetCancelCloses(false);
+  if (!EingabeDialog->Form().Cancelled()) return true;
+  answer = before;
+  return false;
+}
+
 void AskChar(const std::string& prompt, char& answer) {
   std::string text(1, answer);
   AskString(prompt, text);

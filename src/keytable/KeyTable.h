@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The key tables that F1 lays over the screen: every key of the running
-// program (the simulation or the real Moon's view) and what it does, in the
-// program's font and colours.
+// The table of keys that F1 lays over the screen: every key of a view and
+// what it does, in the program's font and colours.
 #pragma once
+
+#include <string>
+
+#include "view/KeyTable.h"
 
 namespace sim {
 
-// A white-framed black box in the middle of the screen.
-void DrawKeyTable();      // the simulation's keys
-void DrawMoonKeyTable();  // the real Moon's view's keys
+// A white-framed black box in the middle of the screen, one line a row of
+// the table; the snapshot row names the files from baseName.
+void DrawKeyTable(view::KeyTable table, const std::string& baseName);
 
 }  // namespace sim

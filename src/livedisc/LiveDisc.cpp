@@ -11,6 +11,7 @@
 #include "simulator/Disc.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
+#include "view/KeyCodes.h"
 
 namespace sim {
 
@@ -62,7 +63,7 @@ void DrawLiveDisc() {
 }
 
 bool LiveDiscCommand(std::int32_t key) {
-  if (key != KeyF4) return false;
+  if (key != view::KeyF4) return false;
   LiveDisc.Shown = !LiveDisc.Shown;
   return true;
 }

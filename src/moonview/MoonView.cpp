@@ -24,10 +24,11 @@
 #include "platform/Translate.h"
 #include "platform/Window.h"
 #include "script/ScriptedRun.h"
-#include "simulator/Control.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
+#include "view/KeyCodes.h"
+#include "view/ViewRun.h"
 
 namespace sim {
 
@@ -96,7 +97,6 @@ const char* const BadPlacePrompt =
     LIBRATION_TR_NOOP("MoonView",
                       "%1 ist kein Ort (Breite -90 bis 90, Länge -180 bis 180, Höhe -500 bis "
                       "9000 m). Beobachtungsort:");
-constexpr std::int32_t KeyZenith = 'h', KeyPlace = 'o';
 constexpr int PlaceRows = 8;  // the read-out lines from a place, below the step line
 
 constexpr Real LoopHalfWidth = 9;  // the enlarged loop's square spans +-9 degrees of L and B
@@ -321,8 +321,7 @@ void AskPlace() {
   std::string prompt = platform::TrScreen(Context, PlacePrompt);
   MoonVisit.Asking = true;
   for (;;) {
-    graf::AskString(prompt, answer);
-    if (answer.empty()) break;
+    if (!graf::AskStringOrCancel(prompt, answer) || answer.empty()) break;
     if (const auto place = ephem::ParsePlace(answer)) {
       MoonView.PlaceAnswer = answer;
       SetMoonPlace(*place);
@@ -355,17 +354,17 @@ void StepInstant() {
 
 void Execute(std::int32_t key) {
   MoonViewState& v = MoonView;
-  if (ExecuteSharedKey(
+  if (view::ExecuteSharedKey(
           key, {v.FrameDelay, v.Direction, v.WaitForKey, v.Paused, v.BaseName, v.MaxX, v.MaxY}))
     return;
   switch (key) {
-    case KeyPageUp:
+    case view::KeyPageUp:
       v.StepHours = LargerMoonStep(v.StepHours);
       break;
-    case KeyPageDown:
+    case view::KeyPageDown:
       v.StepHours = SmallerMoonStep(v.StepHours);
       break;
-    case KeyEsc:
+    case view::KeyEsc:
       platform::Halt(0);
     default:
       break;
@@ -382,6 +381,14 @@ void ShowStep() {
   else
     DrawMoonScreen();
   FrameShown();
+}
+
+bool Started() {
+  return graf::Fenster.Started;
+}
+
+bool Asking() {
+  return MoonVisit.Asking;
 }
 
 }  // namespace
@@ -438,47 +445,43 @@ void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay, bool stepping) {
     SetMoonPlace(Options.Place);
   }
   LayOutMoonView();
-  BeginViewRun(v.WaitForKey, v.Paused, v.FrameDelay);
+  view::BeginViewRun(v.WaitForKey, v.Paused, v.FrameDelay);
   v.WaitForKey = v.WaitForKey || stepping;
   DrawMoonScreen();
   FrameShown();
 }
 
 void StepMoonView() {
-  if (!graf::Fenster.Started) graf::Kern.StartProc();
-  if (!graf::Fenster.Started) return;
-  if (MoonVisit.Asking || OverlayTakesKey()) return;
   MoonViewState& v = MoonView;
-  if (v.Paused) {
-    if (!graf::KeyWaiting()) return;
-    graf::NextKey();  // ends the pause and is discarded
-    SetPaused(v.Paused, false);
-    return;
-  }
+  if (!view::BeginTick({Started, Asking, v.Paused, false})) return;
   if (graf::KeyWaiting()) {
     const bool stepping = v.WaitForKey;
     const std::int32_t key = graf::NextKey();
+    const view::KeyKind kind =
+        view::KindOf(MoonAdditions.Keys ? MoonAdditions.Keys() : view::KeyTable{}, key);
     // The key table or the charts over the view; no step.
-    if (MoonAdditions.TakeKey && MoonAdditions.TakeKey(key)) return;
-    if (key == KeyEsc && LeaveMoonView()) return;  // back to the simulation as it was
-    if (key == KeyAskInstant) {
-      AskMoonInstant();
-      return;
+    if (kind == view::KeyKind::Over && MoonAdditions.TakeKey && MoonAdditions.TakeKey(key)) return;
+    if (kind == view::KeyKind::Command) {
+      if (key == view::KeyEsc && LeaveMoonView()) return;  // back to the simulation as it was
+      if (key == view::KeyAskInstant) {
+        AskMoonInstant();
+        return;
+      }
+      // The place and the picture's turn change the screen, not the instant.
+      if (key == view::KeyPlace || (key == view::KeyZenith && MoonView.HasPlace)) {
+        if (key == view::KeyPlace)
+          AskPlace();
+        else
+          MoonView.ZenithUp = !MoonView.ZenithUp;
+        DrawMoonScreen();
+        FrameShown();
+        return;
+      }
+      Execute(key);
     }
-    // The place and the picture's turn change the screen, not the instant.
-    if (key == KeyPlace || (key == KeyZenith && MoonView.HasPlace)) {
-      if (key == KeyPlace)
-        AskPlace();
-      else
-        MoonView.ZenithUp = !MoonView.ZenithUp;
-      DrawMoonScreen();
-      FrameShown();
-      return;
-    }
-    Execute(key);
     // Step by step every key is a step but those that change the step;
     // running, the keys only steer.
-    if (stepping && key != KeyPageUp && key != KeyPageDown) {
+    if (stepping && key != view::KeyPageUp && key != view::KeyPageDown) {
       ShowStep();
       return;
     }

@@ -20,6 +20,7 @@
 #include "ephem/RiseSet.h"
 #include "math/Mathe.h"
 #include "moonview/MoonDisc.h"
+#include "view/KeyTable.h"
 
 namespace sim {
 
@@ -59,9 +60,11 @@ extern MoonViewState MoonView;
 
 constexpr int MonthSamples = 221;  // the loop: every three hours
 
-// What the program entry adds to the view: a key that lays a picture over
-// it, true when taken (the view does not step).
+// What the program entry adds to the view: its keys (the view takes a key
+// only through its row), and a key that lays a picture over it, true when
+// taken (the view does not step).
 struct MoonViewAdditions {
+  view::KeyTable (*Keys)() = nullptr;
   bool (*TakeKey)(std::int32_t key) = nullptr;
 };
 extern MoonViewAdditions MoonAdditions;

@@ -50,8 +50,7 @@ void AskMoonInstant() {
   std::string prompt = platform::TrScreen("MoonVisit", InstantPrompt);
   MoonVisit.Asking = true;
   for (;;) {
-    graf::AskString(prompt, answer);
-    if (answer.empty()) break;
+    if (!graf::AskStringOrCancel(prompt, answer) || answer.empty()) break;
     try {
       SetMoonInstant(ParseMoonInstant(platform::Cp1252ToUtf8(answer)));
       break;

@@ -23,6 +23,10 @@ bool OverlayShown() {
   return Overlay.Drawing != nullptr;
 }
 
+OverlayDrawing ShownOverlay() {
+  return Overlay.Drawing;
+}
+
 bool OverlayTakesKey() {
   if (!OverlayShown()) return false;
   if (graf::KeyWaiting()) {

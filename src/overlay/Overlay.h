@@ -3,9 +3,10 @@
 // charts): the screen under it is kept and put back pixel for pixel, and
 // the orbit does not advance meanwhile.
 //
-// To add one: give its key a case in SimulationKey and, for the real-Moon
-// view, in MoonViewKey (both in simulator/Program.cpp) that calls
-// ShowOverlay with a function drawing the picture over the current screen.
+// To add one: give its key a row in the views' tables (app/ViewKeys.cpp)
+// and a case in SimulationKey and, for the real-Moon view, in MoonViewKey
+// (both in app/Program.cpp) that calls ShowOverlay with a function drawing
+// the picture over the current screen.
 // The control loop then takes the next key to remove it, and a new layout of
 // the screen (a resized window) draws it again over the new screen.
 #pragma once
@@ -27,7 +28,8 @@ extern OverlayState Overlay;
 
 void ShowOverlay(OverlayDrawing drawing);  // keeps the screen, then draws
 bool OverlayShown();
-void RemoveOverlay();  // puts the kept screen back
+OverlayDrawing ShownOverlay();  // the picture shown; null: none
+void RemoveOverlay();           // puts the kept screen back
 // While a picture is laid over the screen, the next key only takes it away:
 // true while one is shown (the key, if any, is used up).
 bool OverlayTakesKey();

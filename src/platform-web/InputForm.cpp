@@ -42,6 +42,7 @@ struct InputForm::Impl {
   InputFormHandlers handlers;
   std::string caption, hint, label, edit;
   bool showHint = false;
+  bool cancelled = false;
   int width = ClientWidthAtStart + FrameWidth, height = ClientHeightAtStart + FrameHeight;
   int left = 0, top = 0;
   int labelLeft = 0, labelWidth = 104;
@@ -143,8 +144,17 @@ void InputForm::SetEscButtonLeft(int left) {
   impl_->escLeft = left;
 }
 
+void InputForm::CloseCancelled() {
+  impl_->cancelled = true;
+}
+
+bool InputForm::Cancelled() const {
+  return impl_->cancelled;
+}
+
 // The display goes on ticking while the dialog is open; cancel and Esc only
-// call their handler (which may end the program), OK closes the dialog.
+// call their handler (which may end the program or close it as cancelled),
+// OK closes the dialog.
 void InputForm::ShowModal() {
   FlushDisplay();
   JsShowDialog(Cp1252ToUtf8(impl_->caption).c_str(), Cp1252ToUtf8(impl_->label).c_str(),
@@ -153,12 +163,14 @@ void InputForm::ShowModal() {
                impl_->showHint ? Cp1252ToUtf8(impl_->hint).c_str() : "", impl_->width,
                impl_->editWidth);
   web::SetDialogOpen(true);
+  impl_->cancelled = false;
   if (impl_->handlers.onActivate) impl_->handlers.onActivate();
   for (;;) {
     const int action = JsDialogAction();
     if (action == 1) break;
     if (action == 2) {
       if (impl_->handlers.onEscClick) impl_->handlers.onEscClick();
+      if (impl_->cancelled) break;
       continue;
     }
     web::DisplayTurn();

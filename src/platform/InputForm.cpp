@@ -153,6 +153,7 @@ struct InputForm::Impl {
   std::string hint;
   bool showHint = false;
   bool shownBefore = false;
+  bool cancelled = false;
 
   void ApplyHint() { dialog.setToolTip(showHint ? ToQt(hint) : QString()); }
 };
@@ -319,8 +320,18 @@ void InputForm::ShowModal() {
     impl_->shownBefore = true;
   }
   FlushDisplay();  // the display shows what was drawn while the form is open
+  impl_->cancelled = false;
   impl_->dialog.exec();
   ActivateDisplay();  // Qt leaves no window active after a modal dialog
+}
+
+void InputForm::CloseCancelled() {
+  impl_->cancelled = true;
+  impl_->dialog.reject();
+}
+
+bool InputForm::Cancelled() const {
+  return impl_->cancelled;
 }
 
 QDialog* InputForm::Dialog() const {

@@ -67,6 +67,9 @@ class InputForm {
   void SetEscButtonLeft(int left);
 
   void ShowModal();  // returns when the form closes
+  // From a handler: closes the form as cancelled; ShowModal returns.
+  void CloseCancelled();
+  bool Cancelled() const;  // the last showing ended by CloseCancelled
 
 #if !defined(__EMSCRIPTEN__)
   QDialog* Dialog() const;  // platform layer and tests only

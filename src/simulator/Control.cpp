@@ -13,15 +13,15 @@
 #include "script/ScriptedRun.h"
 #include "simulator/Disc.h"
 #include "simulator/Simulation.h"
-#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
+#include "view/KeyCodes.h"
+#include "view/ViewRun.h"
 
 namespace sim {
 
 ControlState Control;
 RunAdditions Additions;
-const char* const RunningHint = " \"p\": Pause, \"Esc\": Abbruch";
 
 namespace {
 
@@ -55,25 +55,32 @@ void DrawPanels() {
   if (Additions.DrawPanels) Additions.DrawPanels();
 }
 
-void Execute(std::int32_t key) {
-  if (ExecuteSharedKey(key, {Sim.FrameDelay, Sim.Direction, Control.WaitForKey, Control.Paused,
-                             Startup.BaseName, Sim.MaxX, Sim.MaxY}))
-    return;
-  if (Additions.Command && Additions.Command(key)) {
-    Sim.RedrawAll = true;
+view::KeyTable Keys() {
+  return Additions.Keys ? Additions.Keys() : view::KeyTable{};
+}
+
+// A key of the table's kind: the steering keys, the simulation's own or an
+// addition's command; any other key is no command.
+void Execute(std::int32_t key, view::KeyKind kind) {
+  if (kind == view::KeyKind::Addition) {
+    if (Additions.Command && Additions.Command(key)) Sim.RedrawAll = true;
     return;
   }
+  if (kind != view::KeyKind::Command) return;
+  if (view::ExecuteSharedKey(key, {Sim.FrameDelay, Sim.Direction, Control.WaitForKey,
+                                   Control.Paused, Startup.BaseName, Sim.MaxX, Sim.MaxY}))
+    return;
   switch (key) {
-    case KeyPageUp:
+    case view::KeyPageUp:
       Double(Sim.StepsPerFrame);
       break;
-    case KeyPageDown:
+    case view::KeyPageDown:
       Halve(Sim.StepsPerFrame);
       break;
-    case KeyEsc:
+    case view::KeyEsc:
       Abort();
       break;
-    case KeyDisc:
+    case view::KeyDisc:
       ShowDisc();
       break;
     default:
@@ -85,54 +92,38 @@ void Execute(std::int32_t key) {
 // meant for the run it ends.
 bool TakeEscape() {
   auto& keys = graf::Fenster.KeyBuffer;
-  const auto esc = std::find(keys.begin(), keys.end(), KeyEsc);
+  const auto esc = std::find(keys.begin(), keys.end(), view::KeyEsc);
   if (esc == keys.end()) return false;
   keys.erase(keys.begin(), esc + 1);
   return true;
 }
 
+bool Running() {
+  return graf::Fenster.Started && !Control.Aborted;
+}
+
+// A frame whose sub-steps are under way goes on; other keys wait for its
+// end, Esc ends it at once.
+bool FramePending() {
+  if (!Frame.Pending) return false;
+  if (TakeEscape()) {
+    Abort();
+  } else if (ContinueFrame()) {
+    if (Control.LayoutPending) ScreenResized();
+    DrawPanels();
+    FrameShown();
+  }
+  return true;
+}
+
 }  // namespace
 
-bool ExecuteSharedKey(std::int32_t key, const SharedControls& c) {
-  switch (key) {
-    case KeyUp:
-      Halve(c.FrameDelay);
-      return true;
-    case KeyDown:
-      Double(c.FrameDelay);
-      return true;
-    case KeyPlus:
-      c.Direction = 1;
-      return true;
-    case KeyMinus:
-      c.Direction = -c.Direction;
-      return true;
-    case KeyRunToggle:
-      c.WaitForKey = !c.WaitForKey;
-      return true;
-    case KeyPause:
-      SetPaused(c.Paused, true);
-      return true;
-    case KeySnapshot:
-      // The running number is the process's, whichever view saves.
-      SaveSnapshot(c.BaseName, SnapshotExtension(), Control.SnapshotNumber, c.MaxX, c.MaxY);
-      return true;
-    default:
-      return false;
-  }
-}
-
-void SetPaused(bool& paused, bool on) {
-  paused = on;
-  graf::Kern.CommandHint = on ? "Pausenanfang" : RunningHint;
-}
-
 void PauseOn() {
-  SetPaused(Control.Paused, true);
+  view::SetPaused(Control.Paused, true);
 }
 
 void PauseOff() {
-  SetPaused(Control.Paused, false);
+  view::SetPaused(Control.Paused, false);
 }
 
 void LeaveRun() {
@@ -145,7 +136,7 @@ void ResumeRun() {
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;
-  graf::Kern.CommandHint = Control.Paused ? "Pausenanfang" : RunningHint;
+  view::SetPaused(Control.Paused, Control.Paused);  // its hint
   graf::ClearScreen();
   ScreenResized();
   FrameShown();
@@ -171,37 +162,20 @@ void ScreenResized() {
 }
 
 void StepSimulation() {
-  if (!graf::Fenster.Started || Control.Aborted) graf::Kern.StartProc();
-  if (Control.Aborted || !graf::Fenster.Started) return;
-  if (Frame.Pending) {
-    // Other keys wait for the frame's end; Esc ends it at once.
-    if (TakeEscape()) {
-      Abort();
-    } else if (ContinueFrame()) {
-      if (Control.LayoutPending) ScreenResized();
-      DrawPanels();
-      FrameShown();
-    }
-    return;
-  }
-  if (OverlayTakesKey()) return;
-  if (graf::KeyWaiting() && Control.Paused) {
-    PauseOff();
-    graf::NextKey();
-  }
-  if (Control.Paused) return;
+  if (!view::BeginTick({Running, FramePending, Control.Paused, true})) return;
   const bool redrawPending = Sim.RedrawAll && !Control.DiscShown;
   if (!redrawPending && (Control.WaitForKey || Control.DiscShown) && !graf::KeyWaiting()) return;
   Control.LastKey = graf::NextKey();
   // A picture over the screen (over the disc too, which stays until the
   // next key), or another view in the simulation's place.
-  if (Additions.TakeKey && Additions.TakeKey(Control.LastKey)) {
+  const view::KeyKind kind = view::KindOf(Keys(), Control.LastKey);
+  if (kind == view::KeyKind::Over && Additions.TakeKey && Additions.TakeKey(Control.LastKey)) {
     Control.LastKey = 0;
     return;
   }
   Control.DiscShown = false;
-  Execute(Control.LastKey);
-  if (!Control.Aborted && Control.LastKey != KeyDisc) {
+  Execute(Control.LastKey, kind);
+  if (!Control.Aborted && Control.LastKey != view::KeyDisc) {
     AdvanceOrbit();
     if (!Frame.Pending) DrawPanels();  // the disc view lies over the panels
   }

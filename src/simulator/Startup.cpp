@@ -23,6 +23,7 @@
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
 #include "simulator/TitleFile.h"
+#include "view/ViewRun.h"
 
 namespace sim {
 
@@ -281,20 +282,10 @@ void StartSimulation() {
 
 void BeginRun() {
   Control.Aborted = false;
-  const ScriptedStart start = BeginViewRun(Control.WaitForKey, Control.Paused, Sim.FrameDelay);
+  const ScriptedStart start =
+      view::BeginViewRun(Control.WaitForKey, Control.Paused, Sim.FrameDelay);
   if (start.Steps >= 0) Sim.StepsPerFrame = static_cast<std::int32_t>(start.Steps);
   if (Additions.BeginRun) Additions.BeginRun(start);
-}
-
-ScriptedStart BeginViewRun(bool& waitForKey, bool& paused, std::int32_t& frameDelay) {
-  graf::Fenster.Started = true;
-  paused = false;
-  // Every run of the program, also one after Esc, starts as the options say.
-  const ScriptedStart start = StartScriptedRun();
-  waitForKey = !start.Running;
-  if (start.Pace >= 0) frameDelay = start.Pace;
-  graf::Kern.CommandHint = RunningHint;
-  return start;
 }
 
 }  // namespace sim

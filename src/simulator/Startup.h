@@ -25,13 +25,9 @@ struct StartupState {
 extern StartupState Startup;
 
 void StartSimulation();
-// A run of the simulation begins: as BeginViewRun, with the simulation's
-// mode and pace, its sub-steps and the additions' start settings.
+// A run of the simulation begins: as view::BeginViewRun, with the
+// simulation's mode and pace, its sub-steps and the additions' start settings.
 void BeginRun();
-// A run begins in a view, with the view's own mode and pace: started, step
-// by step unless the command line runs it, not paused, at the command
-// line's pace if it gives one, the running hint. Returns what the command line asks.
-ScriptedStart BeginViewRun(bool& waitForKey, bool& paused, std::int32_t& frameDelay);
 void PrepareRun();
 void RedrawTitleScreen();  // the whole screen anew, for the window's size
 void ReadParameterFile();

@@ -19,9 +19,9 @@
 
 #include "ProgramFixture.h"
 #include "SimScreenFixture.h"
+#include "app/ViewKeys.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
-#include "keytable/KeyTable.h"
 #include "moonview/MoonSteps.h"
 #include "moonview/MoonView.h"
 #include "options/Options.h"
@@ -241,7 +241,7 @@ TEST_F(MoonViewTest, KeyTableLiesOverTheViewUntilTheNextKeyAndStepsNothing) {
   });
   // The next key took the table away and did nothing else.
   EXPECT_EQ(MoonView.At, at);
-  sim::DrawKeyTable();
+  sim::DrawSimulationKeyTable();
   EXPECT_FALSE(*Kern.DrawCanvas->Image() == table) << "the simulation's table";
   Key(Qt::Key_X, 'x');
   Settle();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "app/Program.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "options/Options.h"
@@ -26,7 +27,6 @@
 #include "platform/Runtime.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
-#include "simulator/Program.h"
 #include "simulator/Simulation.h"
 
 namespace simtest {

@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "ProgramFixture.h"
+#include "app/Program.h"
 #include "graphics/DialogDriver.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
@@ -40,11 +41,11 @@
 #include "platform/Window.h"
 #include "script/ScriptedRun.h"
 #include "simulator/Control.h"
-#include "simulator/Program.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
 #include "tools/CommandLine.h"
+#include "view/ViewRun.h"
 
 namespace {
 
@@ -310,13 +311,13 @@ TEST_F(ProgramTest, SnapshotsNeverReplaceEarlierPictures) {
 
   Start({"mond.txt"});  // the next lesson, in the same folder
   ASSERT_TRUE(WaitStarted());
-  EXPECT_EQ(Control.SnapshotNumber, 2);
+  EXPECT_EQ(view::SnapshotNumber(), 2);
   // A picture of another program appears under the next name meanwhile.
   std::ofstream("libration2.bmp", std::ios::binary) << "fremd";
   snapshot("libration3.bmp");
   std::ifstream other("libration2.bmp", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), "fremd");
-  EXPECT_EQ(Control.SnapshotNumber, 4);
+  EXPECT_EQ(view::SnapshotNumber(), 4);
 
   fs::create_directory("libration4.bmp");
   snapshot("libration5.bmp");
@@ -372,7 +373,7 @@ TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   EXPECT_NE(boxes[0].find("libration1.bmp"), std::string::npos) << boxes[0];
   EXPECT_NE(errors.find("Fehler: "), std::string::npos);
   EXPECT_NE(errors.find("noch ein Fehler"), std::string::npos);
-  EXPECT_EQ(Control.SnapshotNumber, 1);
+  EXPECT_EQ(view::SnapshotNumber(), 1);
   EXPECT_EQ(Frames(), 0);  // the frame of that tick was not run
   Key(Qt::Key_X, 'x');     // the run goes on
   ExpectFrames(1);

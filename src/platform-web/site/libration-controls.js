@@ -3,7 +3,8 @@
 // button for each key the active view takes (the program announces the view
 // and its keys), each sending that key through the page's one key path, and
 // the page's own controls. Gestures on the canvas: a tap is "any key" (the
-// next frame or step), a horizontal swipe steps backwards or forwards.
+// space bar: the next frame or step), a horizontal swipe steps backwards or
+// forwards.
 //
 // Shown at the start where the pointer is coarse (touch), behind a small
 // button elsewhere; controls=1 or controls=0 in the address decides instead.
@@ -23,7 +24,7 @@ window.LibrationControls = (() => {
   const SwipeLeast = 40;  // CSS px a swipe moves at least, mostly sideways
   const TapMost = 12;     // CSS px a tap moves at most
   // How the tooltips name keys that KeyboardEvent.key spells otherwise.
-  const KeyNames = {Enter: '\u21B5', Escape: 'Esc', ArrowUp: '\u2191', ArrowDown: '\u2193',
+  const KeyNames = {' ': '\u2423', Enter: '\u21B5', Escape: 'Esc', ArrowUp: '\u2191', ArrowDown: '\u2193',
     PageUp: 'PgUp', PageDown: 'PgDn'};
 
   function create({sendKey, tr, blocked, relayout}) {
@@ -102,10 +103,13 @@ window.LibrationControls = (() => {
     }
 
     // Where the bar stands and the room it leaves: [width, height] in CSS px.
-    let side = 'right';
+    // The bar keeps the room of the most buttons it has had, so that a view
+    // with fewer (the key table, the charts) lays the canvas out as before.
+    let side = 'right', most = 0;
     function place() {
       const width = window.innerWidth, height = window.innerHeight;
-      const count = bar.childElementCount;
+      most = Math.max(most, bar.childElementCount);
+      const count = most;
       side = width >= height ? 'right' : 'bottom';
       bar.className = side;
       if (side === 'right') {
@@ -137,9 +141,9 @@ window.LibrationControls = (() => {
       });
       direction = viewDirection;
       bar.dataset.view = view;
-      const before = bar.childElementCount;
+      const before = most;
       render();
-      if (shown && bar.childElementCount !== before) relayout();
+      if (shown && most !== before) relayout();
     }
 
     // Gestures on the canvas, by touch, pen or mouse.
@@ -156,9 +160,9 @@ window.LibrationControls = (() => {
         if (Math.abs(dx) >= SwipeLeast && Math.abs(dx) > 2 * Math.abs(dy)) {
           const forwards = dx > 0;
           if (forwards !== direction > 0) sendKey(forwards ? '+' : '-');
-          sendKey('Enter');
+          sendKey(' ');
         } else if (Math.hypot(dx, dy) <= TapMost) {
-          sendKey('Enter');
+          sendKey(' ');
         }
       });
     }

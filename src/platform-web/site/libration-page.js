@@ -5,7 +5,8 @@
 // and Module.page is what the platform layer calls: presenting the
 // screen, keys and resizes as events, waits that yield, the question
 // dialog, downloads, and the end. window.libration tells tests and
-// scripts how far the program is: {frames, status, view}; the control bar
+// scripts how far the program is: {frames, presents (of the canvas),
+// status, view}; the control bar
 // (libration-controls.js) adds addAction and tr to it.
 'use strict';
 (() => {
@@ -13,7 +14,7 @@
   const lang = params.get('lang') ||
     ((navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'de');
   document.documentElement.lang = lang === 'en' ? 'en' : 'de';
-  window.libration = {frames: 0, status: null, downloads: []};
+  window.libration = {frames: 0, presents: 0, status: null, downloads: []};
 
   const screen = document.getElementById('screen');
   const context = screen.getContext('2d', {alpha: false});
@@ -152,6 +153,7 @@
       const r = new Int32Array(heap.buffer, rects, count * 4);
       for (let i = 0; i < count; ++i)
         context.putImageData(image, 0, 0, r[4 * i], r[4 * i + 1], r[4 * i + 2], r[4 * i + 3]);
+      window.libration.presents++;
     },
     setTitle: (title) => { document.title = title; },
     takeEvent: () => events.shift(),

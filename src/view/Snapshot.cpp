@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Snapshot files, numbered on from the first free name.
-#include "simulator/Snapshot.h"
+#include "view/Snapshot.h"
 
 #include <limits>
 
@@ -10,7 +10,7 @@
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
 
-namespace sim {
+namespace view {
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string SnapshotName(const std::string& baseName, std::int32_t number,
 }  // namespace
 
 std::string SnapshotExtension() {
-  return Options.Png ? ".png" : ".bmp";
+  return sim::Options.Png ? ".png" : ".bmp";
 }
 
 std::int32_t FreeSnapshotNumber(const std::string& baseName, const std::string& extension,
@@ -60,4 +60,4 @@ std::string SaveSnapshot(const std::string& baseName, const std::string& extensi
   }
 }
 
-}  // namespace sim
+}  // namespace view

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libration: an animated teaching simulation of libration.
+#include "app/Program.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
-#include "simulator/Program.h"
 
 int main(int argc, char** argv) {
   platform::OpenClosedStandardStreams();

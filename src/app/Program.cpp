@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry.
-#include "simulator/Program.h"
+#include "app/Program.h"
 
 #include <cstdint>
 #include <new>
 #include <string>
 
+#include "app/ViewKeys.h"
 #include "chartoverlay/ChartOverlay.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
@@ -22,11 +23,12 @@
 #include "script/ScriptedRun.h"
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
-#include "simulator/Snapshot.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
 #include "tools/CommandLine.h"
-#include "viewcontrols/ViewControls.h"
+#include "view/KeyCodes.h"
+#include "view/ViewRun.h"
+#include "app/ViewControls.h"
 
 namespace sim {
 
@@ -39,13 +41,13 @@ const std::string StartEccentricity = "0.5", StartTilt = "45", StartPoleAnomaly 
 // charts over the screen, the real Moon of now in its place.
 bool SimulationKey(std::int32_t key) {
   switch (key) {
-    case KeyF1:
-      ShowOverlay(DrawKeyTable);
+    case view::KeyF1:
+      ShowOverlay(DrawSimulationKeyTable);
       return true;
-    case KeyF2:
+    case view::KeyF2:
       ShowOverlay(DrawChartOverlay);
       return true;
-    case KeyF3:
+    case view::KeyF3:
       OpenMoonViewNow();
       return true;
     default:
@@ -55,8 +57,8 @@ bool SimulationKey(std::int32_t key) {
 
 // The same pictures over the real-Moon view.
 bool MoonViewKey(std::int32_t key) {
-  if (key != KeyF1 && key != KeyF2) return false;
-  ShowOverlay(key == KeyF1 ? DrawMoonKeyTable : DrawMoonChartOverlay);
+  if (key != view::KeyF1 && key != view::KeyF2) return false;
+  ShowOverlay(key == view::KeyF1 ? DrawMoonKeyTable : DrawMoonChartOverlay);
   return true;
 }
 
@@ -83,14 +85,15 @@ void EnterProgram() {
   Startup.LoopAnswer = 'j';
   // The base name PrepareRun gives the snapshots; earlier pictures in the
   // folder keep their numbers.
-  Control.SnapshotNumber = FreeSnapshotNumber(graf::Kern.ProgramName, SnapshotExtension());
+  view::ResetSnapshotNumber(graf::Kern.ProgramName);
   PrepareDisplay();
   graf::CreateGrundfenster();
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   LoadMoonMap();
-  Additions = RunAdditions{SimulationKey, LiveDiscCommand, BeginLiveDisc, DrawLiveDisc};
-  MoonAdditions = MoonViewAdditions{MoonViewKey};
+  Additions =
+      RunAdditions{SimulationKeys, SimulationKey, LiveDiscCommand, BeginLiveDisc, DrawLiveDisc};
+  MoonAdditions = MoonViewAdditions{MoonKeys, MoonViewKey};
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace sim {
+namespace view {
 
 std::string SnapshotExtension();  // of the format in use, with its dot
 
@@ -23,4 +23,4 @@ std::int32_t FreeSnapshotNumber(const std::string& baseName, const std::string& 
 std::string SaveSnapshot(const std::string& baseName, const std::string& extension,
                          std::int32_t& number, std::int32_t maxX, std::int32_t maxY);
 
-}  // namespace sim
+}  // namespace view

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page by touch alone on phones, tablets and a touch Chromebook: every
+// tap on the control bar or the canvas gives the canvas the same key gives
+// in a second page driven by the keyboard; at every size nothing lies
+// outside the viewport and every button is a target for a finger.
+// node touch-test.js SITE. Each check prints one line; the status is 1 when one fails.
+'use strict';
+const path = require('path');
+const {serve, launch, canvasPixels} = require('./compare-frames');
+
+const site = path.resolve(process.argv[2]);
+let failures = 0;
+function check(name, ok, detail) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  if (!ok) failures++;
+}
+
+const Profiles = [
+  ['phone portrait', 390, 844, 3],
+  ['phone landscape', 844, 390, 3],
+  ['tablet portrait', 768, 1024, 2],
+  ['tablet landscape', 1024, 768, 2],
+  ['touch Chromebook', 1366, 768, 1],
+];
+const TargetLeast = 44;  // CSS px of a button, both ways
+// Waits poll by time: a page behind the one in front has no animation frames.
+
+// The lesson by taps: [what, the key (a button's data-key, or 'canvas' for a
+// tap on it, which is the space bar), what follows: 'frame' one more frame, 'view'
+// the view named, 'change' the canvas changes, 'question' the dialog opens].
+const Lesson = [
+  ['a frame', 'canvas', 'frame'],
+  ['a second frame', ' ', 'frame'],
+  ['a third frame', 'canvas', 'frame'],
+  ['faster', 'ArrowUp', null],
+  ['the live disc', 'F4', 'change'],
+  ['a frame with it', ' ', 'frame'],
+  ['the charts', 'F2', 'view:charts'],
+  ['back from the charts', ' ', 'view:simulation'],
+  ['the real Moon', 'F3', 'view:moon'],
+  ['a longer step', 'PageUp', 'change'],
+  ['a longer step', 'PageUp', 'change'],
+  ['a longer step', 'PageUp', 'change'],
+  ['a day\'s step', 'PageUp', 'change'],
+  ['one step', ' ', 'frame'],
+];
+
+async function open(browser, url, width, height, scale) {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => console.log(`  page error: ${e.message}`));
+  await page.setViewport({width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true});
+  await page.goto(url + '?lang=de');
+  return page;
+}
+
+const frames = (page) => page.evaluate(() => window.libration.frames);
+const dialogOpen = (page) => page.evaluate(() => document.getElementById('question').open);
+async function centre(page, selector) {
+  const box = await (await page.$(selector)).boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+}
+// Touch goes to the page in front only.
+async function tap(page, selector) {
+  await page.bringToFront();
+  await page.touchscreen.tap(...await centre(page, selector));
+}
+
+// Waits until what follows a key has come on both pages.
+async function followed(pages, before, what) {
+  if (!what) return;
+  const [kind, view] = what.split(':');
+  await Promise.all(pages.map((page, i) => page.waitForFunction((k, v, b) => {
+    const l = window.libration;
+    if (k === 'frame') return l.frames > b.frames;
+    if (k === 'view') return l.view === v;
+    if (k === 'question') return document.getElementById('question').open;
+    return l.frames > b.frames || l.presents > b.presents;
+  }, {timeout: 15000, polling: 50}, kind, view, before[i]).catch(async (e) => {
+    throw new Error(`${what} did not follow on the ${i ? 'keyboard' : 'touch'} page: ` +
+      JSON.stringify(await state(page)) + ` after ${JSON.stringify(before[i])}`);
+  })));
+}
+
+// The page's state before a key: its frames and a count of presents.
+const state = (page) => page.evaluate(() => ({frames: window.libration.frames,
+  presents: window.libration.presents}));
+
+async function sameCanvas(a, b) {
+  for (const end = Date.now() + 10000; ;) {
+    const [x, y] = [await canvasPixels(a), await canvasPixels(b)];
+    if ((x.width === y.width && x.height === y.height && x.data.equals(y.data)) || Date.now() > end)
+      return {same: x.data.equals(y.data), size: `${x.width}x${x.height} / ${y.width}x${y.height}`};
+    await new Promise((r) => setTimeout(r, 30));
+  }
+}
+
+async function geometry(page) {
+  return page.evaluate(() => {
+    const inside = (r) => r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 &&
+      r.bottom <= innerHeight + 0.5;
+    const buttons = [...document.querySelectorAll('#controls button')].map((b) => {
+      const r = b.getBoundingClientRect();
+      return {name: b.dataset.key || b.dataset.action, width: r.width, height: r.height, inside: inside(r),
+        label: b.getAttribute('aria-label') || '', tabbable: b.tabIndex >= 0};
+    });
+    return {scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
+      innerWidth, innerHeight, canvasInside: inside(document.getElementById('screen').getBoundingClientRect()),
+      buttons};
+  });
+}
+
+(async () => {
+  const server = await serve(site);
+  const browser = await launch();
+  try {
+    for (const [profile, width, height, scale] of Profiles) {
+      const touch = await open(browser, server.url, width, height, scale);
+      const keys = await open(browser, server.url, width, height, scale);
+      const pages = [touch, keys];
+
+      // The start questions: OK by tap, Enter by key, until the first frame.
+      let questions = 0;
+      for (;;) {
+        await Promise.all(pages.map((p) => p.waitForFunction(() => document.getElementById('question').open ||
+          window.libration.frames >= 1, {timeout: 20000, polling: 50})));
+        if (!(await dialogOpen(touch))) break;
+        const prompt = await touch.$eval('#question-label', (e) => e.textContent);
+        await tap(touch, '#question-ok');
+        await keys.keyboard.press('Enter');
+        questions++;
+        await Promise.all(pages.map((p) => p.waitForFunction((q) => !document.getElementById('question').open ||
+          document.getElementById('question-label').textContent !== q, {timeout: 10000, polling: 50}, prompt)));
+      }
+      check(`${profile}: the start questions answered by taps`, questions >= 4 && (await frames(touch)) >= 1,
+        `${questions} questions`);
+
+      const g = await geometry(touch);
+      const small = g.buttons.filter((b) => b.width < TargetLeast || b.height < TargetLeast);
+      check(`${profile}: no scrolling, canvas and bar inside the viewport`,
+        g.scrollWidth <= g.innerWidth && g.scrollHeight <= g.innerHeight && g.canvasInside &&
+        g.buttons.every((b) => b.inside),
+        `scroll ${g.scrollWidth}x${g.scrollHeight} in ${g.innerWidth}x${g.innerHeight}, canvas inside ` +
+        `${g.canvasInside}, outside: ${g.buttons.filter((b) => !b.inside).map((b) => b.name).join(' ')}`);
+      check(`${profile}: every button at least ${TargetLeast}x${TargetLeast}, named and reachable with Tab`,
+        g.buttons.length >= 16 && small.length === 0 && g.buttons.every((b) => b.label && b.tabbable),
+        `${g.buttons.length} buttons, too small: ${small.map((b) => `${b.name} ${b.width}x${b.height}`).join(', ')}`);
+
+      let firstSize = null;
+      for (const [what, key, follows] of Lesson) {
+        const before = await Promise.all(pages.map(state));
+        if (key === 'canvas') await tap(touch, '#screen');
+        else await tap(touch, `#controls button[data-key="${key}"]`);
+        await keys.keyboard.press(key === 'canvas' || key === ' ' ? 'Space' : key);
+        await followed(pages, before, follows);
+        const c = await sameCanvas(touch, keys);
+        // The bar keeps its room whatever the view, so the canvas keeps its size.
+        firstSize = firstSize || c.size;
+        check(`${profile}: ${what} by tap as by key`, c.same && c.size === firstSize, c.size);
+      }
+
+      // The date question: cancel closes it and the view stays.
+      const moon = await canvasPixels(touch);
+      await tap(touch, '#controls button[data-key="t"]');
+      await touch.waitForFunction(() => document.getElementById('question').open, {timeout: 10000, polling: 50});
+      await tap(touch, '#question-cancel');
+      await touch.waitForFunction(() => !document.getElementById('question').open, {timeout: 10000, polling: 50});
+      const after = await sameCanvas(touch, keys);
+      check(`${profile}: cancel in the date question keeps the real Moon`,
+        (await touch.evaluate(() => window.libration.status)) === null && after.same &&
+        (await canvasPixels(touch)).data.equals(moon.data));
+
+      // Run and pause: frames come, then stop.
+      const stepped = await frames(touch);
+      await tap(touch, '#controls button[data-key="e"]');
+      await touch.waitForFunction((n) => window.libration.frames >= n + 3, {timeout: 10000, polling: 50}, stepped);
+      await tap(touch, '#controls button[data-key="p"]');
+      await new Promise((r) => setTimeout(r, 100));  // a frame under way when the pause came
+      const paused = await frames(touch);
+      await new Promise((r) => setTimeout(r, 300));
+      check(`${profile}: run, then pause`, (await frames(touch)) === paused,
+        `frames ${stepped} stepped, ${paused} when paused`);
+
+      // Back to the simulation: the first key ends the pause.
+      await tap(touch, '#controls button[data-key="Escape"]');
+      await tap(touch, '#controls button[data-key="Escape"]');
+      await touch.waitForFunction(() => window.libration.view === 'simulation', {timeout: 10000, polling: 50});
+      check(`${profile}: back from the real Moon`, true);
+      await Promise.all(pages.map((p) => p.close()));
+    }
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+  process.exit(failures ? 1 : 0);
+})().catch((e) => {
+  console.log(`FAIL ${e.stack || e}`);
+  process.exit(1);
+});
