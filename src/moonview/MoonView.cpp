@@ -511,11 +511,9 @@ void DrawMoonScreen() {
   k.StatusText.clear();  // as a cleared screen has it; the black covers the whole screen
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1);
-  graf::DrawText(0, k.CharHeight, platform::TrScreen(Context, MoonHelpLine1), k.White);
-  graf::DrawText(
-      0, 2 * k.CharHeight,
-      platform::TrScreen(Context, MoonVisit.FromSimulation ? MoonHelpLine2Back : MoonHelpLine2),
-      k.White);
+  DrawKeyLines(
+      platform::TrScreen(Context, MoonHelpLine1),
+      platform::TrScreen(Context, MoonVisit.FromSimulation ? MoonHelpLine2Back : MoonHelpLine2));
   const char* orientation = !v.HasPlace ? Orientation : v.ZenithUp ? ZenithUp : NorthUp;
   graf::DrawText(v.LoopLeft, 5 * k.CharHeight,
                  platform::TrScreen(Context, v.HasPlace ? PlaceTitle : Title), k.White);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "graphics/KernGraf.h"
 #include "graphics/Pace.h"
@@ -64,6 +65,37 @@ void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::s
 
 // ---- Screen and bodies --------------------------------------------------------
 
+void DrawKeyLines(const std::string& first, const std::string& second) {
+  const graf::KernState& k = graf::Kern;
+  const auto fits = [&](const std::string& text) {
+    return k.DrawCanvas->TextWidth(text) <= graf::ScreenMaxX() + 1;
+  };
+  const std::string indent = second.substr(0, second.find_first_not_of(' '));
+  std::int32_t y = k.CharHeight;
+  for (std::string line : {first, second}) {
+    while (!fits(line)) {
+      // After the last ", " that fits, else the last space.
+      std::size_t cut = std::string::npos;
+      for (const char* gap : {", ", " "}) {
+        const std::size_t keep = std::string_view(gap).size() - 1;  // the comma stays
+        for (cut = line.rfind(gap); cut != std::string::npos && cut > indent.size();
+             cut = line.rfind(gap, cut - 1))
+          if (fits(line.substr(0, cut + keep))) break;
+        if (cut != std::string::npos && cut > indent.size()) {
+          cut += keep;
+          break;
+        }
+      }
+      if (cut == std::string::npos || cut <= indent.size()) break;
+      graf::DrawText(0, y, line.substr(0, cut), k.White);
+      y += k.CharHeight;
+      line = indent + line.substr(line.find_first_not_of(' ', cut));
+    }
+    graf::DrawText(0, y, line, k.White);
+    y += k.CharHeight;
+  }
+}
+
 void DrawStaticScreen() {
   const graf::KernState& k = graf::Kern;
   const std::int32_t ch = k.CharHeight;
@@ -72,8 +104,7 @@ void DrawStaticScreen() {
   graf::ClearScreen();
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, Sim.MaxX, Sim.MaxY);
-  graf::DrawText(0, ch, platform::TrScreen("Views", HelpLine1), k.White);
-  graf::DrawText(0, 2 * ch, platform::TrScreen("Views", HelpLine2), k.White);
+  DrawKeyLines(platform::TrScreen("Views", HelpLine1), platform::TrScreen("Views", HelpLine2));
   graf::DrawLine(0, Sim.NorthViewBottom + 20, Sim.MaxX, Sim.NorthViewBottom + 20, k.White);
   graf::DrawLine(0, Sim.MaxY - 6 * ch, Sim.MaxX, Sim.MaxY - 6 * ch, k.White);
   graf::DrawText(0, Sim.NorthViewBottom + 15, platform::TrScreen("Views", NorthViewLabel), k.White);

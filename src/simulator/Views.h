@@ -43,7 +43,10 @@ inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly 
 // label (translated), value and the degree sign in White, anchored as the screen's texts are
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value);
 
-void DrawStaticScreen();       // whole screen and read-outs; PrevBody := Body; clears RedrawAll
+void DrawStaticScreen();  // whole screen and read-outs; PrevBody := Body; clears RedrawAll
+// The two key lines at the top (Windows-1252): a line wider than the screen
+// goes on in the line below at a ", ", indented as the second line is.
+void DrawKeyLines(const std::string& first, const std::string& second);
 std::int32_t OrbitRightEnd();  // screen x of the orbit's right end (world x 1) in the north view
 void DrawCentralBody(std::int32_t x, std::int32_t y);    // centre [pixels]
 void DrawBody(std::int32_t colour);                      // both views at BodyX/BodyY; Black erases
