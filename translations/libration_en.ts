@@ -768,18 +768,6 @@
         <source>Projektor: große Schrift</source>
         <translation>Projector: large text</translation>
     </message>
-    <message>
-        <source>Die Karte wird geladen …</source>
-        <translation>Loading the map …</translation>
-    </message>
-    <message>
-        <source>Die Karte %1 kam nicht innerhalb von 30 Sekunden.</source>
-        <translation>The map %1 did not arrive within 30 seconds.</translation>
-    </message>
-    <message>
-        <source>Die Karte %1 ist nicht erreichbar: Ihr Server antwortet nicht oder gibt sie dieser Seite nicht (CORS).</source>
-        <translation>The map %1 cannot be reached: its server does not answer or does not give it to this page (CORS).</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

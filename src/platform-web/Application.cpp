@@ -52,11 +52,6 @@ namespace {
 // where the catalogue's tools find them.
 [[maybe_unused]] const char* const PageTexts[] = {
     LIBRATION_TR_NOOP("Page", "Bedienleiste"),
-    LIBRATION_TR_NOOP("Page", "Die Karte wird geladen …"),
-    LIBRATION_TR_NOOP("Page", "Die Karte %1 kam nicht innerhalb von 30 Sekunden."),
-    LIBRATION_TR_NOOP("Page",
-                      "Die Karte %1 ist nicht erreichbar: Ihr Server antwortet nicht oder gibt sie "
-                      "dieser Seite nicht (CORS)."),
     LIBRATION_TR_NOOP("Page", "Bedienleiste zeigen / verbergen"),
     LIBRATION_TR_NOOP("Page", "Schrift größer"),
     LIBRATION_TR_NOOP("Page", "Schrift kleiner"),

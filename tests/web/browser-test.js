@@ -308,29 +308,29 @@ async function canvasChange(page, before) {
       await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
         (await (await caches.open((await caches.keys())[0])).keys()).length >= 14, {timeout: 20000});
+      // Other parameters and the same map again: one entry per file still.
+      const entries = () => page.evaluate(async () =>
+        (await (await caches.open((await caches.keys())[0])).keys()).map((r) => r.url));
+      const before = await entries();
+      for (const query of ['lang=en&param=mond.txt&run&frames=2', 'lang=de&param=erde.txt&run&frames=2&pace=5',
+        'lang=de&moon=2026-12-22T20:00&map=map.png%3Fv%3D2&run&frames=2']) {
+        await page.goto(offlineServer.url + '?' + query);
+        await ended(page);
+      }
+      await page.waitForFunction(async () => (await (await caches.open((await caches.keys())[0]))
+        .keys()).some((r) => r.url.endsWith('/map.png')), {timeout: 20000});
+      const after = await entries();
+      check('the cache holds one entry per file', after.length <= before.length + 1 &&
+        after.every((url) => !url.includes('?')) && (await page.evaluate(async () =>
+        (await caches.keys()).length)) === 1, `${before.length} then ${after.length}: ${after.join(' ')}`);
+      await page.goto(address);
+      await ended(page);
       await offlineServer.stop();
       await page.reload();
       await ended(page);
       const state = await page.evaluate(() => window.libration);
       check('offline after a reload with the server stopped', state.status === 0 && state.frames === 5,
         JSON.stringify({frames: state.frames, status: state.status}));
-      // Other parameters and the same map again: one entry per file still.
-      const entries = () => page.evaluate(async () =>
-        (await (await caches.open((await caches.keys())[0])).keys()).map((r) => r.url));
-      const before = await entries();
-      const revisit = await serve(served);
-      for (const query of ['lang=en&param=mond.txt&frames=2', 'lang=de&param=erde.txt&frames=2&pace=5',
-        'lang=de&moon=2026-12-22T20:00&map=map.png%3Fv%3D2&frames=2']) {
-        await page.goto(revisit.url + '?' + query);
-        await ended(page);
-      }
-      await page.waitForFunction(async () => (await (await caches.open((await caches.keys())[0]))
-        .keys()).some((r) => r.url.endsWith('/map.png')), {timeout: 20000});
-      const after = await entries();
-      await revisit.stop();
-      check('the cache holds one entry per file', after.length <= before.length + 1 &&
-        after.every((url) => !url.includes('?')) && (await page.evaluate(async () =>
-        (await caches.keys()).length)) === 1, `${before.length} then ${after.length}: ${after.join(' ')}`);
       await page.close();
     }
   } finally {

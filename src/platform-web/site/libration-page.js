@@ -395,7 +395,7 @@
       let refused = null;
       const mapName = params.has('map') ? fetches[0][0] : null;
       if (mapName) {
-        loading.textContent = catalogue('Page', 'Die Karte wird geladen …', 'Loading the map …');
+        loading.textContent = english ? 'Loading the map …' : 'Die Karte wird geladen …';
         loading.hidden = false;
       }
       await Promise.all(fetches.map(async ([name, address]) => {
@@ -410,13 +410,16 @@
         } catch (e) {
           // A missing file the program names itself; these it cannot know.
           if (name !== mapName) return;
+          // Said in the run's language, as the loading line is: the program
+          // has not begun, and its catalogue speaks German until it does.
+          const map = `"${params.get('map')}"`;
           refused = abort.signal.aborted
-            ? catalogue('Page', 'Die Karte %1 kam nicht innerhalb von 30 Sekunden.',
-              'The map %1 did not arrive within 30 seconds.')
-            : catalogue('Page', 'Die Karte %1 ist nicht erreichbar: Ihr Server antwortet nicht ' +
-              'oder gibt sie dieser Seite nicht (CORS).', 'The map %1 cannot be reached: its ' +
-              'server does not answer or does not give it to this page (CORS).');
-          refused = refused.replace('%1', `"${params.get('map')}"`);
+            ? (english ? `The map ${map} did not arrive within 30 seconds.`
+              : `Die Karte ${map} kam nicht innerhalb von 30 Sekunden.`)
+            : (english ? `The map ${map} cannot be reached: its server does not answer or does ` +
+                'not give it to this page (CORS).'
+              : `Die Karte ${map} ist nicht erreichbar: Ihr Server antwortet nicht oder gibt sie ` +
+                'dieser Seite nicht (CORS).');
         } finally {
           clearTimeout(timer);
         }
