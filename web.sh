@@ -46,7 +46,8 @@ say "libration wird in $build/wasm für den Browser gebaut ..." \
   "Building libration for the browser in $build/wasm ..." >&2
 emcmake cmake -S "$here" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release \
   -DLIBRATION_WEB_DATA="$build/data" -DERFA_SOURCE_DIR="$build/erfa" \
-  -DLIBRATION_SITE_DIR="$build/site" >/dev/null
+  -DLIBRATION_SITE_DIR="$build/site" \
+  -DLIBRATION_QR_SCRIPT="$build/npm/node_modules/qrcode-generator/dist/qrcode.js" >/dev/null
 cmake --build "$build/wasm" -j"$jobs" >&2
 say "Die Seite liegt in $build/site/." "The page is in $build/site/." >&2
 [ "${1:-}" = --build-only ] && exit 0

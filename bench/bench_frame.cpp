@@ -57,7 +57,7 @@ void BM_DrawDisc(benchmark::State& state) {
 void BM_SteppingFrameWithLiveDisc(benchmark::State& state) {
   StartMoonRun();
   while (Sim.LoopCount < sim::LoopCapacity) sim::StepFrame();
-  sim::LiveDisc.Shown = true;
+  sim::ShowLiveDisc(true);
   for (auto _ : state) {
     sim::StepFrame();
     sim::DrawLiveDisc();

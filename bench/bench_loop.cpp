@@ -47,11 +47,11 @@ void BM_FullCanvasFill(benchmark::State& state) {
 
 void BM_FrameLoop(benchmark::State& state) {
   for (auto _ : state) {
-    const std::int64_t frames0 = sim::Script.FramesShown;
+    const std::int64_t frames0 = sim::FramesShown();
     const double cpu0 = CpuSeconds(), wall0 = platform::MonotonicMs();
     platform::RunEventLoopFor(LoopMs);
     const double wall = (platform::MonotonicMs() - wall0) / 1000, cpu = CpuSeconds() - cpu0;
-    const double frames = double(sim::Script.FramesShown - frames0);
+    const double frames = double(sim::FramesShown() - frames0);
     if (frames <= 0) {
       state.SkipWithError("no frame was shown");
       return;

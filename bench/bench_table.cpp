@@ -9,6 +9,7 @@
 #include "CountingBuffer.h"
 #include "RatioReporter.h"
 #include "model/Orbit.h"
+#include "model/ParameterSets.h"
 #include "tools/Table.h"
 
 namespace {
@@ -21,9 +22,9 @@ constexpr int SubSteps = 1000000;
 sim::Parameters MoonDefaults() {
   sim::Parameters moon;
   moon.MoonMode = true;
-  moon.Eccentricity = 0.0549L;
-  moon.AxisTilt = 6.8L;
-  moon.PoleAwayAnomaly = 256.3L;
+  moon.Eccentricity = sim::MoonSet.Eccentricity;
+  moon.AxisTilt = sim::MoonSet.AxisTilt;
+  moon.PoleAwayAnomaly = sim::MoonSet.PoleAwayAnomaly;
   return moon;
 }
 

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the browser build and its tests need beyond the desktop's packages:
 # Emscripten (Debian), ERFA's C source (Debian's source
-# package, into FOLDER/erfa), and, with "test", Chromium and puppeteer-core
-# and pngjs from npm into tests/web/node_modules. Each only when missing;
+# package, into FOLDER/erfa), the page's QR code library from npm (into
+# FOLDER/npm), and, with "test", Chromium and puppeteer-core, pngjs and
+# jsqr from npm into tests/web/node_modules. Each only when missing;
 # Debian packages as root directly, otherwise through sudo.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,7 +15,7 @@ packages=(emscripten dpkg-dev)
 [ "$mode" = test ] && packages+=(chromium)
 # Node.js and npm usually come with the machine; Debian's only where they do not.
 command -v node >/dev/null || packages+=(nodejs)
-[ "$mode" = test ] && ! command -v npm >/dev/null && packages+=(npm)
+command -v npm >/dev/null || packages+=(npm)
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 missing=()
@@ -51,6 +52,16 @@ if [ ! -f "$folder/erfa/src/erfa.h" ]; then
   rm -rf "$download"
 fi
 
-if [ "$mode" = test ] && [ ! -d "$here/tests/web/node_modules/puppeteer-core" ]; then
+# The QR code of the page's link, as its lock file names it.
+site="$here/src/platform-web/site"
+if [ ! -f "$folder/npm/node_modules/qrcode-generator/dist/qrcode.js" ] ||
+  ! cmp -s "$site/package-lock.json" "$folder/npm/package-lock.json"; then
+  mkdir -p "$folder/npm"
+  cp "$site/package.json" "$site/package-lock.json" "$folder/npm/"
+  (cd "$folder/npm" && npm ci --no-audit --no-fund --loglevel=error >&2)
+fi
+
+if [ "$mode" = test ] && { [ ! -d "$here/tests/web/node_modules/puppeteer-core" ] ||
+  [ ! -d "$here/tests/web/node_modules/jsqr" ]; }; then
   (cd "$here/tests/web" && npm install --no-audit --no-fund --loglevel=error >&2)
 fi

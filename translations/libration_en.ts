@@ -72,6 +72,13 @@
     </message>
 </context>
 <context>
+    <name>ChartOverlay</name>
+    <message>
+        <source>Libration des wirklichen Mondes um %1</source>
+        <translation>Libration of the real Moon around %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartTool</name>
     <message>
         <source>Die Datei &quot;%1&quot; hat keine Endung .svg oder .png; andere Bildarten gibt es nicht.</source>
@@ -175,10 +182,6 @@
         <translation>this overview</translation>
     </message>
     <message>
-        <source>L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt</source>
-        <translation>L and B over one orbit and their loop, with the point of now</translation>
-    </message>
-    <message>
         <source>ein neuer Lauf vom Titelbild an</source>
         <translation>a new run from the title screen</translation>
     </message>
@@ -189,10 +192,6 @@
     <message>
         <source>ein Schritt weiter (zu Beginn eine Stunde je Taste)</source>
         <translation>one step on (at first an hour per key)</translation>
-    </message>
-    <message>
-        <source>L und B über den anomalistischen Monat um den Zeitpunkt, mit dem Modell daneben</source>
-        <translation>L and B over the anomalistic month around the instant, with the model beside them</translation>
     </message>
     <message>
         <source>Esc / Strg+C</source>
@@ -249,6 +248,18 @@
     <message>
         <source>nimmt das Bild weg</source>
         <translation>takes the picture away</translation>
+    </message>
+    <message>
+        <source>L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt; s darüber speichert sie</source>
+        <translation>L and B over one orbit and their loop, with the point of now; s over them saves them</translation>
+    </message>
+    <message>
+        <source>L und B über den anomalistischen Monat um den Zeitpunkt, mit dem Modell daneben; s darüber speichert sie</source>
+        <translation>L and B over the anomalistic month around the instant, with the model beside them; s over them saves them</translation>
+    </message>
+    <message>
+        <source>die Kurven als Bilddatei speichern und wegnehmen</source>
+        <translation>save the charts as a picture file and take them away</translation>
     </message>
 </context>
 <context>
@@ -733,6 +744,18 @@
         <source>--moon-events braucht --place.</source>
         <translation>--moon-events needs --place.</translation>
     </message>
+    <message>
+        <source>Der Wert %1 von --zoom ist keiner von 1, 1.5, 2 und 3.</source>
+        <translation>The value %1 of --zoom is none of 1, 1.5, 2 and 3.</translation>
+    </message>
+    <message>
+        <source>Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive Zahl mit der Einheit min, h oder d).</source>
+        <translation>The step %1 is not a value like 10min, 3h or 7d (a positive number with the unit min, h or d).</translation>
+    </message>
+    <message>
+        <source>--zenith-up braucht --place.</source>
+        <translation>--zenith-up needs --place.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -767,6 +790,125 @@
     <message>
         <source>Projektor: große Schrift</source>
         <translation>Projector: large text</translation>
+    </message>
+</context>
+<context>
+    <name>PageControls</name>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Link zu diesem Bild: in die Adresse und in die Zwischenablage</source>
+        <translation>Link to this picture: into the address and the clipboard</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Der Link als QR-Code über den ganzen Schirm, für die Telefone der Klasse</source>
+        <translation>The link as a QR code over the whole screen, for the class&apos;s phones</translation>
+    </message>
+    <message>
+        <source>Hier</source>
+        <translation>Here</translation>
+    </message>
+    <message>
+        <source>Der Ort dieses Geräts für den wirklichen Mond (bleibt gespeichert)</source>
+        <translation>This device&apos;s place for the real Moon (kept)</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Film der Leinwand: einmal drücken beginnt ihn, noch einmal beendet ihn und lädt libration.webm herunter</source>
+        <translation>Film of the canvas: one press starts it, the next ends it and downloads libration.webm</translation>
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Tabellen der Werkzeuge des Programms als CSV</source>
+        <translation>Tables of the program&apos;s tools as CSV</translation>
+    </message>
+    <message>
+        <source>Der Link ist kopiert.</source>
+        <translation>The link is copied.</translation>
+    </message>
+    <message>
+        <source>Der Link steht in der Adresse; die Zwischenablage ist hier nicht erreichbar.</source>
+        <translation>The link is in the address; the clipboard cannot be reached here.</translation>
+    </message>
+    <message>
+        <source>Diese Seite hat keine sichere Verbindung (https): der Browser gibt hier keinen Ort heraus. Bitte den Ort eingeben.</source>
+        <translation>This page has no secure connection (https): the browser gives no place here. Please enter the place.</translation>
+    </message>
+    <message>
+        <source>Der Browser gibt den Ort nicht heraus: %1</source>
+        <translation>The browser does not give the place: %1</translation>
+    </message>
+    <message>
+        <source>Der Ort %1 ist gespeichert.</source>
+        <translation>The place %1 is kept.</translation>
+    </message>
+    <message>
+        <source>Klicken oder eine Taste: zurück</source>
+        <translation>Click or a key: back</translation>
+    </message>
+    <message>
+        <source>Tabelle der Simulation (--table)</source>
+        <translation>Table of the simulation (--table)</translation>
+    </message>
+    <message>
+        <source>Libration des wirklichen Mondes (--moon-table)</source>
+        <translation>Libration of the real Moon (--moon-table)</translation>
+    </message>
+    <message>
+        <source>Aufgang, Kulmination und Untergang des Mondes im Monat (--moon-events)</source>
+        <translation>The Moon&apos;s rise, transit and set in the month (--moon-events)</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Herunterladen</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wird gerechnet … %1 s</source>
+        <translation>Computing … %1 s</translation>
+    </message>
+    <message>
+        <source>Heruntergeladen: %1</source>
+        <translation>Downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Die Tabelle der Simulation braucht eine laufende Simulation.</source>
+        <translation>The table of the simulation needs a running simulation.</translation>
+    </message>
+    <message>
+        <source>Die Auf- und Untergänge brauchen einen Ort (Hier, place= oder die Taste o im wirklichen Mond).</source>
+        <translation>The rises and sets need a place (Here, place= or the key o in the real Moon).</translation>
     </message>
 </context>
 <context>
@@ -994,11 +1136,19 @@ by law.
                        die moon.png aus stellarium-data, falls installiert
       --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen
                        (auch Taste F4); F3 zeigt den wirklichen Mond jetzt
+      --zoom Z         Schrift und Zeichenraster Z-mal so groß (1, 1.5, 2 oder 3),
+                       für Projektoren und große Bildschirme; Vorgabe 1
     nur mit einer Parameterdatei:
       --run            läuft gleich, statt auf eine Taste je Bild zu warten
       --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)
       --steps K        Teilschritte je Bild (1 bis 1000000)
       --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)
+      --at N           beginnt N Teilschritte (Tausendstel Umlauf) nach dem
+                       Periapsis (negativ: davor), gezeichnet wie ein Lauf mit
+                       der Schrittweite von --steps; so zeigt ein Link das Bild wieder
+      --pause          zeigt das erste Bild und wartet dann auf eine Taste
+      --reverse        läuft rückwärts in der Zeit (wie die Taste -)
+                       (--pause, --reverse auch mit --moon)
   libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]
                   [--csv-locale de]
       rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle
@@ -1020,6 +1170,9 @@ by law.
       (1 min bis ein anomalistischer Monat), t fragt nach dem Zeitpunkt; Esc
       beendet das Programm.
       ZEITPUNKT in jeder Form von --moon-table. Auch mit --run, --pace und --frames.
+      --moon-step SCHRITT  der Schritt zu Beginn, der nächste der Folge zu
+                       SCHRITT (10min, 3h, 7d)
+      --zenith-up      mit --place: das Bild gleich mit dem Zenit oben (wie h)
   libration --moon-table VON BIS SCHRITT [--csv-locale de]
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
@@ -1061,11 +1214,19 @@ Englisch, sonst gilt Deutsch.
                        the moon.png of stellarium-data, if installed
       --disc           the body&apos;s disc beside the orbit views with every frame
                        (also the key F4); F3 shows the real Moon now
+      --zoom Z         text and its character grid Z times as large (1, 1.5, 2 or 3),
+                       for projectors and large screens; default 1
     only with a parameter file:
       --run            runs at once instead of waiting for a key per frame
       --pace MS        wait per frame in ms (0 to 10000; the arrow keys change it)
       --steps K        sub-steps per frame (1 to 1000000)
       --frames N       ends with status 0 after N frames (0 to 10000000)
+      --at N           starts N sub-steps (thousandths of an orbit) after periapsis
+                       (negative: before it), drawn as a run with the step of
+                       --steps; a link shows the same picture with it
+      --pause          shows the first frame, then waits for a key
+      --reverse        runs backwards in time (as the key -)
+                       (--pause, --reverse also with --moon)
   libration --table PARAMETERFILE [--frames N] [--steps K] [--backwards]
                   [--csv-locale de]
       runs the simulation without a window and writes its values as a CSV table
@@ -1085,6 +1246,9 @@ Englisch, sonst gilt Deutsch.
       keys, a step is an hour at first; Page Up/Down choose it (1 min to an
       anomalistic month), t asks for the instant; Esc ends the program.
       INSTANT in any form of --moon-table. Also with --run, --pace and --frames.
+      --moon-step STEP the step at the start, the one of the sequence nearest to
+                       STEP (10min, 3h, 7d)
+      --zenith-up      with --place: the picture zenith up from the start (as h)
   libration --moon-table FROM TO STEP [--csv-locale de]
       writes the real Moon&apos;s libration from FROM to TO as a CSV table to
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,

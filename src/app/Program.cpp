@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "app/ViewControls.h"
 #include "app/ViewKeys.h"
 #include "chartoverlay/ChartOverlay.h"
 #include "graphics/Eingabe.h"
@@ -19,16 +20,18 @@
 #include "options/Options.h"
 #include "overlay/Overlay.h"
 #include "platform/Application.h"
+#include "platform/PageLink.h"
 #include "platform/Runtime.h"
 #include "script/ScriptedRun.h"
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
+#include "startat/StartAt.h"
 #include "tools/CommandLine.h"
 #include "view/KeyCodes.h"
 #include "view/ViewRun.h"
-#include "app/ViewControls.h"
+#include "viewlink/ViewLink.h"
 
 namespace sim {
 
@@ -45,10 +48,11 @@ bool SimulationKey(std::int32_t key) {
       ShowOverlay(DrawSimulationKeyTable);
       return true;
     case view::KeyF2:
-      ShowOverlay(DrawChartOverlay);
+      ShowOverlay(DrawChartOverlay, SaveChartOverlay);
       return true;
     case view::KeyF3:
-      OpenMoonViewNow();
+      LeaveRun();
+      OpenMoonViewNow(Sim.FrameDelay, ResumeRun);  // at the simulation's pace
       return true;
     default:
       return false;
@@ -58,8 +62,17 @@ bool SimulationKey(std::int32_t key) {
 // The same pictures over the real-Moon view.
 bool MoonViewKey(std::int32_t key) {
   if (key != view::KeyF1 && key != view::KeyF2) return false;
-  ShowOverlay(key == view::KeyF1 ? DrawMoonKeyTable : DrawMoonChartOverlay);
+  if (key == view::KeyF1)
+    ShowOverlay(DrawMoonKeyTable);
+  else
+    ShowOverlay(DrawMoonChartOverlay, SaveMoonChartOverlay);
   return true;
+}
+
+// A run begins: the live disc as the command line says, then its start's position.
+void BeginAdditions(const ScriptedStart& start) {
+  BeginLiveDisc(start);
+  BeginAtPosition(start);
 }
 
 }  // namespace
@@ -77,9 +90,9 @@ void EnterProgram() {
   Sim.PoleAnomalyText = StartPoleAnomaly;
   Control = ControlState{};
   Frame = FrameProgress{};
-  Overlay = OverlayState{};
-  LiveDisc = LiveDiscState{};
-  MoonVisit = MoonVisitState{};
+  ResetOverlay();
+  ShowLiveDisc(false);
+  ResetMoonVisit();
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
@@ -91,9 +104,10 @@ void EnterProgram() {
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   LoadMoonMap();
-  Additions =
-      RunAdditions{SimulationKeys, SimulationKey, LiveDiscCommand, BeginLiveDisc, DrawLiveDisc};
-  MoonAdditions = MoonViewAdditions{MoonKeys, MoonViewKey};
+  RegisterRunAdditions(
+      {SimulationKeys, SimulationKey, LiveDiscCommand, BeginAdditions, DrawLiveDisc});
+  RegisterMoonViewAdditions({[] { return MoonKeys(); }, MoonViewKey});
+  platform::SetLinkSource(ViewLinkArguments);
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;
@@ -102,12 +116,19 @@ void EnterProgram() {
   if (Options.Run == Tool::MoonView) EnterMoonView();
 }
 
+int StartCommandLine(int argc, char** argv) {
+  OptionsState options;
+  if (const int status = ReadCommandLine(argc, argv, options); status >= 0) return status;
+  Options = options;  // the program's options: read once, here
+  return RunCommandLineTool(argc, argv, Options);
+}
+
 int RunProgram(int argc, char** argv) {
   // Memory that runs out ends the program with one line, here at its edge
   // or in the event handlers; every file is written whole or not at all.
   try {
     // The tools run without a window, so they work where no display is.
-    if (const int status = RunCommandLineTool(argc, argv); status >= 0) return status;
+    if (const int status = StartCommandLine(argc, argv); status >= 0) return status;
     platform::InitApplication(argc, argv);
     StartModules();
     EnterProgram();

@@ -31,7 +31,7 @@ const Icon Icons[] = {
 
 const char* IconOf(view::ViewId view, std::string_view key) {
   if (key == "Escape" && view == view::ViewId::MoonView)
-    return MoonVisit.FromSimulation ? "\u21A9" : "\u2715";  // back, or the end
+    return MoonViewFromSimulation() ? "\u21A9" : "\u2715";  // back, or the end
   if (key == " " && (view == view::ViewId::KeyTable || view == view::ViewId::Charts))
     return "\u2715";  // takes the picture away
   for (const Icon& icon : Icons)

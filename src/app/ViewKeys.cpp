@@ -90,7 +90,8 @@ constexpr auto Simulation = Join(
         {{Key{view::KeyF2, "F2"}},
          "F2",
          LIBRATION_TR_NOOP("KeyTable",
-                           "L und B über einen Umlauf und ihre Schleife, mit dem Punkt von jetzt"),
+                           "L und B über einen Umlauf und ihre Schleife, mit dem Punkt von "
+                           "jetzt; s darüber speichert sie"),
          KeyKind::Over},
         {{Key{view::KeyF3, "F3"}},
          "F3",
@@ -145,7 +146,7 @@ constexpr auto MoonHead = Join(
          "F2",
          LIBRATION_TR_NOOP("KeyTable",
                            "L und B über den anomalistischen Monat um den Zeitpunkt, mit dem "
-                           "Modell daneben"),
+                           "Modell daneben; s darüber speichert sie"),
          KeyKind::Over},
     }});
 
@@ -173,14 +174,27 @@ constexpr auto OverView =
                                  KeyKind::Any}}},
          EndRow);
 
+// Over the charts, s saves them before they go.
+constexpr auto OverCharts = Join(
+    std::array<KeyRow, 1>{
+        {{{Key{view::KeySnapshot, "s"}},
+          "s",
+          LIBRATION_TR_NOOP("KeyTable", "die Kurven als Bilddatei speichern und wegnehmen"),
+          KeyKind::Over}}},
+    OverView);
+
 }  // namespace
 
 view::KeyTable SimulationKeys() {
   return Simulation;
 }
 
+view::KeyTable MoonKeys(bool fromSimulation) {
+  return fromSimulation ? view::KeyTable(MoonFromSimulation) : view::KeyTable(MoonAlone);
+}
+
 view::KeyTable MoonKeys() {
-  return MoonVisit.FromSimulation ? view::KeyTable(MoonFromSimulation) : view::KeyTable(MoonAlone);
+  return MoonKeys(MoonViewFromSimulation());
 }
 
 view::KeyTable KeyTableKeys() {
@@ -188,7 +202,7 @@ view::KeyTable KeyTableKeys() {
 }
 
 view::KeyTable ChartKeys() {
-  return OverView;
+  return OverCharts;
 }
 
 view::KeyTable TitleKeys() {

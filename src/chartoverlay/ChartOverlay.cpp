@@ -4,12 +4,19 @@
 
 #include <algorithm>
 
+#include "ephem/Time.h"
 #include "graphics/KernGraf.h"
 #include "librationcharts/LibrationCharts.h"
 #include "librationcharts/MoonCharts.h"
 #include "math/Mathe.h"
 #include "moonview/MoonView.h"
+#include "platform/Application.h"
+#include "platform/PictureFile.h"
+#include "platform/Runtime.h"
+#include "platform/Translate.h"
 #include "simulator/Simulation.h"
+#include "tools/ChartTool.h"
+#include "view/Snapshot.h"
 
 namespace sim {
 
@@ -24,9 +31,27 @@ void DrawCentred(const LibrationCharts& charts) {
   DrawLibrationCharts(*graf::Kern.DrawCanvas, left, top, left + width, top + height, charts);
 }
 
-}  // namespace
+// The charts as PNG and, where it can be written, as SVG, under the next
+// number free for both; a file that cannot be written is said, and the run goes on.
+void SaveCharts(const LibrationCharts& charts, const std::string& title) {
+  const std::string base = graf::Kern.ProgramName + "-chart";
+  const bool svg = platform::SvgFilesWritable();
+  std::int32_t number = 1;
+  for (;;) {
+    number = view::FreeSnapshotNumber(base, ".png", number);
+    if (!svg || !platform::NameInUse(base + std::to_string(number) + ".svg")) break;
+    ++number;
+  }
+  const std::string name = base + std::to_string(number);
+  try {
+    WriteChartFile(name + ".png", ChartFileType::Png, title, charts);
+    if (svg) WriteChartFile(name + ".svg", ChartFileType::Svg, title, charts);
+  } catch (const platform::Error& e) {
+    platform::ReportError(e.what());
+  }
+}
 
-void DrawChartOverlay() {
+LibrationCharts ModelChartsNow() {
   // The current point, before the model runs for the charts.
   const DiscReadouts now = ComputeDiscReadouts();
   const Real turns = mathe::FoldPositive(Sim.OrbitTime, Real(1));
@@ -36,11 +61,34 @@ void DrawChartOverlay() {
       ModelSeriesFor(Sim.MoonMode, Sim.Eccentricity, Sim.AxisTilt, Sim.PoleAwayAnomaly);
   LibrationCharts charts = ModelCharts(series, Sim.MoonMode);
   MarkCurrentPoint(charts, turns * series.PeriodDays, longitude, now.CentreLatitude / Degree);
-  DrawCentred(charts);
+  return charts;
+}
+
+LibrationCharts MoonChartsNow() {
+  return RealMoonMonthCharts(MoonView.At, MoonView.HasPlace ? &MoonView.Place : nullptr);
+}
+
+}  // namespace
+
+void DrawChartOverlay() {
+  DrawCentred(ModelChartsNow());
 }
 
 void DrawMoonChartOverlay() {
-  DrawCentred(RealMoonMonthCharts(MoonView.At, MoonView.HasPlace ? &MoonView.Place : nullptr));
+  DrawCentred(MoonChartsNow());
+}
+
+void SaveChartOverlay() {
+  SaveCharts(ModelChartsNow(),
+             Sim.MoonMode ? platform::TrScreen("ChartTool", "Libration des Modells: Mond")
+                          : platform::TrScreen("ChartTool", "Libration des Modells: Erde"));
+}
+
+void SaveMoonChartOverlay() {
+  SaveCharts(
+      MoonChartsNow(),
+      platform::Arg(platform::TrScreen("ChartOverlay", "Libration des wirklichen Mondes um %1"),
+                    {ephem::FormatInstant(MoonView.At)}));
 }
 
 }  // namespace sim

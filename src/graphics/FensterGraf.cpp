@@ -118,6 +118,7 @@ void TGrundfenster::OnPaint() {}
 void TGrundfenster::OnResize() {
   Kern.ScreenWidth = Kern.DrawCanvas->Width();
   Kern.ScreenHeight = Kern.DrawCanvas->Height();
+  MeasureCharCellAgain();
   if (Kern.ResizeProc != nullptr) Kern.ResizeProc();
   CentreDialog();  // a question open meanwhile stays in the middle
 }

@@ -3,6 +3,7 @@
 #include "graphics/KernGraf.h"
 
 #include "graphics/FensterGraf.h"
+#include "platform/TextScale.h"
 #include "platform/Window.h"
 
 namespace graf {
@@ -17,12 +18,19 @@ constexpr std::int32_t BasePalette[16][3] = {{0, 0, 0},    {0, 0, 40},  {0, 40, 
                                              {26, 26, 26}, {0, 0, 63},  {9, 63, 9},   {0, 63, 63},
                                              {63, 10, 10}, {44, 0, 63}, {63, 63, 18}, {63, 63, 63}};
 
+double cellScale = 1;  // the text scale CharWidth and CharHeight were measured at
+
 void MeasureCharCell() {
   Kern.CharWidth = Kern.DrawCanvas->TextWidth("T");
   Kern.CharHeight = Kern.DrawCanvas->TextHeight("T");
+  cellScale = platform::TextScale();
 }
 
 }  // namespace
+
+void MeasureCharCellAgain() {
+  if (cellScale != platform::TextScale()) MeasureCharCell();
+}
 
 std::string ProgramNameFromPath(const std::string& path) {
   std::string name = path.substr(path.find_last_of('/') + 1);

@@ -60,6 +60,9 @@ void InitGraphics(bool showTextFile, bool showLogo, const std::string& fontName,
                   std::int32_t fontSize, std::int32_t fontStyle);
 void SetFont(const std::string& name, std::int32_t size, std::int32_t style);  // style 1: bold
 void SetFontSize(std::int32_t size);
+// CharWidth and CharHeight of the current font anew where the text scale
+// changed since they were measured (a new layout follows).
+void MeasureCharCellAgain();
 void ClearScreen();  // window colour over (0, 0)-(ScreenWidth, ScreenHeight); empties StatusText
 std::int32_t ScreenMaxX();
 std::int32_t ScreenMaxY();

@@ -32,9 +32,6 @@ struct LibrationSeries {
 constexpr Real AnomalisticMonthDays = ephem::AnomalisticMonth;  // Moon mode's orbit
 constexpr Real AnomalisticYearDays = 365.259636L;               // Earth mode's orbit
 
-// The Moon's parameters, as parameter/mond.txt and the questions give them.
-constexpr Real MoonEccentricity = 0.0549L, MoonAxisTilt = 6.8L, MoonPoleAwayAnomaly = 256.3L;
-
 // One orbit of the model for the given parameters (angles in degrees), in
 // a state of its own.
 LibrationSeries ModelSeriesFor(bool moonMode, Real eccentricity, Real axisTilt,

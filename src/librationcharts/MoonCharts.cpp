@@ -10,6 +10,7 @@
 
 #include "ephem/Moon.h"
 #include "ephem/Topocentric.h"
+#include "model/ParameterSets.h"
 #include "platform/Translate.h"
 
 namespace sim {
@@ -51,7 +52,7 @@ LibrationCharts RealMoonCharts(ephem::Instant from, ephem::Instant to, ephem::In
       std::clamp(static_cast<int>(std::ceil(span * SamplesPerDay)) + 1, 2, MaxSamples);
   const std::vector<ephem::Instant> perigees = PerigeesAround(from, to);
   const LibrationSeries model =
-      ModelSeriesFor(true, MoonEccentricity, MoonAxisTilt, MoonPoleAwayAnomaly);
+      ModelSeriesFor(true, MoonSet.Eccentricity, MoonSet.AxisTilt, MoonSet.PoleAwayAnomaly);
 
   chart::Curve realL{
       {}, {}, LongitudeColor, TrScreen("MoonCharts", "L: wirklicher Mond"), WrapJump};

@@ -7,15 +7,17 @@
 #include "graphics/KernGraf.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
-#include "simulator/Control.h"
 #include "simulator/Disc.h"
-#include "simulator/Simulation.h"
 #include "simulator/Views.h"
 #include "view/KeyCodes.h"
 
 namespace sim {
 
-LiveDiscState LiveDisc;
+namespace {
+
+bool Shown = false;  // drawn with every frame
+
+}  // namespace
 
 namespace {
 
@@ -47,7 +49,7 @@ std::int32_t LiveDiscRadius(const DiscPanel& panel) {
 }
 
 void DrawLiveDisc() {
-  if (!LiveDisc.Shown) return;
+  if (!Shown) return;
   const graf::KernState& k = graf::Kern;
   const DiscPanel p = LiveDiscPanel();
   if (p.Radius == 0) {  // the read-outs alone rather than a disc over the orbit
@@ -62,14 +64,22 @@ void DrawLiveDisc() {
   DrawDiscWithReadouts(p.CentreX, p.CentreY, LiveDiscRadius(p));
 }
 
+bool LiveDiscShown() {
+  return Shown;
+}
+
+void ShowLiveDisc(bool shown) {
+  Shown = shown;
+}
+
 bool LiveDiscCommand(std::int32_t key) {
   if (key != view::KeyF4) return false;
-  LiveDisc.Shown = !LiveDisc.Shown;
+  Shown = !Shown;
   return true;
 }
 
 void BeginLiveDisc(const ScriptedStart& start) {
-  LiveDisc.Shown = start.Disc;
+  Shown = start.Disc;
 }
 
 }  // namespace sim

@@ -12,12 +12,6 @@
 
 namespace sim {
 
-struct LiveDiscState {
-  bool Shown = false;  // drawn with every frame
-};
-
-extern LiveDiscState LiveDisc;
-
 // Where the live disc stands: its centre and its radius at periapsis [pixels].
 struct DiscPanel {
   std::int32_t CentreX = 0, CentreY = 0, Radius = 0;
@@ -29,7 +23,9 @@ struct DiscPanel {
 DiscPanel LiveDiscPanel();
 std::int32_t LiveDiscRadius(const DiscPanel& panel);  // now, from the body's distance
 
-void DrawLiveDisc();  // the panel anew and the read-outs, when Shown
+bool LiveDiscShown();           // drawn with every frame
+void ShowLiveDisc(bool shown);  // from now on, or no longer
+void DrawLiveDisc();            // the panel anew and the read-outs, when shown
 // F4: on or off (true; the control loop redraws the screen with the next
 // frame); false for any other key.
 bool LiveDiscCommand(std::int32_t key);

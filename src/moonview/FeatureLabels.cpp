@@ -9,7 +9,8 @@ namespace sim {
 
 namespace {
 
-constexpr std::int32_t Gap = 6;  // between the cross's centre and its name [pixels]
+constexpr std::int32_t Gap = 6;   // between the cross's centre and its name [pixels]
+constexpr int FarthestShift = 6;  // half lines a name may move off its place
 
 // The half-width of the disc's chord over the rows top ... bottom: the
 // narrowest of them, 0 when one lies outside the disc.
@@ -18,7 +19,42 @@ double ChordHalfWidth(std::int32_t cy, std::int32_t R, std::int32_t top, std::in
   return dy >= R ? 0 : std::sqrt(double(R) * R - dy * dy);
 }
 
+bool InsideDisc(const LabelBox& b, std::int32_t cx, std::int32_t cy, std::int32_t R) {
+  for (const std::int32_t x : {b.Left, b.Right})
+    for (const std::int32_t y : {b.Top, b.Bottom})
+      if (double(x - cx) * (x - cx) + double(y - cy) * (y - cy) > double(R) * R) return false;
+  return true;
+}
+
+bool Overlap(const LabelBox& a, const LabelBox& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
 }  // namespace
+
+LabelBox LabelBoxAt(platform::Point place, std::int32_t textWidth, std::int32_t textHeight) {
+  return {place.x, place.y - textHeight, place.x + textWidth, place.y};
+}
+
+std::optional<platform::Point> FreeFeatureLabelPlace(std::int32_t cx, std::int32_t cy,
+                                                     std::int32_t R, std::int32_t x, std::int32_t y,
+                                                     std::int32_t textWidth,
+                                                     std::int32_t textHeight,
+                                                     std::span<const LabelBox> placed) {
+  const std::int32_t step = std::max(textHeight / 2, 1);
+  for (int shift = 0; shift <= FarthestShift; ++shift)
+    for (const int sign : {-1, 1}) {
+      if (shift == 0 && sign > 0) continue;
+      const platform::Point at =
+          FeatureLabelPlace(cx, cy, R, x, y + sign * shift * step, textWidth, textHeight);
+      const LabelBox box = LabelBoxAt(at, textWidth, textHeight);
+      if (InsideDisc(box, cx, cy, R) &&
+          std::none_of(placed.begin(), placed.end(),
+                       [&](const LabelBox& other) { return Overlap(box, other); }))
+        return at;
+    }
+  return std::nullopt;
+}
 
 platform::Point FeatureLabelPlace(std::int32_t cx, std::int32_t cy, std::int32_t R, std::int32_t x,
                                   std::int32_t y, std::int32_t textWidth, std::int32_t textHeight) {

@@ -7,6 +7,7 @@
 
 #include "graphics/KernGraf.h"
 #include "graphics/Shapes.h"
+#include "model/Orbit.h"
 #include "moonmap/MoonMap.h"
 #include "moonview/FeatureLabels.h"
 
@@ -75,21 +76,35 @@ DiscPicture MoonDiscPicture(const MoonDisc& d) {
   return p;
 }
 
+std::vector<FeatureMark> MoonFeatureMarks(const DiscPicture& picture) {
+  const graf::KernState& k = graf::Kern;
+  std::vector<FeatureMark> marks;
+  std::vector<LabelBox> placed;
+  for (const MoonFeature& f : MoonFeatures) {
+    FeatureMark m;
+    m.Feature = &f;
+    if (!DiscPixel(picture, BodyPoint(f.Longitude * Degree, f.Latitude * Degree), m.X, m.Y))
+      continue;
+    // Names stand towards the disc centre, inside the limb, off the names before.
+    const std::int32_t width = k.DrawCanvas->TextWidth(f.Name);
+    m.Label = FreeFeatureLabelPlace(picture.CentreX, picture.CentreY, picture.Radius, m.X, m.Y,
+                                    width, k.CharHeight, placed);
+    if (m.Label) placed.push_back(LabelBoxAt(*m.Label, width, k.CharHeight));
+    marks.push_back(m);
+  }
+  return marks;
+}
+
 void DrawMoonDisc(const MoonDisc& d) {
   const graf::KernState& k = graf::Kern;
   const DiscPicture picture = MoonDiscPicture(d);
   DrawDiscPicture(picture);
   const std::int32_t background = k.TextBackground;
   graf::SetTextBackground(-1);
-  for (const MoonFeature& f : MoonFeatures) {
-    std::int32_t x, y;
-    if (!DiscPixel(picture, BodyPoint(f.Longitude * Degree, f.Latitude * Degree), x, y)) continue;
-    graf::DrawLine(x - 4, y, x + 4, y, k.LightCyan);
-    graf::DrawLine(x, y - 4, x, y + 4, k.LightCyan);
-    // Names stand towards the disc centre, inside the limb.
-    const platform::Point label = FeatureLabelPlace(d.CentreX, d.CentreY, d.Radius, x, y,
-                                                    k.DrawCanvas->TextWidth(f.Name), k.CharHeight);
-    graf::DrawText(label.x, label.y, f.Name, k.LightCyan);
+  for (const FeatureMark& m : MoonFeatureMarks(picture)) {
+    graf::DrawLine(m.X - 4, m.Y, m.X + 4, m.Y, k.LightCyan);
+    graf::DrawLine(m.X, m.Y - 4, m.X, m.Y + 4, k.LightCyan);
+    if (m.Label) graf::DrawText(m.Label->x, m.Label->y, m.Feature->Name, k.LightCyan);
   }
   graf::SetTextBackground(background);
 }

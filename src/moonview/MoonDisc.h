@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real Moon's disc at one instant, drawn by the simulation's disc
-// drawing: the grid turned by the axis' position angle, the disc centre and
+// The real Moon's disc at one instant, drawn by the disc picture the
+// simulation draws with: the grid turned by the axis' position angle, the disc centre and
 // the mean centre, the night side, the loop of the disc centre over the
 // month around it, and a few named features where they lie.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "discpicture/DiscPicture.h"
 #include "ephem/Moon.h"
 #include "math/Mathe.h"
-#include "simulator/Disc.h"
+#include "platform/CanvasTypes.h"
 
 namespace sim {
 
@@ -40,7 +42,16 @@ struct MoonDisc {
 MoonDisc MoonDiscOf(const ephem::MoonState& moon, const std::vector<ephem::MoonSample>& month,
                     std::int32_t cx, std::int32_t cy, std::int32_t radius);
 
-DiscPicture MoonDiscPicture(const MoonDisc& disc);  // for the simulation's disc drawing
+DiscPicture MoonDiscPicture(const MoonDisc& disc);  // for DrawDiscPicture
 void DrawMoonDisc(const MoonDisc& disc);            // the picture and the named features
+
+// A feature on the near side: its cross, and where its name stands (none
+// where no free place inside the disc is left; the features listed first win).
+struct FeatureMark {
+  const MoonFeature* Feature = nullptr;
+  std::int32_t X = 0, Y = 0;  // the cross's centre [pixels]
+  std::optional<platform::Point> Label;
+};
+std::vector<FeatureMark> MoonFeatureMarks(const DiscPicture& picture);  // in the drawing font
 
 }  // namespace sim

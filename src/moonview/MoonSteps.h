@@ -16,6 +16,7 @@ constexpr Real MinStepHours = 1.0L / 60, MaxStepHours = ephem::AnomalisticMonth 
 // 1 min, 10 min, 1 h, 3 h, 6 h, 12 h, 1 d, 7 d and an anomalistic month [hours].
 Real LargerMoonStep(Real hours);   // the next in the sequence; the month stays
 Real SmallerMoonStep(Real hours);  // the one before; 1 min stays
+Real NearestMoonStep(Real hours);  // the step of the sequence nearest to hours
 // "1 min", "3 h", "7 d", "1 anom. Monat" (translated); another step in h or min.
 std::string MoonStepText(Real hours);
 

@@ -13,7 +13,8 @@
 #include "graphics/Pace.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
-#include "moonview/LocalTexts.h"
+#include "localtexts/LocalTexts.h"
+#include "model/Orbit.h"
 #include "moonview/MoonStamp.h"
 #include "moonview/MoonSteps.h"
 #include "moonview/MoonVisit.h"
@@ -24,10 +25,8 @@
 #include "platform/Translate.h"
 #include "platform/Window.h"
 #include "script/ScriptedRun.h"
-#include "simulator/Simulation.h"
-#include "simulator/Startup.h"
-#include "simulator/Views.h"
 #include "view/KeyCodes.h"
+#include "view/KeyLines.h"
 #include "view/ViewRun.h"
 
 namespace sim {
@@ -104,7 +103,7 @@ constexpr std::int32_t ReadoutChars = 67;  // the gap, the step line at its long
 
 std::string DegreesText(Real degrees) {
   if (graf::RoundHalfEven(degrees * 100) == 0) degrees = 0;  // no "-0.00"
-  return graf::FormatReal(degrees, 4.2L) + DegreeText;
+  return graf::FormatReal(degrees, 4.2L) + mathe::DegreeSign;
 }
 
 // "2026-12-22 18:00:00"
@@ -173,13 +172,14 @@ void DrawEnlargedLoop() {
   graf::DrawLine(origin.x, v.LoopTop, origin.x, bottom, k.LightGray);
   const platform::Point lAxis = LoopPixel(5, 0), bAxis = LoopPixel(0, 5);
   graf::DrawText(right - 4 * k.CharWidth, origin.y - 2, "L", k.White);
-  graf::DrawText(lAxis.x + 2, origin.y + k.CharHeight + 2, "+5" + std::string(DegreeText), k.White);
+  graf::DrawText(lAxis.x + 2, origin.y + k.CharHeight + 2, std::string("+5") + mathe::DegreeSign,
+                 k.White);
   // In a small square the B axis's "+5°" reaches up to the axis's name,
   // whose pixels it would cover: the name then stands left of the axis.
   const std::int32_t bNameY = v.LoopTop + k.CharHeight + 2;
   const bool bNameFits = bNameY <= bAxis.y - 2 - k.CharHeight;
   graf::DrawText(bNameFits ? origin.x + 4 : origin.x - 4 - k.CharWidth, bNameY, "B", k.White);
-  graf::DrawText(origin.x + 4, bAxis.y - 2, "+5" + std::string(DegreeText), k.White);
+  graf::DrawText(origin.x + 4, bAxis.y - 2, std::string("+5") + mathe::DegreeSign, k.White);
 
   for (std::size_t n = 1; n < v.Month.size(); ++n) {
     const ephem::MoonState &a = v.Month[n - 1].Moon, &b = v.Month[n].Moon;
@@ -319,7 +319,7 @@ void DrawHorizon() {
 void AskPlace() {
   std::string answer = MoonView.PlaceAnswer;
   std::string prompt = platform::TrScreen(Context, PlacePrompt);
-  MoonVisit.Asking = true;
+  const MoonQuestion open;
   for (;;) {
     if (!graf::AskStringOrCancel(prompt, answer) || answer.empty()) break;
     if (const auto place = ephem::ParsePlace(answer)) {
@@ -331,7 +331,6 @@ void AskPlace() {
     prompt = platform::Arg(platform::TrScreen(Context, BadPlacePrompt),
                            {platform::Utf8ToCp1252(QuotedInput(platform::Cp1252ToUtf8(answer)))});
   }
-  MoonVisit.Asking = false;
 }
 
 // A key that changes only how the instant steps: the step line anew, the
@@ -383,19 +382,19 @@ void ShowStep() {
   FrameShown();
 }
 
+MoonViewAdditions MoonAdditions;  // registered by the program entry
+
 bool Started() {
   return graf::Fenster.Started;
-}
-
-bool Asking() {
-  return MoonVisit.Asking;
 }
 
 }  // namespace
 
 // ---- The view ----------------------------------------------------------------------
 
-MoonViewAdditions MoonAdditions;
+void RegisterMoonViewAdditions(const MoonViewAdditions& additions) {
+  MoonAdditions = additions;
+}
 
 void EnterMoonView() {
   graf::Kern.StartProc = StartMoonView;
@@ -430,7 +429,7 @@ void SetMoonPlace(const ephem::Place& place) {
 
 void StartMoonView() {
   if (!platform::DisplayActive()) return;
-  InitScreenColours();
+  view::InitScreenColours();
   MoonView = MoonViewState{};
   ShowMoonViewAt(Options.MoonInstant ? *Options.MoonInstant : ephem::Now(), MoonView.FrameDelay);
 }
@@ -445,15 +444,19 @@ void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay, bool stepping) {
     SetMoonPlace(Options.Place);
   }
   LayOutMoonView();
-  view::BeginViewRun(v.WaitForKey, v.Paused, v.FrameDelay);
+  const ScriptedStart start = view::BeginViewRun(v.WaitForKey, v.Paused, v.FrameDelay);
+  if (start.Backwards) v.Direction = -1;
+  if (Options.MoonStepHours > 0) v.StepHours = NearestMoonStep(Options.MoonStepHours);
+  if (Options.ZenithUp && v.HasPlace) v.ZenithUp = true;
   v.WaitForKey = v.WaitForKey || stepping;
   DrawMoonScreen();
+  if (start.Paused) view::SetPaused(v.Paused, true);
   FrameShown();
 }
 
 void StepMoonView() {
   MoonViewState& v = MoonView;
-  if (!view::BeginTick({Started, Asking, v.Paused, false})) return;
+  if (!view::BeginTick({Started, MoonQuestionOpen, v.Paused, false})) return;
   if (graf::KeyWaiting()) {
     const bool stepping = v.WaitForKey;
     const std::int32_t key = graf::NextKey();
@@ -511,9 +514,9 @@ void DrawMoonScreen() {
   k.StatusText.clear();  // as a cleared screen has it; the black covers the whole screen
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1);
-  DrawKeyLines(
+  view::DrawKeyLines(
       platform::TrScreen(Context, MoonHelpLine1),
-      platform::TrScreen(Context, MoonVisit.FromSimulation ? MoonHelpLine2Back : MoonHelpLine2));
+      platform::TrScreen(Context, MoonViewFromSimulation() ? MoonHelpLine2Back : MoonHelpLine2));
   const char* orientation = !v.HasPlace ? Orientation : v.ZenithUp ? ZenithUp : NorthUp;
   graf::DrawText(v.LoopLeft, 5 * k.CharHeight,
                  platform::TrScreen(Context, v.HasPlace ? PlaceTitle : Title), k.White);

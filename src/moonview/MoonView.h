@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon in the program's window: its disc at an instant as seen
 // from the Earth's centre, celestial north up and east left, drawn by the
-// simulation's disc drawing (grid turned by the axis' position angle, the
-// disc centre and the mean centre, the night side, the loop of the disc
-// centre over an anomalistic month), a few named features where they lie,
-// the loop enlarged beside the disc and the read-outs. The simulation's keys
+// disc picture the simulation draws with (grid turned by the axis' position
+// angle, the disc centre and the mean centre, the night side, the loop of
+// the disc centre over an anomalistic month), a few named features where they lie,
+// the loop enlarged beside the disc and the read-outs. The steering keys
 // step the instant: a step is an hour at first. From an observer's place
 // the disc is the one seen from there, with where the Moon stands in the
 // sky, the day's rise, transit and set, and, turned zenith up, the horizon.
@@ -67,7 +67,7 @@ struct MoonViewAdditions {
   view::KeyTable (*Keys)() = nullptr;
   bool (*TakeKey)(std::int32_t key) = nullptr;
 };
-extern MoonViewAdditions MoonAdditions;
+void RegisterMoonViewAdditions(const MoonViewAdditions& additions);
 
 void EnterMoonView();    // the procedures of the window for the real Moon
 void StartMoonView();    // the start procedure: the instant of the command line, the first screen

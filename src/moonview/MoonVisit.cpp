@@ -14,14 +14,14 @@
 #include "platform/Text.h"
 #include "platform/Translate.h"
 #include "script/ScriptedRun.h"
-#include "simulator/Control.h"
-#include "simulator/Simulation.h"
 
 namespace sim {
 
-MoonVisitState MoonVisit;
-
 namespace {
+
+bool FromSimulation = false;  // the view was opened by F3
+void (*Back)() = nullptr;     // then the way back
+bool Asking = false;          // a question of the view is open
 
 const char* const InstantPrompt = LIBRATION_TR_NOOP(
     "MoonVisit",
@@ -29,38 +29,61 @@ const char* const InstantPrompt = LIBRATION_TR_NOOP(
 
 }  // namespace
 
-void OpenMoonViewNow() {
-  LeaveRun();
-  MoonVisit.FromSimulation = true;
+bool MoonViewFromSimulation() {
+  return FromSimulation;
+}
+
+bool MoonQuestionOpen() {
+  return Asking;
+}
+
+MoonQuestion::MoonQuestion() {
+  Asking = true;
+}
+
+MoonQuestion::~MoonQuestion() {
+  Asking = false;
+}
+
+void ResetMoonVisit() {
+  FromSimulation = false;
+  Back = nullptr;
+  Asking = false;
+}
+
+void OpenMoonViewNow(std::int32_t frameDelay, void (*back)()) {
+  FromSimulation = true;
+  Back = back;
   EnterMoonView();
   // In step mode whatever the command line says: running on, an hour a
   // frame, "now" would be a day ahead within seconds.
-  ShowMoonViewAt(ephem::Now(), Sim.FrameDelay, true);  // at the simulation's pace
+  ShowMoonViewAt(ephem::Now(), frameDelay, true);
 }
 
 bool LeaveMoonView() {
-  if (!MoonVisit.FromSimulation) return false;
-  MoonVisit.FromSimulation = false;
-  ResumeRun();
+  if (!FromSimulation) return false;
+  FromSimulation = false;
+  Back();
   return true;
 }
 
 void AskMoonInstant() {
   std::string answer = ephem::FormatInstant(MoonView.At);
   std::string prompt = platform::TrScreen("MoonVisit", InstantPrompt);
-  MoonVisit.Asking = true;
-  for (;;) {
-    if (!graf::AskStringOrCancel(prompt, answer) || answer.empty()) break;
-    try {
-      SetMoonInstant(ParseMoonInstant(platform::Cp1252ToUtf8(answer)));
-      break;
-    } catch (const UsageError& e) {
-      // The reason, which names the forms, stands in the question's place.
-      platform::Beep();
-      prompt = platform::Utf8ToCp1252(e.what());
+  {
+    const MoonQuestion open;
+    for (;;) {
+      if (!graf::AskStringOrCancel(prompt, answer) || answer.empty()) break;
+      try {
+        SetMoonInstant(ParseMoonInstant(platform::Cp1252ToUtf8(answer)));
+        break;
+      } catch (const UsageError& e) {
+        // The reason, which names the forms, stands in the question's place.
+        platform::Beep();
+        prompt = platform::Utf8ToCp1252(e.what());
+      }
     }
   }
-  MoonVisit.Asking = false;
   DrawMoonScreen();
   FrameShown();
 }

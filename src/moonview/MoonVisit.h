@@ -10,14 +10,22 @@
 
 namespace sim {
 
-struct MoonVisitState {
-  bool FromSimulation = false;  // the view was opened by F3
-  bool Asking = false;          // the instant's question is open: no step meanwhile
+bool MoonViewFromSimulation();  // the view was opened by F3
+// A question of the view is open (the instant's, the place's): no step
+// meanwhile. Open while the guard lives.
+bool MoonQuestionOpen();
+class MoonQuestion {
+ public:
+  MoonQuestion();
+  ~MoonQuestion();
+  MoonQuestion(const MoonQuestion&) = delete;
+  MoonQuestion& operator=(const MoonQuestion&) = delete;
 };
+void ResetMoonVisit();  // not from the simulation, no question open
 
-extern MoonVisitState MoonVisit;
-
-void OpenMoonViewNow();  // F3 in the simulation: the real Moon of this moment
+// F3 in the simulation: the real Moon of this moment, a running step
+// waiting frameDelay [ms], in step mode; Esc there calls back.
+void OpenMoonViewNow(std::int32_t frameDelay, void (*back)());
 // Esc in the real-Moon view: true when it went back to the simulation,
 // false when the view was started on its own (and Esc ends the program).
 bool LeaveMoonView();

@@ -21,6 +21,8 @@ OptionsState Options;
 namespace {
 
 constexpr std::int64_t MaxSteps = 1000000, MaxFrames = 10000000, MaxPace = 10000;
+// --at: a thousand orbits either way from periapsis [sub-steps].
+constexpr std::int64_t MaxStartAt = 1000 * 1000;
 constexpr std::int32_t MinWindowWidth = 640, MinWindowHeight = 480, MaxWindowSide = 16384;
 
 // "WxH" with two whole numbers; a size below the smallest layout is raised to it.
@@ -88,10 +90,16 @@ constexpr OptionUse OptionUses[] = {
     {"--frames", Tools({Tool::Program, Tool::MoonView, Tool::Table})},
     {"--steps", Tools({Tool::Program, Tool::Table})},
     {"--backwards", Tools({Tool::Table})},
+    {"--reverse", InTheWindow},
+    {"--pause", InTheWindow},
+    {"--at", Tools({Tool::Program})},
+    {"--zenith-up", Tools({Tool::MoonView})},
+    {"--moon-step", Tools({Tool::MoonView})},
     {"--window", InTheWindow},
     {"--png", InTheWindow},
     {"--run", InTheWindow},
     {"--pace", InTheWindow},
+    {"--zoom", InTheWindow},
     {"--record", InTheWindow},
     {"--moon-map", InTheWindow},
     {"--lang", Everywhere},
@@ -153,6 +161,16 @@ void SetTool(OptionsState& o, Tool tool, std::string_view option) {
                                    "verbinden."),
                       {std::string(option)}));
   o.Run = tool;
+}
+
+// The text scales a class reads at: 1, 1.5, 2 or 3.
+double ParseZoom(const std::string& text) {
+  for (const auto& [spelling, zoom] :
+       {std::pair{"1", 1.0}, std::pair{"1.5", 1.5}, std::pair{"2", 2.0}, std::pair{"3", 3.0}})
+    if (text == spelling) return zoom;
+  throw UsageError(platform::Arg(
+      platform::Tr("Options", "Der Wert %1 von --zoom ist keiner von 1, 1.5, 2 und 3."),
+      {QuotedInput(text)}));
 }
 
 }  // namespace
@@ -251,6 +269,8 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.Steps = ParseCount(arg, value(), 1, MaxSteps);
     } else if (arg == "--backwards") {
       o.Backwards = true;
+    } else if (arg == "--reverse") {
+      o.StartReversed = true;
     } else if (arg == "--window") {
       o.Windowed = true;
       if (hasInline) ParseWindowSize(value(), o);
@@ -260,6 +280,8 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.StartRunning = true;
     } else if (arg == "--pace") {
       o.Pace = static_cast<std::int32_t>(ParseCount(arg, value(), 0, MaxPace));
+    } else if (arg == "--zoom") {
+      o.Zoom = ParseZoom(value());
     } else if (arg == "--record") {
       o.RecordDir = value();
       if (o.RecordDir.empty())
@@ -300,6 +322,22 @@ OptionsState ParseOptions(int argc, char** argv) {
       o.Place = ParsePlaceOption(o.PlaceText);
     } else if (arg == "--disc") {
       o.Disc = true;
+    } else if (arg == "--pause") {
+      o.StartPaused = true;
+    } else if (arg == "--at") {
+      o.StartAt = ParseCount(arg, value(), -MaxStartAt, MaxStartAt);
+    } else if (arg == "--zenith-up") {
+      o.ZenithUp = true;
+    } else if (arg == "--moon-step") {
+      const std::string text = value();
+      const auto days = ephem::ParseStep(text);
+      if (!days)
+        throw BadValueError(platform::Arg(
+            platform::Tr("Options",
+                         "Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive "
+                         "Zahl mit der Einheit min, h oder d)."),
+            {QuotedInput(text)}));
+      o.MoonStepHours = static_cast<Real>(*days) * 24;
     } else if (arg == "--csv-locale") {
       o.CsvLocale = value();
       if (!csv::CsvStyleFor(o.CsvLocale) || o.CsvLocale.empty())
@@ -325,16 +363,21 @@ OptionsState ParseOptions(int argc, char** argv) {
   }
   if (o.Run == Tool::MoonEvents && o.PlaceText.empty())
     throw UsageError(platform::Tr("Options", "--moon-events braucht --place."));
+  if (o.ZenithUp && o.PlaceText.empty())
+    throw UsageError(platform::Tr("Options", "--zenith-up braucht --place."));
   if (o.Run == Tool::Table && o.ParameterFile.empty())
     throw UsageError(platform::Tr("Options", "--table braucht den Namen einer Parameterdatei."));
   RefuseUnusedOptions(o.Run, given);
   // A scripted run steps a known orbit: the questions would stop it.
   if (o.Run == Tool::Program && o.ParameterFile.empty()) {
-    const char* scripted = o.StartRunning  ? "--run"
-                           : o.Pace >= 0   ? "--pace"
-                           : o.Steps >= 0  ? "--steps"
-                           : o.Frames >= 0 ? "--frames"
-                                           : nullptr;
+    const char* scripted = o.StartRunning    ? "--run"
+                           : o.Pace >= 0     ? "--pace"
+                           : o.Steps >= 0    ? "--steps"
+                           : o.Frames >= 0   ? "--frames"
+                           : o.StartAt       ? "--at"
+                           : o.StartPaused   ? "--pause"
+                           : o.StartReversed ? "--reverse"
+                                             : nullptr;
     if (scripted != nullptr)
       throw UsageError(platform::Arg(platform::Tr("Options", "%1 braucht eine Parameterdatei."),
                                      {std::string(scripted)}));

@@ -14,6 +14,7 @@
 
 #include "ephem/Place.h"
 #include "ephem/Time.h"
+#include "math/Mathe.h"
 
 namespace sim {
 
@@ -43,12 +44,16 @@ struct OptionsState {
   // The window
   bool Windowed = false;  // a decorated, resizable window instead of full screen
   std::int32_t WindowWidth = 1280, WindowHeight = 800;
-  bool Png = false;           // snapshots as PNG instead of BMP
-  bool StartRunning = false;  // --run: running instead of step-by-step
-  std::int32_t Pace = -1;     // --pace: wait per frame [ms]; -1: not given
-  std::string RecordDir;      // --record: every shown frame into this folder
-  std::string Language;       // --lang: "de", "en"; empty: from the environment
-  bool Disc = false;          // --disc: the body's disc live beside the orbit views (F4)
+  bool Png = false;            // snapshots as PNG instead of BMP
+  bool StartRunning = false;   // --run: running instead of step-by-step
+  std::int32_t Pace = -1;      // --pace: wait per frame [ms]; -1: not given
+  std::string RecordDir;       // --record: every shown frame into this folder
+  std::string Language;        // --lang: "de", "en"; empty: from the environment
+  bool Disc = false;           // --disc: the body's disc live beside the orbit views (F4)
+  bool StartPaused = false;    // --pause: the first frame shown, then paused until a key
+  bool StartReversed = false;  // --reverse: the run goes backwards in time (the key -)
+  std::int64_t StartAt = 0;    // --at: sub-steps from periapsis before the first frame
+  double Zoom = 1;             // --zoom: the texts and their character grid this many times larger
 
   // The real Moon
   std::optional<ephem::Instant> MoonInstant;  // --moon [INSTANT], read; empty: now
@@ -57,6 +62,8 @@ struct OptionsState {
   std::string MoonMap;         // --moon-map: an equirectangular map of the Moon
   std::string PlaceText;       // --place LAT,LON[,HEIGHT] as given; empty: the Earth's centre
   ephem::Place Place;          // read from PlaceText
+  bool ZenithUp = false;       // --zenith-up: the real Moon from the place turned zenith up
+  Real MoonStepHours = 0;      // --moon-step: one of the view's steps [hours]; 0: not given
 };
 
 extern OptionsState Options;

@@ -18,21 +18,19 @@
 namespace sim {
 
 using OverlayDrawing = void (*)();  // draws over the current screen
+using OverlaySaving = void (*)();   // writes the picture into files of its own
 
-struct OverlayState {
-  OverlayDrawing Drawing = nullptr;         // the picture shown; null: none
-  std::unique_ptr<platform::Bitmap> Under;  // the whole screen before it was drawn
-};
-
-extern OverlayState Overlay;
-
-void ShowOverlay(OverlayDrawing drawing);  // keeps the screen, then draws
+// Keeps the screen, then draws; with saving, "s" saves the picture before taking it away.
+void ShowOverlay(OverlayDrawing drawing, OverlaySaving saving = nullptr);
 bool OverlayShown();
 OverlayDrawing ShownOverlay();  // the picture shown; null: none
 void RemoveOverlay();           // puts the kept screen back
-// While a picture is laid over the screen, the next key only takes it away:
-// true while one is shown (the key, if any, is used up).
+// While a picture is laid over the screen, the next key only takes it away
+// (after "s" has saved a picture that can be saved): true while one is
+// shown (the key, if any, is used up).
 bool OverlayTakesKey();
-void RedrawOverlay();  // after a new layout: keeps the new screen and draws again
+void RedrawOverlay();              // after a new layout: keeps the new screen and draws again
+platform::Bitmap* OverlayUnder();  // the screen kept under the picture; null before the first
+void ResetOverlay();               // none shown, nothing kept
 
 }  // namespace sim

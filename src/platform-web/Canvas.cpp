@@ -8,10 +8,11 @@
 #include <climits>
 #include <string>
 
+#include "platform-portable/ChangedTiles.h"
+#include "platform-portable/Raster.h"
 #include "platform-web/BakedFont.h"
 #include "platform-web/PixelImage.h"
-#include "platform/ChangedTiles.h"
-#include "platform/Raster.h"
+#include "platform/TextScale.h"
 
 namespace platform {
 
@@ -60,6 +61,7 @@ struct Canvas::Impl {
   bool fontBold = false;
   Color fontColor = MakeColor(0, 0, 0);
   mutable const baked::Font* font = nullptr;  // found on first use after a change
+  mutable double scaleFound = 0;              // the text scale it was found at
   ChangedTiles changes;
   Crossings crossings;
 
@@ -72,7 +74,10 @@ struct Canvas::Impl {
             std::ptrdiff_t(image->width) * 4, image->width};
   }
   const baked::Font& Font() const {
-    if (font == nullptr) font = &FindFont(fontName, fontSize, fontBold);
+    if (font == nullptr || scaleFound != TextScale()) {
+      font = &FindFont(fontName, ScaledPoints(fontSize), fontBold);
+      scaleFound = TextScale();
+    }
     return *font;
   }
   // A byte without a glyph of its own in the baked range draws as '?'.
@@ -209,26 +214,14 @@ void Canvas::Polyline(const Point* points, int count) {
   impl_->changes.TouchBox(touched);
 }
 
-// Coordinates beyond the exact fill's range are clamped: far outside the
-// image, where a polygon's edges lie makes no visible difference.
 void Canvas::Polygon(const Point* points, int count) {
   if (count < 2) return;
   const DirtyRect touched = impl_->BoundsOf(points, count);
   if (touched.Empty()) return;
   const PixelRows rows = impl_->Rows();
-  if (impl_->brushStyle == BrushStyle::Solid) {
-    const RawPixel c = ToRawPixel(impl_->brushColor);
-    if (FitsExactFill(points, count)) {
-      FillPolygonInto(rows, touched.top, touched.bottom, points, count, c, impl_->crossings);
-    } else {
-      constexpr int kLimit = 1 << 24;
-      std::vector<Point> clamped(points, points + count);
-      for (Point& p : clamped)
-        p = {std::clamp(p.x, -kLimit, kLimit), std::clamp(p.y, -kLimit, kLimit)};
-      FillPolygonInto(rows, touched.top, touched.bottom, clamped.data(), count, c,
-                      impl_->crossings);
-    }
-  }
+  if (impl_->brushStyle == BrushStyle::Solid)
+    FillPolygonInto(rows, touched.top, touched.bottom, points, count, ToRawPixel(impl_->brushColor),
+                    impl_->crossings);
   if (impl_->penStyle == PenStyle::Solid) {
     const RawPixel c = ToRawPixel(impl_->penColor);
     for (int i = 0; i < count; ++i)

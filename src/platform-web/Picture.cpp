@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "platform/PictureBytes.h"
+#include "platform-portable/PictureBytes.h"
 
 // Decodes bytes into width x height RGBA at a new buffer (malloc), scaled
 // down to fit into fitWidth x fitHeight where it is larger (0: as it is);

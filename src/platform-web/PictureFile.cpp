@@ -32,4 +32,8 @@ void SvgPicture::SaveToFile(const std::string& fileName) {
                   {FileNameText(fileName), ErrnoText(EROFS)}));
 }
 
+bool SvgFilesWritable() {
+  return false;
+}
+
 }  // namespace platform

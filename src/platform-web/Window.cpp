@@ -14,17 +14,21 @@
 #include <string>
 #include <vector>
 
+#include "platform-portable/KeyDelivery.h"
 #include "platform-web/Display.h"
 #include "platform-web/PixelImage.h"
-#include "platform/KeyDelivery.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "platform/TextScale.h"
 
 // The page's side (libration-page.js keeps these on Module.page).
 EM_JS(void, JsPresent, (const void* rgba, int width, int height, const int* rects, int count),
       { Module.page.present(HEAPU8, rgba, width, height, rects, count); });
 EM_JS(int, JsClientWidth, (), { return Module.page.clientWidth(); });
 EM_JS(int, JsClientHeight, (), { return Module.page.clientHeight(); });
+// The canvas's pixels per layout pixel: the device's pixels where the page
+// holds them (a text scale of its own), 1 where it shows CSS pixels.
+EM_JS(double, JsPixelScale, (), { return Module.page.pixelScale(); });
 EM_JS(void, JsSetTitle, (const char* utf8), { Module.page.setTitle(UTF8ToString(utf8)); });
 // An event: 0 none; 1 key (virtual key, shift state, letter, backtab, typed
 // text in the buffer); 2 resize.
@@ -40,6 +44,12 @@ EM_JS(int, JsTakeEvent, (int* values, char* typed, int typedSize), {
 EM_JS(void, JsAnnounceView, (const char* view, const char* keys, int direction),
       { Module.page.announceView(UTF8ToString(view), UTF8ToString(keys), direction); });
 EM_ASYNC_JS(void, JsWait, (double ms), { await Module.page.wait(ms); });
+
+// The page's text scale (its zoom times its pixel scale); the next resize
+// event lays the screen out with it.
+extern "C" EMSCRIPTEN_KEEPALIVE void libration_set_text_scale(double scale) {
+  platform::SetTextScale(scale);
+}
 
 namespace platform {
 
@@ -62,6 +72,7 @@ struct DisplayForm {
   // A tick that waits (a question, a sleep) lets turns run meanwhile; the
   // timer does not tick again inside its own tick, as on the desktop.
   bool inTick = false;
+  double laidOutScale = 1;  // the text scale of the last layout
 
   void Present() {
     const std::vector<DirtyRect> areas = canvas->TakeDirtyAreas();
@@ -87,16 +98,20 @@ struct DisplayForm {
 
   // The canvas follows the page's size, never below the smallest layout;
   // a size asked for stays.
+  // A new text scale lays the screen out anew at its size.
   void Resized() {
-    if (windowedSize) return;
-    const int width = std::max(JsClientWidth(), kMinWidth);
-    const int height = std::max(JsClientHeight(), kMinHeight);
-    if (width == image.width && height == image.height) return;
-    PixelImage resized(width, height, ToRawPixel(MakeColor(255, 255, 255)));
-    for (int y = 0; y < std::min(height, image.height); ++y)
-      std::copy_n(image.pixels.data() + std::size_t(y) * image.width, std::min(width, image.width),
-                  resized.pixels.data() + std::size_t(y) * width);
-    canvas->ReplaceImage(std::move(resized));
+    const bool rescaled = laidOutScale != TextScale();
+    laidOutScale = TextScale();
+    const int width = windowedSize ? image.width : std::max(JsClientWidth(), kMinWidth);
+    const int height = windowedSize ? image.height : std::max(JsClientHeight(), kMinHeight);
+    if (width == image.width && height == image.height && !rescaled) return;
+    if (width != image.width || height != image.height) {
+      PixelImage resized(width, height, ToRawPixel(MakeColor(255, 255, 255)));
+      for (int y = 0; y < std::min(height, image.height); ++y)
+        std::copy_n(image.pixels.data() + std::size_t(y) * image.width,
+                    std::min(width, image.width), resized.pixels.data() + std::size_t(y) * width);
+      canvas->ReplaceImage(std::move(resized));
+    }
     Guarded([&] {
       if (handlers.onResize) handlers.onResize();
     });
@@ -183,6 +198,8 @@ void CreateDisplayWindow(const WindowHandlers& handlers) {
   delete form;
   form = new DisplayForm;
   form->handlers = handlers;
+  SetTextScale(TextScale() * JsPixelScale());
+  form->laidOutScale = TextScale();
   const int width = windowedSize ? windowedSize->first : std::max(JsClientWidth(), kMinWidth);
   const int height = windowedSize ? windowedSize->second : std::max(JsClientHeight(), kMinHeight);
   form->image = PixelImage(width, height, ToRawPixel(MakeColor(255, 255, 255)));

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "platform-portable/ChangedTiles.h"
+#include "platform-portable/Raster.h"
 #include "platform/CanvasImpl.h"
 #include "platform/CanvasText.h"
-#include "platform/ChangedTiles.h"
-#include "platform/Raster.h"
 
 namespace platform {
 
@@ -221,20 +221,9 @@ void Canvas::Polygon(const Point* points, int count) {
     return;
   }
   const PixelRows rows = impl_->Rows();
-  if (impl_->brushStyle == BrushStyle::Solid) {
-    const QRgb c = ToRgb(impl_->brushColor);
-    if (FitsExactFill(points, count)) {
-      FillPolygonInto(rows, touched.top(), touched.bottom() + 1, points, count, c,
-                      impl_->crossings);
-    } else {
-      impl_->polygonPoints.resize(count);
-      for (int i = 0; i < count; ++i) impl_->polygonPoints[i] = QPoint(points[i].x, points[i].y);
-      QPainter& p = impl_->Painter();
-      p.setPen(Qt::NoPen);  // without a pen Qt leaves out the right and bottom edges
-      p.setBrush(QColor(c));
-      p.drawPolygon(impl_->polygonPoints.data(), count, Qt::OddEvenFill);
-    }
-  }
+  if (impl_->brushStyle == BrushStyle::Solid)
+    FillPolygonInto(rows, touched.top(), touched.bottom() + 1, points, count,
+                    ToRgb(impl_->brushColor), impl_->crossings);
   if (impl_->penStyle == PenStyle::Solid) {
     const QRgb c = ToRgb(impl_->penColor);
     for (int i = 0; i < count; ++i)

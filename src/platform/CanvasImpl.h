@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform-portable/ChangedTiles.h"
+#include "platform-portable/Raster.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasText.h"
-#include "platform/ChangedTiles.h"
-#include "platform/Raster.h"
 
 namespace platform {
 
@@ -52,8 +52,7 @@ struct Canvas::Impl {
   bool painterFontStale = true;
 
   ChangedTiles changes;
-  std::vector<QPoint> polygonPoints;  // reused by Polygon
-  raster::Crossings crossings;        // reused by Polygon
+  raster::Crossings crossings;  // reused by Polygon
 
   explicit Impl(QImage* img) : image(img), text(img, nullptr) { FixResolution(*image); }
   Impl(QPaintDevice* device, int width, int height)

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "platform/Text.h"
+#include "platform/TextScale.h"
 
 namespace platform {
 
@@ -30,7 +31,8 @@ void FixResolution(QImage& image) {
 }
 
 const QFontMetrics& TextEngine::Metrics() const {
-  if (fontStale) {
+  if (fontStale || scaleMeasured != TextScale()) {
+    scaleMeasured = TextScale();
     font = QFont(ToQString(fontName));
     const bool courier =
         ToQString(fontName).compare(QStringLiteral("Courier"), Qt::CaseInsensitive) == 0;
@@ -38,7 +40,7 @@ const QFontMetrics& TextEngine::Metrics() const {
       font.setStyleHint(QFont::TypeWriter);
       font.setFixedPitch(true);
     }
-    font.setPointSize(std::max(fontSize, 1));
+    font.setPointSize(std::max(ScaledPoints(fontSize), 1));
     font.setBold(fontBold);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances

@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Raster.h"
+#include "platform-portable/Raster.h"
 
 namespace platform {
 
@@ -42,7 +42,8 @@ struct TextEngine {
   int fontSize = 8;
   bool fontBold = false;
 
-  mutable bool fontStale = true;  // font attributes changed since Metrics()
+  mutable bool fontStale = true;     // font attributes changed since Metrics()
+  mutable double scaleMeasured = 0;  // the text scale the font was resolved at
   mutable QFont font;
   mutable std::optional<QFontMetrics> metrics;
   // The font's measures the texts are placed by, asked of Qt once per font.

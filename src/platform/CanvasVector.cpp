@@ -12,9 +12,9 @@
 #include <memory>
 #include <numbers>
 
+#include "platform-portable/Raster.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImpl.h"
-#include "platform/Raster.h"
 
 namespace platform {
 

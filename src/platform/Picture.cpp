@@ -13,7 +13,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/PictureBytes.h"
+#include "platform-portable/PictureBytes.h"
 
 namespace platform {
 

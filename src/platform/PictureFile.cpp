@@ -55,4 +55,8 @@ void SvgPicture::SaveToFile(const std::string& fileName) {
                  Existing::Replace);
 }
 
+bool SvgFilesWritable() {
+  return true;
+}
+
 }  // namespace platform

@@ -27,4 +27,7 @@ class SvgPicture {
   std::unique_ptr<Impl> impl_;
 };
 
+// False where SvgPicture cannot write files (the browser's canvas draws pixels).
+bool SvgFilesWritable();
+
 }  // namespace platform

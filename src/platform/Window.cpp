@@ -25,9 +25,9 @@
 #include <optional>
 #include <utility>
 
+#include "platform-portable/KeyDelivery.h"
 #include "platform/Application.h"
 #include "platform/DisplayForm.h"
-#include "platform/KeyDelivery.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"

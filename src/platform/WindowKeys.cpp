@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <string>
 
+#include "platform-portable/KeyDelivery.h"
 #include "platform/DisplayForm.h"
-#include "platform/KeyDelivery.h"
 #include "platform/Window.h"
 
 namespace platform {

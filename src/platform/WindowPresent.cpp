@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform-portable/KeyDelivery.h"
 #include "platform/DisplayForm.h"
-#include "platform/KeyDelivery.h"
 #include "platform/Runtime.h"
 
 namespace platform {

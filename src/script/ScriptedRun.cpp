@@ -6,14 +6,20 @@
 #include "options/Options.h"
 #include "platform/Application.h"
 #include "platform/FrameRecorder.h"
+#include "platform/TextScale.h"
 #include "platform/Window.h"
 
 namespace sim {
 
-ScriptState Script;
+namespace {
+
+std::int64_t Frames = 0;  // frames of the animation since the program started
+
+}  // namespace
 
 void PrepareDisplay() {
-  Script = ScriptState{};
+  Frames = 0;
+  platform::SetTextScale(Options.Zoom);
   if (Options.Windowed)
     platform::SetWindowedDisplay(Options.WindowWidth, Options.WindowHeight);
   else
@@ -23,13 +29,18 @@ void PrepareDisplay() {
 
 ScriptedStart StartScriptedRun() {
   if (Options.Frames == 0) platform::Halt(0);
-  return {Options.StartRunning, Options.Pace, Options.Steps, Options.Disc};
+  return {Options.StartRunning, Options.Pace,      Options.Steps,  Options.Disc,
+          Options.StartPaused,  Options.StartReversed, Options.StartAt};
 }
 
 void FrameShown() {
   if (platform::Recording()) platform::RecordFrame(*graf::Kern.DrawCanvas);
-  ++Script.FramesShown;
-  if (Options.Frames >= 0 && Script.FramesShown >= Options.Frames) platform::Halt(0);
+  ++Frames;
+  if (Options.Frames >= 0 && Frames >= Options.Frames) platform::Halt(0);
+}
+
+std::int64_t FramesShown() {
+  return Frames;
 }
 
 }  // namespace sim

@@ -8,12 +8,6 @@
 
 namespace sim {
 
-struct ScriptState {
-  std::int64_t FramesShown = 0;  // frames of the animation since the program started
-};
-
-extern ScriptState Script;
-
 // How every run of the program starts, also one after Esc: what the command
 // line asks of it; each view applies it to its own state.
 struct ScriptedStart {
@@ -21,11 +15,15 @@ struct ScriptedStart {
   std::int32_t Pace = -1;   // wait per frame [ms]; -1: the view's own
   std::int64_t Steps = -1;  // sub-steps per frame; -1: the view's own
   bool Disc = false;        // the live disc shown
+  bool Paused = false;      // paused after the first frame
+  bool Backwards = false;   // backwards in time
+  std::int64_t At = 0;      // sub-steps from periapsis before the first frame (the model's)
 };
 
 void PrepareDisplay();  // before the window exists: its kind and size, the recording folder
 // After a run's initialisation: its start settings. A run of no frames ends the program here.
 ScriptedStart StartScriptedRun();
-void FrameShown();  // after each frame: recorded; the last one ends the program
+void FrameShown();           // after each frame: recorded; the last one ends the program
+std::int64_t FramesShown();  // frames of the animation since the display was prepared
 
 }  // namespace sim

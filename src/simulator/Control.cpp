@@ -118,6 +118,10 @@ bool FramePending() {
 
 }  // namespace
 
+void RegisterRunAdditions(const RunAdditions& additions) {
+  Additions = additions;
+}
+
 void PauseOn() {
   view::SetPaused(Control.Paused, true);
 }

@@ -44,7 +44,8 @@ struct RunAdditions {
   void (*DrawPanels)() = nullptr;  // after a frame or a new layout: what is drawn beside the views
 };
 
-extern RunAdditions Additions;
+extern RunAdditions Additions;  // the start and the control loop read it
+void RegisterRunAdditions(const RunAdditions& additions);
 
 // The simulation's screen gives way to another view: the frame in progress
 // ends where it stands, and nothing of the disc view or a layout is pending.

@@ -10,6 +10,7 @@
 
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
+#include "view/ViewRun.h"
 
 namespace sim {
 
@@ -32,7 +33,7 @@ Real ApparentRadiusAt(Real radius) {
 // Colour part of the initialisation: the screen's colours, then the roles.
 void InitColours() {
   graf::KernState& k = graf::Kern;
-  InitScreenColours();
+  view::InitScreenColours();
   Sim.TrailColor = k.Yellow;
   if (Sim.MoonMode) {
     Sim.DayColor = k.Yellow;
@@ -91,14 +92,6 @@ ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t ch
   l.WorldBottom = -ViewMargin;
   l.WorldTop = ViewMargin;
   return l;
-}
-
-void InitScreenColours() {
-  graf::KernState& k = graf::Kern;
-  k.ColorMode = true;
-  graf::InitPalette();
-  k.White = 255;                     // the last palette entry, near white, for every text and line
-  graf::SetTextBackground(k.Black);  // every later text on a black box
 }
 
 // ---- Initialisation --------------------------------------------------------

@@ -70,8 +70,6 @@ ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t ch
 // ---- Initialisation --------------------------------------------------------
 
 void InitSimulation();  // a whole run's start, with palette and colours; needs the display window
-// The colours of every screen: the palette, near-white White, texts on black.
-void InitScreenColours();
 void InitModel(std::int32_t maxX, std::int32_t maxY,
                std::int32_t charHeight);  // the part that needs no canvas
 void LayOut(std::int32_t maxX, std::int32_t maxY,

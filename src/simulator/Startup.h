@@ -8,8 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "math/Mathe.h"
-#include "script/ScriptedRun.h"
+#include "parameters/ParameterFile.h"
 
 namespace sim {
 
@@ -31,28 +30,6 @@ void BeginRun();
 void PrepareRun();
 void RedrawTitleScreen();  // the whole screen anew, for the window's size
 void ReadParameterFile();
-
-// A parameter file that cannot be used; what() is a UTF-8 line in the run's language
-// naming the file, and the line and text where one is at fault.
-class ParameterError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The contents of a parameter file, read and converted.
-struct Parameters {
-  bool MoonMode = false;
-  std::string EccentricityText, TiltText, PoleAnomalyText;
-  char LoopAnswer = 'j';
-  Real Eccentricity = 0, AxisTilt = 0, PoleAwayAnomaly = 0;  // tilt and anomaly in degrees
-};
-
-Parameters LoadParameterFile(const std::string& fileName);  // a file name; throws ParameterError
 void ApplyParameters(const Parameters& p);  // into the simulation state and the loop answer
-bool EccentricityValid(Real e);             // 0 <= e < 1
-
-// Proposed texts for a mode answer: true and the set for "m"/"M" and "e"/"E".
-bool DefaultSet(char modeAnswer, bool& moonMode, std::string& eccentricity, std::string& tilt,
-                std::string& poleAnomaly);
 
 }  // namespace sim

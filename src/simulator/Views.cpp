@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "graphics/KernGraf.h"
 #include "graphics/Pace.h"
@@ -18,6 +17,7 @@
 #include "graphics/Shapes.h"
 #include "platform/Window.h"
 #include "simulator/Simulation.h"
+#include "view/KeyLines.h"
 
 namespace sim {
 
@@ -60,41 +60,11 @@ void FilledHalfEllipse(std::int32_t x, std::int32_t y, std::int32_t a, std::int3
 }  // namespace
 
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value) {
-  graf::DrawText(x, y, platform::TrScreen("Readout", label) + value + DegreeText, graf::Kern.White);
+  graf::DrawText(x, y, platform::TrScreen("Readout", label) + value + mathe::DegreeSign,
+                 graf::Kern.White);
 }
 
 // ---- Screen and bodies --------------------------------------------------------
-
-void DrawKeyLines(const std::string& first, const std::string& second) {
-  const graf::KernState& k = graf::Kern;
-  const auto fits = [&](const std::string& text) {
-    return k.DrawCanvas->TextWidth(text) <= graf::ScreenMaxX() + 1;
-  };
-  const std::string indent = second.substr(0, second.find_first_not_of(' '));
-  std::int32_t y = k.CharHeight;
-  for (std::string line : {first, second}) {
-    while (!fits(line)) {
-      // After the last ", " that fits, else the last space.
-      std::size_t cut = std::string::npos;
-      for (const char* gap : {", ", " "}) {
-        const std::size_t keep = std::string_view(gap).size() - 1;  // the comma stays
-        for (cut = line.rfind(gap); cut != std::string::npos && cut > indent.size();
-             cut = line.rfind(gap, cut - 1))
-          if (fits(line.substr(0, cut + keep))) break;
-        if (cut != std::string::npos && cut > indent.size()) {
-          cut += keep;
-          break;
-        }
-      }
-      if (cut == std::string::npos || cut <= indent.size()) break;
-      graf::DrawText(0, y, line.substr(0, cut), k.White);
-      y += k.CharHeight;
-      line = indent + line.substr(line.find_first_not_of(' ', cut));
-    }
-    graf::DrawText(0, y, line, k.White);
-    y += k.CharHeight;
-  }
-}
 
 void DrawStaticScreen() {
   const graf::KernState& k = graf::Kern;
@@ -104,7 +74,8 @@ void DrawStaticScreen() {
   graf::ClearScreen();
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, Sim.MaxX, Sim.MaxY);
-  DrawKeyLines(platform::TrScreen("Views", HelpLine1), platform::TrScreen("Views", HelpLine2));
+  view::DrawKeyLines(platform::TrScreen("Views", HelpLine1),
+                     platform::TrScreen("Views", HelpLine2));
   graf::DrawLine(0, Sim.NorthViewBottom + 20, Sim.MaxX, Sim.NorthViewBottom + 20, k.White);
   graf::DrawLine(0, Sim.MaxY - 6 * ch, Sim.MaxX, Sim.MaxY - 6 * ch, k.White);
   graf::DrawText(0, Sim.NorthViewBottom + 15, platform::TrScreen("Views", NorthViewLabel), k.White);
@@ -293,8 +264,8 @@ void EndFrame() {
   const graf::KernState& k = graf::Kern;
   FinishFrame();
   const std::int32_t x = ReadoutColumn * k.CharWidth;
-  graf::DrawText(x, Sim.MaxY - 4 * k.CharHeight, Sim.MeanAnomalyText + DegreeText, k.White);
-  graf::DrawText(x, Sim.MaxY - 2 * k.CharHeight, Sim.TrueAnomalyText + DegreeText, k.White);
+  graf::DrawText(x, Sim.MaxY - 4 * k.CharHeight, Sim.MeanAnomalyText + mathe::DegreeSign, k.White);
+  graf::DrawText(x, Sim.MaxY - 2 * k.CharHeight, Sim.TrueAnomalyText + mathe::DegreeSign, k.White);
 }
 
 }  // namespace
@@ -347,7 +318,10 @@ void RedrawFrame() {
 }
 
 void StepFrame() {
-  const std::int32_t n = Sim.StepsPerFrame;
+  StepFrame(Sim.StepsPerFrame);
+}
+
+void StepFrame(std::int32_t n) {
   for (std::int32_t i = 1; i <= n; ++i) SubStep(i, n);
   EndFrame();
 }

@@ -35,7 +35,6 @@ inline constexpr const char* MeanAnomalyLabel =
     LIBRATION_TR_NOOP("Readout", "                  mittlere Anomalie =");
 inline constexpr const char* TrueAnomalyLabel =
     LIBRATION_TR_NOOP("Readout", "                     wahre Anomalie =");
-inline constexpr const char* DegreeText = "\xB0";  // Windows-1252
 inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly labels
 
 // ---- Screen and bodies --------------------------------------------------------
@@ -44,9 +43,6 @@ inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly 
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value);
 
 void DrawStaticScreen();  // whole screen and read-outs; PrevBody := Body; clears RedrawAll
-// The two key lines at the top (Windows-1252): a line wider than the screen
-// goes on in the line below at a ", ", indented as the second line is.
-void DrawKeyLines(const std::string& first, const std::string& second);
 std::int32_t OrbitRightEnd();  // screen x of the orbit's right end (world x 1) in the north view
 void DrawCentralBody(std::int32_t x, std::int32_t y);    // centre [pixels]
 void DrawBody(std::int32_t colour);                      // both views at BodyX/BodyY; Black erases
@@ -86,5 +82,6 @@ bool ContinueFrame();  // the pending frame as far as it goes now; true once com
 void CancelFrame();    // the pending frame ends where it stands, and its plan with it
 void RedrawFrame();    // the full redraw: screen, central body, body, Radius, ApparentRadius
 void StepFrame();      // a stepping frame whole, without its wait
+void StepFrame(std::int32_t subSteps);  // the same of subSteps sub-steps
 
 }  // namespace sim

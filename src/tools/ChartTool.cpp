@@ -9,13 +9,13 @@
 #include <iostream>
 
 #include "librationcharts/MoonCharts.h"
-#include "moonview/LocalTexts.h"
+#include "localtexts/LocalTexts.h"
+#include "parameters/ParameterFile.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/PictureFile.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
-#include "simulator/Startup.h"
 #include "tools/MoonTable.h"
 
 namespace sim {

@@ -8,9 +8,9 @@
 
 #include "options/Language.h"
 #include "options/Options.h"
+#include "parameters/ParameterFile.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
-#include "simulator/Startup.h"
 #include "tools/ChartTool.h"
 #include "tools/MoonEvents.h"
 #include "tools/MoonTable.h"
@@ -35,11 +35,19 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "                       die moon.png aus stellarium-data, falls installiert\n"
     "      --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen\n"
     "                       (auch Taste F4); F3 zeigt den wirklichen Mond jetzt\n"
+    "      --zoom Z         Schrift und Zeichenraster Z-mal so groß (1, 1.5, 2 oder 3),\n"
+    "                       für Projektoren und große Bildschirme; Vorgabe 1\n"
     "    nur mit einer Parameterdatei:\n"
     "      --run            läuft gleich, statt auf eine Taste je Bild zu warten\n"
     "      --pace MS        Wartezeit je Bild in ms (0 bis 10000; die Pfeiltasten ändern sie)\n"
     "      --steps K        Teilschritte je Bild (1 bis 1000000)\n"
     "      --frames N       endet nach N Bildern mit Status 0 (0 bis 10000000)\n"
+    "      --at N           beginnt N Teilschritte (Tausendstel Umlauf) nach dem\n"
+    "                       Periapsis (negativ: davor), gezeichnet wie ein Lauf mit\n"
+    "                       der Schrittweite von --steps; so zeigt ein Link das Bild wieder\n"
+    "      --pause          zeigt das erste Bild und wartet dann auf eine Taste\n"
+    "      --reverse        läuft rückwärts in der Zeit (wie die Taste -)\n"
+    "                       (--pause, --reverse auch mit --moon)\n"
     "  libration --table PARAMETERDATEI [--frames N] [--steps K] [--backwards]\n"
     "                  [--csv-locale de]\n"
     "      rechnet die Simulation ohne Fenster und schreibt ihre Werte als CSV-Tabelle\n"
@@ -61,6 +69,9 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      (1 min bis ein anomalistischer Monat), t fragt nach dem Zeitpunkt; Esc\n"
     "      beendet das Programm.\n"
     "      ZEITPUNKT in jeder Form von --moon-table. Auch mit --run, --pace und --frames.\n"
+    "      --moon-step SCHRITT  der Schritt zu Beginn, der nächste der Folge zu\n"
+    "                       SCHRITT (10min, 3h, 7d)\n"
+    "      --zenith-up      mit --place: das Bild gleich mit dem Zenit oben (wie h)\n"
     "  libration --moon-table VON BIS SCHRITT [--csv-locale de]\n"
     "      schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle\n"
     "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
@@ -121,11 +132,11 @@ int FinishOutput(std::ostream& out, std::ostream& err) {
   return ReportUnwritableOutput(reason, err);
 }
 
-int RunCommandLineTool(int argc, char** argv) {
+int ReadCommandLine(int argc, char** argv, OptionsState& options) {
   // Before the first text, so the parser's errors speak the run's language.
   platform::SetLanguage(ChooseLanguage(argc, argv));
   try {
-    Options = ParseOptions(argc, argv);
+    options = ParseOptions(argc, argv);
   } catch (const BadValueError& e) {
     return ReportBadInput(e.what());
   } catch (const UsageError& e) {
@@ -133,14 +144,18 @@ int RunCommandLineTool(int argc, char** argv) {
               << platform::Tr("Usage", "Hilfe: libration --help") << std::endl;
     return 2;
   }
+  return -1;
+}
+
+int RunCommandLineTool(int argc, char** argv, const OptionsState& options) {
   // A closed standard output was opened on /dev/null at the start: the
   // tools that write there would write for no one.
-  const bool toStandardOutput = Options.Run == Tool::Help || Options.Run == Tool::Version ||
-                                Options.Run == Tool::Table || Options.Run == Tool::MoonTable ||
-                                Options.Run == Tool::MoonEvents;
+  const bool toStandardOutput = options.Run == Tool::Help || options.Run == Tool::Version ||
+                                options.Run == Tool::Table || options.Run == Tool::MoonTable ||
+                                options.Run == Tool::MoonEvents;
   if (toStandardOutput && platform::StandardOutputWasClosed())
     return ReportUnwritableOutput(EBADF, std::cerr);
-  switch (Options.Run) {
+  switch (options.Run) {
     case Tool::Help:
       std::cout << platform::Tr("Usage", Usage);
       return FinishOutput(std::cout, std::cerr);
@@ -156,22 +171,22 @@ int RunCommandLineTool(int argc, char** argv) {
     case Tool::Table: {
       Parameters parameters;
       try {
-        parameters = LoadParameterFile(Options.ParameterFile);
+        parameters = LoadParameterFile(options.ParameterFile);
       } catch (const ParameterError& e) {
         std::cerr << e.what() << std::endl;
         return 2;
       }
-      WriteTable(Options, parameters, std::cout);
+      WriteTable(options, parameters, std::cout);
       return FinishOutput(std::cout, std::cerr);
     }
     case Tool::Chart:
-      return RunChartTool(argc, argv, Options);
+      return RunChartTool(argc, argv, options);
     case Tool::MoonChart:
-      return RunMoonChartTool(argc, argv, Options);
+      return RunMoonChartTool(argc, argv, options);
     case Tool::MoonTable:
     case Tool::MoonEvents:
       try {
-        (Options.Run == Tool::MoonTable ? WriteMoonTable : WriteMoonEvents)(Options, std::cout);
+        (options.Run == Tool::MoonTable ? WriteMoonTable : WriteMoonEvents)(options, std::cout);
       } catch (const UsageError& e) {
         return ReportBadInput(e.what());
       }

@@ -9,7 +9,7 @@
 #include "math/NumberText.h"
 #include "model/Orbit.h"
 #include "options/Options.h"
-#include "simulator/Startup.h"
+#include "parameters/ParameterFile.h"
 
 namespace sim {
 

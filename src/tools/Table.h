@@ -6,7 +6,7 @@
 #include <iosfwd>
 
 #include "options/Options.h"
-#include "simulator/Startup.h"
+#include "parameters/ParameterFile.h"
 
 namespace sim {
 

@@ -15,7 +15,7 @@
 //           Any for all keys it does not list, whose Keys are { Enter } and
 //           { Space }: keys a bar can send that no row lists.
 //
-// ActiveKeys (app/ActiveView.h) says which view has the keys now and gives
+// ActiveKeys (app/ViewKeys.h) says which view has the keys now and gives
 // its table.
 #pragma once
 

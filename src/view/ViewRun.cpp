@@ -45,6 +45,14 @@ void SetPaused(bool& paused, bool on) {
   graf::Kern.CommandHint = on ? "Pausenanfang" : RunningHint;
 }
 
+void InitScreenColours() {
+  graf::KernState& k = graf::Kern;
+  k.ColorMode = true;
+  graf::InitPalette();
+  k.White = 255;                     // the last palette entry, near white, for every text and line
+  graf::SetTextBackground(k.Black);  // every later text on a black box
+}
+
 bool ExecuteSharedKey(std::int32_t key, const SharedControls& c) {
   switch (key) {
     case KeyUp:

@@ -24,6 +24,9 @@ sim::ScriptedStart BeginViewRun(bool& waitForKey, bool& paused, std::int32_t& fr
 // The pause's start and end: the flag and the hint the pause leaves.
 void SetPaused(bool& paused, bool on);
 
+// The colours of every view's screen: the palette, near-white White, texts on black.
+void InitScreenColours();
+
 // ---- The steering keys -------------------------------------------------------------
 
 // What the commands all views take act on: the view's own pace, direction

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ViewControls.h"
 #include "app/ViewKeys.h"
 #include "graphics/DialogDriver.h"
 #include "graphics/FensterGraf.h"
@@ -84,11 +85,8 @@ TEST(ViewKeysShape, EveryTableNamesItsKeysAsTheBrowserDoesAndListsEachOnce) {
     EXPECT_EQ(any, anyRows);
   };
   walk("simulation", sim::SimulationKeys(), 1);
-  sim::MoonVisit.FromSimulation = false;
-  walk("real Moon", sim::MoonKeys(), 1);
-  sim::MoonVisit.FromSimulation = true;
-  walk("real Moon from the simulation", sim::MoonKeys(), 1);
-  sim::MoonVisit.FromSimulation = false;
+  walk("real Moon", sim::MoonKeys(false), 1);
+  walk("real Moon from the simulation", sim::MoonKeys(true), 1);
   walk("key table", sim::KeyTableKeys(), 1);
   walk("charts", sim::ChartKeys(), 1);
   walk("title", sim::TitleKeys(), 0);
@@ -118,7 +116,7 @@ class ViewKeysTest : public simtest::ProgramFixture {
     return {moon ? sim::MoonView.WaitForKey : sim::Control.WaitForKey,
             moon ? sim::MoonView.Paused : sim::Control.Paused,
             sim::Control.DiscShown,
-            sim::LiveDisc.Shown,
+            sim::LiveDiscShown(),
             driver_.Showings(),
             moon ? sim::MoonView.Direction : sim::Sim.Direction,
             moon ? sim::MoonView.FrameDelay : sim::Sim.FrameDelay,
@@ -256,10 +254,11 @@ TEST_F(ViewKeysTest, TheRealMoonTakesExactlyTheKeysOfItsTable) {
        }},
       {view::KeyEsc, [](const Probe&, const Probe& b) { EXPECT_EQ(b.Step, sim::StepSimulation); }},
   };
-  Walk(start, sim::MoonKeys, effects, {'t', 'o'});
+  Walk(start, [] { return sim::MoonKeys(); }, effects, {'t', 'o'});
 }
 
-// Which view has the keys: the simulation, a picture over it, the real Moon.
+// Which view has the keys: the simulation, a picture over it, the real Moon;
+// and the buttons the page's bar makes of a table.
 TEST_F(ViewKeysTest, TheActiveViewAndItsTable) {
   ASSERT_TRUE(
       StartProgram({"--pace", "4", LIBRATION_SOURCE_DIR "/parameter/mond.txt"}, ModelStarted));
@@ -278,6 +277,13 @@ TEST_F(ViewKeysTest, TheActiveViewAndItsTable) {
   Press(view::KeyF3);
   active(view::ViewId::MoonView, sim::MoonKeys());
   EXPECT_EQ(sim::MoonKeys().back().Keys[0].Code, 0) << "Ctrl+C on a row of its own";
+
+  // The bar's buttons: one a key, the window's Ctrl+C none.
+  const std::string bar = sim::ButtonLines({view::ViewId::Simulation, sim::SimulationKeys()});
+  EXPECT_EQ(bar.rfind(" \t\u25B6\t", 0), 0u) << bar;
+  EXPECT_EQ(bar.find("\nc\t"), std::string::npos) << bar;
+  EXPECT_EQ(sim::ButtonLines({view::ViewId::KeyTable, sim::KeyTableKeys()}).rfind(" \t\u2715\t", 0),
+            0u);
 }
 
 }  // namespace

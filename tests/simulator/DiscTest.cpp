@@ -134,7 +134,7 @@ TEST_F(DiscTest, UprightAxisShowsTheEquatorHorizontalAndReadsZero) {
 }
 
 TEST_F(DiscTest, GridCirclesOpenBehindTheBodyAndCloseInFront) {
-  sim::Disc = sim::DiscState{Cx, Cy, R};
+  sim::SetDiscFrame(Cx, Cy, R);
   // North pole tilted 30 degrees towards the viewer: the equator's near half
   // is the lower half of its ellipse; its far half is not drawn.
   FillBlack();

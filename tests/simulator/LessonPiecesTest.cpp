@@ -22,6 +22,7 @@
 #include "moonview/MoonView.h"
 #include "simulator/Simulation.h"
 #include "tools/Table.h"
+#include "view/ViewRun.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(LessonPiecesTest, LimbFeaturesAreMarkedOnlyOnTheNearSideWithTheirNamesIns
   struct Libration {
     double l, b;
   };
-  sim::InitScreenColours();  // as the real Moon's view starts
+  view::InitScreenColours();  // as the real Moon's view starts
   for (const Libration lib : {Libration{0, 0}, Libration{-8, -7}, Libration{7, 7},
                               Libration{-7, -7}, Libration{7.5, -6}}) {
     SCOPED_TRACE("l=" + std::to_string(lib.l) + " b=" + std::to_string(lib.b));

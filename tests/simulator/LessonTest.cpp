@@ -142,11 +142,11 @@ TEST_F(LessonTest, LiveDiscTouchesNothingButItsPanelAtEverySize) {
     for (int i = 0; i < 3; ++i) NextFrame();  // the body somewhere new on its orbit
     // Both keys redraw the whole screen of the same instant (the trail afresh).
     Key(Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::LiveDisc.Shown && !Sim.RedrawAll; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !sim::LiveDiscShown() && !Sim.RedrawAll; }, 5000));
     Settle();
     const QImage without = Kern.DrawCanvas->Image()->copy();
     Key(Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor([] { return sim::LiveDisc.Shown && !Sim.RedrawAll; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return sim::LiveDiscShown() && !Sim.RedrawAll; }, 5000));
     Settle();
     const QImage with = Kern.DrawCanvas->Image()->copy();
     const sim::DiscPanel p = sim::LiveDiscPanel();
@@ -171,13 +171,13 @@ TEST_F(LessonTest, F4ShowsAndHidesTheLiveDiscWithoutAdvancing) {
   NextFrame();
   const int frames = Sim.LoopCount;
   Key(Qt::Key_F4);
-  ASSERT_TRUE(QTest::qWaitFor([] { return sim::LiveDisc.Shown && !Sim.RedrawAll; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return sim::LiveDiscShown() && !Sim.RedrawAll; }, 5000));
   Settle();
   EXPECT_EQ(Px(p.CentreX, p.CentreY), Colour(Kern.LightGreen));
   EXPECT_GT(CountInPanel(Sim.DayColor), p.Radius * p.Radius) << "the near side faces the Earth";
   EXPECT_EQ(Sim.LoopCount, frames);
   Key(Qt::Key_F4);
-  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::LiveDisc.Shown && !Sim.RedrawAll; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !sim::LiveDiscShown() && !Sim.RedrawAll; }, 5000));
   Settle();
   EXPECT_EQ(CountInPanel(Kern.Black), black);
   EXPECT_EQ(Sim.LoopCount, frames);
@@ -273,7 +273,7 @@ TEST_F(LessonTest, TheInstantIsAskedForInTheQuestionDialog) {
   answer("1992-04-11T23:59:01");
   Key(Qt::Key_T, 't');
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return prompts.size() == 2 && !sim::MoonVisit.Asking; }, 10000));
+      QTest::qWaitFor([&] { return prompts.size() == 2 && !sim::MoonQuestionOpen(); }, 10000));
   Settle();
   EXPECT_EQ(ephem::FormatInstant(MoonView.At), "1992-04-11T23:59:01Z");
   ASSERT_EQ(proposals.size(), 2u);
@@ -287,7 +287,7 @@ TEST_F(LessonTest, TheInstantIsAskedForInTheQuestionDialog) {
   answer("");  // empty: the instant stays
   Key(Qt::Key_T, 't');
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return prompts.size() == 3 && !sim::MoonVisit.Asking; }, 10000));
+      QTest::qWaitFor([&] { return prompts.size() == 3 && !sim::MoonQuestionOpen(); }, 10000));
   Settle();
   EXPECT_EQ(ephem::FormatInstant(MoonView.At), "1992-04-11T23:59:01Z");
 
@@ -299,7 +299,7 @@ TEST_F(LessonTest, TheInstantIsAskedForInTheQuestionDialog) {
   answer("22.12.2026 20:00");
   Key(Qt::Key_T, 't');
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return prompts.size() == 4 && !sim::MoonVisit.Asking; }, 10000));
+      QTest::qWaitFor([&] { return prompts.size() == 4 && !sim::MoonQuestionOpen(); }, 10000));
   Settle();
   EXPECT_EQ(ephem::FormatInstant(MoonView.At), "2026-12-22T19:00:00Z");
   if (zone != nullptr)

@@ -55,7 +55,7 @@ TEST_P(MoonQuestionLeaveTest, CancelClosesTheQuestionAndKeepsTheView) {
       graftest::PressKey(d, Qt::Key_Escape);
   });
   Key(c.questionKey, c.questionText);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return asked && !sim::MoonVisit.Asking; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return asked && !sim::MoonQuestionOpen(); }, 5000));
   Settle();
   ASSERT_TRUE(WaitTicks(1));
   EXPECT_EQ(MoonView.At, at);

@@ -90,6 +90,7 @@ class ProgramFixture : public testing::Test {
 
   // Waits until n more ticks of the frame loop have run to their end: the
   // program has had its turns at what is queued, whatever the time they take.
+  static long Ticks() { return ticks_; }  // finished since the program started
   static bool WaitTicks(int n) {
     const long until = ticks_ + n;
     return QTest::qWaitFor([until] { return ticks_ >= until; }, 5000);

@@ -153,6 +153,8 @@ TEST_F(ScriptedRunTest, BadScriptOptionsEndWithStatusTwoBeforeAnyWindow) {
        "Der Wert \"10001\" von --pace ist keine ganze Zahl von 0 bis 10000"},
       {"--pace -1 " + Mond(), "von --pace"},
       {"--steps 0 " + Mond(), "von --steps"},
+      {"--zoom 4 " + Mond(), "Der Wert \"4\" von --zoom ist keiner von 1, 1.5, 2 und 3."},
+      {"--zoom 2 --table " + Mond(), "--zoom gilt nicht mit --table."},
       {"--frames 50", "--frames braucht eine Parameterdatei."},
       {"--run --record " + Film(), "--run braucht eine Parameterdatei."},
       {"--record= " + Mond(), "--record braucht den Namen eines Ordners."},

@@ -55,7 +55,7 @@ class SimScreenTest : public graftest::GraphicsTest {
   // A run as the start-up leaves it: fresh bitmap and loop store, angles in degrees.
   void StartRun(bool moonMode, Real e, Real tiltDegrees, Real poleDegrees) {
     sim::Sim = sim::SimState{};
-    sim::Disc = sim::DiscState{};
+    sim::SetDiscFrame(0, 0, 0);
     sim::Sim.MoonMode = moonMode;
     sim::Sim.Eccentricity = e;
     sim::Sim.AxisTilt = tiltDegrees;

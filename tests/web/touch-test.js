@@ -103,9 +103,13 @@ async function geometry(page) {
       return {name: b.dataset.key || b.dataset.action, width: r.width, height: r.height, inside: inside(r),
         label: b.getAttribute('aria-label') || '', tabbable: b.tabIndex >= 0};
     });
+    const canvas = document.getElementById('screen');
+    const shown = canvas.getBoundingClientRect();
     return {scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
-      innerWidth, innerHeight, canvasInside: inside(document.getElementById('screen').getBoundingClientRect()),
-      buttons};
+      innerWidth, innerHeight, canvasInside: inside(shown), buttons,
+      // Backing store against the device pixels the canvas covers.
+      backing: `${canvas.width}x${canvas.height}`,
+      device: `${Math.round(shown.width * devicePixelRatio)}x${Math.round(shown.height * devicePixelRatio)}`};
   });
 }
 
@@ -146,6 +150,9 @@ async function geometry(page) {
         `${g.buttons.length} buttons, too small: ${small.map((b) => `${b.name} ${b.width}x${b.height}`).join(', ')}`);
 
       let firstSize = null;
+      check(`${profile}: the canvas holds the device's pixels`, g.backing === g.device,
+        `${g.backing} for ${g.device} device pixels`);
+
       for (const [what, key, follows] of Lesson) {
         const before = await Promise.all(pages.map(state));
         if (key === 'canvas') await tap(touch, '#screen');

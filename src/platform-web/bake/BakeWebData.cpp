@@ -23,11 +23,13 @@ struct FontSpec {
 
 // The faces the program draws in, at the sizes it may choose: the screens'
 // Courier (the key table shrinks it on small screens), the charts' face,
-// and the window's own font it measures at the start.
+// and the window's own font it measures at the start. Larger texts (a text
+// scale for a projector or a phone's pixels) find every other size up to
+// three times the title's 16 points.
 std::vector<FontSpec> FontsToBake() {
   std::vector<FontSpec> fonts;
   for (const char* name : {"Courier", "DejaVu Sans"})
-    for (int size = 5; size <= 24; ++size)
+    for (int size = 5; size <= 48; size += size < 24 ? 1 : 2)
       for (bool bold : {false, true}) fonts.push_back({name, size, bold});
   for (int size = 8; size <= 12; ++size) fonts.push_back({"System", size, false});
   for (int size = 7; size <= 10; ++size) fonts.push_back({"MS Sans Serif", size, false});

@@ -14,7 +14,18 @@
   const lang = params.get('lang') ||
     ((navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'de');
   document.documentElement.lang = lang === 'en' ? 'en' : 'de';
-  window.libration = {frames: 0, presents: 0, status: null, downloads: []};
+  window.libration = {frames: 0, presents: 0, status: null, downloads: [], params, language: lang};
+  // A file for the user: downloaded under its name, and named in downloads.
+  window.libration.download = (name, blob) => {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    window.libration.downloads.push(name);
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+  };
 
   const screen = document.getElementById('screen');
   const context = screen.getContext('2d', {alpha: false});
@@ -50,7 +61,8 @@
   // A key for the program, from the keyboard or a button of the bar: true
   // when it went into the queue.
   function queueKey(e) {
-    if (dialog.open || window.libration.status !== null) return false;
+    // A dialog open (the question, the page's controls'), or the end: not the program's.
+    if (document.querySelector('dialog[open]') || window.libration.status !== null) return false;
     let virtualKey = virtualKeys[e.key] || 0;
     const f = /^F([1-9]|1[0-2])$/.exec(e.key);
     if (f) virtualKey = 0x70 + Number(f[1]) - 1;
@@ -71,6 +83,7 @@
   const sendKey = (key) => queueKey({key, code: /^[a-z]$/.test(key) ? 'Key' + key.toUpperCase() : '',
     shiftKey: false, altKey: false, ctrlKey: false});
   const resized = () => {
+    if (running) Module._libration_set_text_scale(zoom * pixelScale());
     if (!events.some((ev) => ev[0] === 2)) events.push([2]);
     wakeUp();
     fitCanvas();
@@ -79,25 +92,87 @@
 
   // The catalogue's text in the run's language, once the program runs.
   let running = false;
-  const tr = (context, source) => (running
-    ? Module.ccall('libration_page_tr', 'string', ['string', 'string'], [context, source]) : source);
+  // Called straight, not through ccall: that answers with a promise while
+  // the program waits in a suspension, which it almost always does.
+  const cString = (text) => {
+    const bytes = new TextEncoder().encode(text + '\0');
+    const at = Module._malloc(bytes.length);
+    Module.HEAPU8.set(bytes, at);
+    return at;
+  };
+  const tr = (context, source) => {
+    if (!running) return source;
+    const c = cString(context), s = cString(source);
+    try {
+      return Module.UTF8ToString(Module._libration_page_tr(c, s));
+    } finally {
+      Module._free(c);
+      Module._free(s);
+    }
+  };
   const controls = window.LibrationControls.create({sendKey, tr, relayout: resized,
-    blocked: () => dialog.open || window.libration.status !== null});
+    blocked: () => !!document.querySelector('dialog[open]') || window.libration.status !== null});
   controls.watch(screen);
   window.libration.addAction = controls.addAction;
   window.libration.tr = tr;
   window.libration.view = null;
 
+  // The canvas holds the device's pixels: the program lays its screen out on
+  // them with its texts scaled as much (at most as far as its smallest
+  // screen, 640 x 480, still fits), so no glyph is an enlarged block. A size
+  // asked for in the address stays in CSS pixels.
+  const SmallestScreen = [640, 480];
+  function pixelScale() {
+    if (fixedSize()) return 1;
+    const ratio = window.devicePixelRatio || 1;
+    const [width, height] = controls.room();
+    return Math.max(1, Math.min(ratio, width * ratio / SmallestScreen[0],
+      height * ratio / SmallestScreen[1]));
+  }
+  const deviceRatio = () => (fixedSize() ? 1 : window.devicePixelRatio || 1);
   // A canvas larger than the room the page leaves it (the program's smallest
-  // screen on a phone) is shown smaller, whole.
+  // screen on a small phone) is shown smaller, whole.
   function fitCanvas() {
     const endLine = document.getElementById('ended');
     const [width, roomHeight] = controls.room();
     const height = roomHeight - (endLine.hidden ? 0 : endLine.offsetHeight);
-    const scale = Math.min(1, width / screen.width, height / screen.height);
-    screen.style.width = scale < 1 ? `${Math.floor(screen.width * scale)}px` : '';
-    screen.style.height = scale < 1 ? `${Math.floor(screen.height * scale)}px` : '';
+    const ratio = deviceRatio();
+    const scale = Math.min(1 / ratio, width / screen.width, height / screen.height);
+    screen.style.width = `${screen.width * scale}px`;
+    screen.style.height = `${screen.height * scale}px`;
   }
+
+  // The text scale: + and - on the bar (kept for the next visit), zoom= in
+  // the address, a projector's 2 on large screens.
+  const Zooms = [1, 1.5, 2, 3];
+  const storedZoom = () => {
+    try {
+      return Number(localStorage.getItem('libration-zoom')) || 1;
+    } catch (e) {
+      return 1;
+    }
+  };
+  let zoom = params.has('zoom') ? Number(params.get('zoom')) : storedZoom();
+  if (!Zooms.includes(zoom) && !params.has('zoom')) zoom = 1;
+  function setZoom(next) {
+    if (!Zooms.includes(next) || window.libration.status !== null) return;
+    zoom = next;
+    try {
+      localStorage.setItem('libration-zoom', String(zoom));
+    } catch (e) { /* a page without storage forgets it */ }
+    window.libration.zoom = zoom;
+    if (running) Module._libration_set_text_scale(zoom * pixelScale());
+    resized();
+  }
+  window.libration.zoom = zoom;
+  const stepZoom = (by) => setZoom(Zooms[Math.max(0, Math.min(Zooms.length - 1, Zooms.indexOf(zoom) + by))]);
+  controls.addAction({action: 'zoom-in', icon: 'A+', text: () => tr('Page', 'Schrift größer'),
+    onPress: () => stepZoom(1)});
+  controls.addAction({action: 'zoom-out', icon: 'A\u2212', text: () => tr('Page', 'Schrift kleiner'),
+    onPress: () => stepZoom(-1)});
+  if (Math.max(window.screen.width, window.screen.height) >= 1600)
+    controls.addAction({action: 'projector', icon: '2\u00D7',
+      text: () => tr('Page', 'Projektor: große Schrift'), onPress: () => setZoom(zoom === 2 ? 1 : 2)});
 
   // ---- The dialog
   let dialogAction = 0;
@@ -158,7 +233,9 @@
   // The desktop's options in a message become the address's parameters
   // (--pace as pace=), and the line that points to --help goes.
   const parameterOf = {pace: 'pace=', steps: 'steps=', frames: 'frames=', window: 'size=',
-    'moon-map': 'map=', moon: 'moon=', place: 'place=', lang: 'lang=', run: 'run', disc: 'disc'};
+    'moon-map': 'map=', moon: 'moon=', place: 'place=', lang: 'lang=', run: 'run', disc: 'disc',
+    zoom: 'zoom=', at: 'at=', pause: 'pause', reverse: 'back', 'moon-step': 'moonstep=',
+    'zenith-up': 'zenith'};
   function pageWords(text) {
     return text.split('\n').filter((line) => !/^\S+: libration --help$/.test(line)).join('\n')
       .replace(/--([a-z][a-z-]*)/g, (all, name) => parameterOf[name] || name);
@@ -188,8 +265,9 @@
   window.addEventListener('unhandledrejection', (e) => failed(e.reason));
 
   const page = {
-    clientWidth: () => (fixedSize() || controls.room())[0],
-    clientHeight: () => (fixedSize() || controls.room())[1],
+    clientWidth: () => (fixedSize() || [Math.round(controls.room()[0] * deviceRatio())])[0],
+    clientHeight: () => (fixedSize() || [0, Math.round(controls.room()[1] * deviceRatio())])[1],
+    pixelScale,
     present(heap, rgba, width, height, rects, count) {
       if (screen.width !== width || screen.height !== height) {
         screen.width = width;
@@ -287,16 +365,7 @@
       canvas.width = width;
       canvas.height = height;
       canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-      canvas.toBlob((blob) => {
-        const a = document.createElement('a');
-        a.href = URL.createObjectURL(blob);
-        a.download = name;
-        document.body.appendChild(a);
-        a.click();
-        a.remove();
-        window.libration.downloads.push(name);
-        setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-      }, 'image/png');
+      canvas.toBlob((blob) => window.libration.download(name, blob), 'image/png');
     },
     // The picture, scaled down to fit as the desktop's Qt sizes it, or its
     // size alone where it has more pixels than mostPixels; null for no picture.
@@ -339,16 +408,26 @@
   const args = ['--png'];
   args.push(`--lang=${lang}`);
   if (params.has('run')) args.push('--run');
+  if (params.has('zoom') || zoom !== 1) args.push(`--zoom=${params.has('zoom') ? params.get('zoom') : zoom}`);
   for (const [name, option] of [['pace', '--pace'], ['steps', '--steps'], ['frames', '--frames']])
     if (params.has(name)) args.push(`${option}=${params.get(name)}`);
   if (params.has('size')) args.push(`--window=${params.get('size')}`);
   if (params.has('disc')) args.push('--disc');
+  if (params.has('at')) args.push(`--at=${params.get('at')}`);
+  if (params.has('pause')) args.push('--pause');
+  if (params.has('back')) args.push('--reverse');
+  // The place of the address, else the one this device keeps ("here").
+  let storedPlace = null;
+  try { storedPlace = localStorage.getItem('libration.place'); } catch (e) { /* no storage */ }
   if (params.has('place')) args.push(`--place=${params.get('place')}`);
+  else if (storedPlace) args.push(`--place=${storedPlace}`);
   if (params.has('moon')) args.push(params.get('moon') ? `--moon=${params.get('moon')}` : '--moon');
+  if (params.has('moonstep')) args.push(`--moon-step=${params.get('moonstep')}`);
+  if (params.has('zenith')) args.push('--zenith-up');
   // Parameters the page does not know go to the program as options of that
   // name, which it refuses as the desktop refuses an unknown option.
-  const known = ['lang', 'param', 'p', 'run', 'pace', 'steps', 'frames', 'size', 'disc', 'place',
-    'moon', 'map', 'controls'];
+  const known = ['lang', 'param', 'p', 'run', 'zoom', 'pace', 'steps', 'frames', 'size', 'disc', 'at',
+    'pause', 'back', 'place', 'moon', 'moonstep', 'zenith', 'map', 'controls'];
   for (const [name, value] of params)
     if (!known.includes(name)) args.push(value ? `--${name}=${value}` : `--${name}`);
   if (params.has('map')) {
@@ -450,6 +529,7 @@
   page.started = () => {
     windowOpened = true;
     running = true;
+    window.dispatchEvent(new Event('libration-started'));
   };
 
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))

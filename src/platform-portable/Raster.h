@@ -10,7 +10,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/CanvasTypes.h"
 
 namespace platform::raster {
 
@@ -120,14 +120,11 @@ struct Crossings {
   std::vector<long long> x;  // row by row
 };
 
-// Coordinates small enough for the exact integer fill below.
-bool FitsExactFill(const Point* points, int count);
-
 // Fills the pixels whose centre lies inside the polygon by the alternate
 // rule, in rows top to bottom - 1. Centre lines of rows pass between integer
 // vertices, never through one; a centre exactly on an edge belongs to the
 // pixels right of it, so polygons, like rectangles, leave out their right
-// and bottom edges.
+// and bottom edges. Exact for every int coordinate, in both backends.
 void FillPolygonInto(const PixelRows& rows, long long top, long long bottom, const Point* points,
                      int count, RawPixel c, Crossings& crossings);
 

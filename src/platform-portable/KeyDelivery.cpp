@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/KeyDelivery.h"
+#include "platform-portable/KeyDelivery.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/PictureBytes.h"
+#include "platform-portable/PictureBytes.h"
 
 #include <cerrno>
 #include <cstdio>

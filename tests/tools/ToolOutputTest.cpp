@@ -10,8 +10,8 @@
 #include <streambuf>
 #include <string>
 
-#include "simulator/Simulation.h"
-#include "simulator/Startup.h"
+#include "model/ParameterSets.h"
+#include "parameters/ParameterFile.h"
 #include "tools/CommandLine.h"
 #include "tools/MoonTable.h"
 #include "tools/Table.h"
@@ -72,9 +72,9 @@ sim::OptionsState TableOptions(std::int64_t frames) {
 sim::Parameters Moon() {
   sim::Parameters p;
   p.MoonMode = true;
-  p.Eccentricity = 0.0549L;
-  p.AxisTilt = 6.8L;
-  p.PoleAwayAnomaly = 256.3L;
+  p.Eccentricity = sim::MoonSet.Eccentricity;
+  p.AxisTilt = sim::MoonSet.AxisTilt;
+  p.PoleAwayAnomaly = sim::MoonSet.PoleAwayAnomaly;
   return p;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ChangedTiles.h"
+#include "platform-portable/ChangedTiles.h"
 
 #include <algorithm>
 #include <cstdlib>

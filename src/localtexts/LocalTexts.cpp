@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the place and of local time.
-#include "moonview/LocalTexts.h"
+#include "localtexts/LocalTexts.h"
 
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "ephem/LocalTime.h"
+#include "math/Mathe.h"
 #include "platform/Translate.h"
-#include "simulator/Views.h"
 
 namespace sim {
 
@@ -38,9 +38,9 @@ std::string PlaceText(const ephem::Place& place) {
                     south = platform::TrScreen("LocalTexts", "S");
   const std::string east = platform::TrScreen("LocalTexts", "O"),
                     west = platform::TrScreen("LocalTexts", "W");
-  std::string text = Fixed(std::fabs(place.Latitude), 2) + DegreeText + " " +
+  std::string text = Fixed(std::fabs(place.Latitude), 2) + mathe::DegreeSign + " " +
                      (place.Latitude < 0 ? south : north) + ", " +
-                     Fixed(std::fabs(place.Longitude), 2) + DegreeText + " " +
+                     Fixed(std::fabs(place.Longitude), 2) + mathe::DegreeSign + " " +
                      (place.Longitude < 0 ? west : east);
   if (place.Height != 0) text += ", " + Fixed(place.Height, 0) + " m";
   return text;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Raster.h"
+#include "platform-portable/Raster.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +16,23 @@ long long CeilDiv(long long n, long long d) {
   while (q * d < n) ++q;
   while ((q - 1) * d >= n) --q;
   return q;
+}
+
+// The same ceiling for n and d beyond that range, 2 dy and the crossing's
+// numerator of edges between any two points of int coordinates.
+long long CeilDivWide(__int128 n, __int128 d) {
+  __int128 q = n / d;  // towards zero
+  if (q * d < n) ++q;
+  return static_cast<long long>(q);
+}
+
+// Coordinates small enough for the crossings in 64 bits and CeilDiv.
+bool FitsExactFill(const Point* points, int count) {
+  constexpr int kLimit = 1 << 24;  // keeps the products below 2^53
+  for (int i = 0; i < count; ++i)
+    if (std::abs((long long)points[i].x) > kLimit || std::abs((long long)points[i].y) > kLimit)
+      return false;
+  return true;
 }
 
 }  // namespace
@@ -62,13 +79,6 @@ void DrawLineInto(const PixelRows& rows, int width, int height, Point a, Point b
 }
 
 // Coordinates small enough for the exact integer fill below.
-bool FitsExactFill(const Point* points, int count) {
-  constexpr int kLimit = 1 << 24;  // keeps the products below 2^53
-  for (int i = 0; i < count; ++i)
-    if (std::abs((long long)points[i].x) > kLimit || std::abs((long long)points[i].y) > kLimit)
-      return false;
-  return true;
-}
 
 // Fills the pixels whose centre lies inside the polygon by the alternate
 // rule, in rows top to bottom - 1. Centre lines of rows pass between integer
@@ -77,6 +87,7 @@ bool FitsExactFill(const Point* points, int count) {
 // and bottom edges.
 void FillPolygonInto(const PixelRows& rows, long long top, long long bottom, const Point* points,
                      int count, RawPixel c, Crossings& crossings) {
+  const bool exact = FitsExactFill(points, count);
   // Each edge covers the rows from its upper end to just above its lower end.
   const auto forEachEdge = [&](auto visit) {
     for (int i = 0; i < count; ++i) {
@@ -100,8 +111,13 @@ void FillPolygonInto(const PixelRows& rows, long long top, long long bottom, con
     const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
     for (long long y = first; y < last; ++y) {
       // The crossing at y + 1/2, less the half pixel: n / (2 dy).
-      const long long n = (2LL * a.x - 1) * dy + (2 * (y - a.y) + 1) * dx;
-      crossings.x[start[y - top]++] = CeilDiv(n, 2 * dy);
+      if (exact) {
+        const long long n = (2LL * a.x - 1) * dy + (2 * (y - a.y) + 1) * dx;
+        crossings.x[start[y - top]++] = CeilDiv(n, 2 * dy);
+      } else {
+        const __int128 n = __int128(2LL * a.x - 1) * dy + __int128(2 * (y - a.y) + 1) * dx;
+        crossings.x[start[y - top]++] = CeilDivWide(n, 2 * dy);
+      }
     }
   });
   // The filling pass moved each start to the next row's; row by row, a few

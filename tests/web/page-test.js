@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page around the program: the loading line, a page opened as a file,
+// the text scale on the bar (kept for the next visit), the bar behind its
+// button where the pointer is fine, and controls= in the address.
+// node page-test.js SITE. Each check prints one line; the status is 1 when one fails.
+'use strict';
+const path = require('path');
+const {serve, launch, canvasPixels} = require('./compare-frames');
+
+const site = path.resolve(process.argv[2]);
+let failures = 0;
+function check(name, ok, detail) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  if (!ok) failures++;
+}
+const started = (page) => page.waitForFunction(() => window.libration.view === 'simulation',
+  {timeout: 30000, polling: 50});
+const buttons = (page) => page.$$eval('#controls button', (all) => all.filter((b) => b.offsetParent)
+  .map((b) => b.dataset.key || b.dataset.action));
+
+(async () => {
+  const server = await serve(site);
+  const browser = await launch();
+  try {
+    // ---- Loading: the bytes of the program as they come
+    {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(() => {
+        window.loadingSeen = [];
+        new MutationObserver(() => {
+          const line = document.getElementById('loading');
+          if (line && line.textContent) window.loadingSeen.push(line.textContent);
+        }).observe(document, {subtree: true, childList: true, characterData: true});
+      });
+      await page.goto(server.url + '?lang=en&param=moon.txt');
+      await started(page);
+      const seen = await page.evaluate(() => window.loadingSeen);
+      const hidden = await page.$eval('#loading', (e) => e.hidden);
+      check('a loading line counts the megabytes, then goes',
+        // Of the total too where the server names the length.
+        seen.some((t) => /Loading libration … ([0-9.]+ \/ )?[1-9][0-9]*\.[0-9] MB/.test(t)) && hidden,
+        seen.slice(-1)[0]);
+      await page.close();
+    }
+
+    // ---- Opened as a file: how to open it, in the browser's language
+    for (const [lang, words] of [['en', /web server.*\.\/web\.sh/s], ['de', /Webserver.*\.\/web\.sh/s]]) {
+      const page = await browser.newPage();
+      await page.goto('file://' + path.join(site, 'index.html') + `?lang=${lang}`);
+      await page.waitForFunction(() => document.getElementById('loading').classList.contains('wrong'),
+        {timeout: 10000});
+      const said = await page.$eval('#loading', (e) => e.textContent);
+      check(`a page opened as a file says how to open it (${lang})`, words.test(said), said);
+      await page.close();
+    }
+
+    // ---- The bar where the pointer is fine: behind its button; controls= decides
+    {
+      const page = await browser.newPage();
+      await page.setViewport({width: 1280, height: 800});
+      await page.goto(server.url + '?lang=de&param=mond.txt');
+      await started(page);
+      const hidden = await buttons(page);
+      const fullWidth = await page.$eval('#screen', (c) => c.width);
+      await page.click('button[data-action="controls"]');
+      await page.waitForFunction(() => document.getElementById('screen').width < 1280, {timeout: 10000});
+      const shown = await buttons(page);
+      check('with a mouse the bar waits behind its button and takes its room when opened',
+        hidden.length === 0 && fullWidth === 1280 && shown.includes('F3') && shown.includes('zoom-in'),
+        `${hidden.length} buttons hidden, ${shown.length} shown`);
+
+      // + makes the texts larger at once and is kept for the next visit.
+      const before = await canvasPixels(page);
+      await page.click('button[data-action="zoom-in"]');
+      await page.waitForFunction(() => window.libration.zoom === 1.5, {timeout: 10000});
+      let changed = false;
+      for (const end = Date.now() + 10000; !changed && Date.now() < end;)
+        changed = !(await canvasPixels(page)).data.equals(before.data);
+      await page.reload();
+      await started(page);
+      const kept = await page.evaluate(() => [window.libration.zoom, window.libration.arguments.join(' ')]);
+      check('+ on the bar scales the texts and is kept for the next visit', changed && kept[0] === 1.5 &&
+        kept[1].includes('--zoom=1.5'), JSON.stringify(kept));
+      await page.evaluate(() => localStorage.removeItem('libration-zoom'));
+      await page.close();
+    }
+    {
+      const page = await browser.newPage();
+      await page.setViewport({width: 1280, height: 800, hasTouch: true, isMobile: true});
+      await page.goto(server.url + '?lang=de&param=mond.txt&controls=0');
+      await started(page);
+      const touchHidden = await buttons(page);
+      await page.goto(server.url + '?lang=de&param=mond.txt&zoom=7');
+      await page.waitForFunction('window.libration.status !== null', {timeout: 30000});
+      const message = await page.$eval('#message', (e) => e.textContent);
+      check('controls=0 hides the bar on a touch screen; a bad zoom= is refused with the desktop\'s words',
+        touchHidden.length === 0 && /--zoom/.test(message), message);
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+  process.exit(failures ? 1 : 0);
+})().catch((e) => {
+  console.log(`FAIL ${e.stack || e}`);
+  process.exit(1);
+});
