@@ -435,13 +435,6 @@
     </message>
 </context>
 <context>
-    <name>MoonEvents</name>
-    <message>
-        <source>Von %1 bis %2 sind es mehr als 400 Tage.</source>
-        <translation>From %1 to %2 is more than 400 days.</translation>
-    </message>
-</context>
-<context>
     <name>MoonInstant</name>
     <message>
         <source>Der Zeitpunkt %1 nennt die Sekunde 60, doch in UTC endet diese Minute ohne Schaltsekunde.</source>
@@ -1187,7 +1180,7 @@ by law.
       --chart.
   libration --moon-events VON BIS --place ORT [--csv-locale de]
       schreibt Aufgang, Kulmination und Untergang des Mondes am ORT von VON bis BIS
-      (höchstens 400 Tage) als CSV-Tabelle: utc,event,altitude,azimuth.
+      als CSV-Tabelle: utc,event,altitude,azimuth, Zeile für Zeile.
   --place BREITE,LÄNGE[,HÖHE]  mit --moon, --moon-table, --moon-chart, --moon-events:
       der Mond vom Beobachtungsort aus; geodätische Breite und Länge in Grad (Norden
       und Osten positiv, Punkt als Dezimalzeichen), Höhe in Metern (Vorgabe 0),
@@ -1262,8 +1255,8 @@ Englisch, sonst gilt Deutsch.
       their loop, the model&apos;s curves beside them, into a picture file as
       --chart does.
   libration --moon-events FROM TO --place PLACE [--csv-locale de]
-      writes the Moon&apos;s rise, transit and set at PLACE from FROM to TO (at most
-      400 days) as a CSV table: utc,event,altitude,azimuth.
+      writes the Moon&apos;s rise, transit and set at PLACE from FROM to TO as a
+      CSV table: utc,event,altitude,azimuth, row by row.
   --place LAT,LON[,HEIGHT]  with --moon, --moon-table, --moon-chart, --moon-events:
       the Moon seen from the observer&apos;s place; geodetic latitude and longitude in
       degrees (north and east positive, &quot;.&quot; as the decimal point), height in

@@ -2,7 +2,9 @@
 // The simulator's frames in the browser on a 1920 x 1080 canvas, each
 // beside its floor, one full-canvas fill, in the same page (as bench_frame
 // on the desktop): a stepping frame of 4 sub-steps without its wait and a
-// full redraw. Prints the medians and sets window.librationBench.
+// full redraw, and the textured disc of bench_texture (per pixel of the
+// disc against a fill's per pixel of the canvas). Prints the medians and
+// sets window.librationBench.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -12,23 +14,28 @@
 #include <vector>
 
 #include "MoonRun.h"
+#include "PatternDisc.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "graphics/TexturedDisc.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "platform/Window.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
 
-EM_JS(void, JsBenchResult, (double fill, double step, double redraw), {
-  window.librationBench = {
-    fillUs : fill,
-    steppingFrameUs : step,
-    fullRedrawUs : redraw,
-    steppingFrameFills : step / fill,
-    fullRedrawFills : redraw / fill
-  };
-});
+EM_JS(void, JsBenchResult, (double fill, double step, double redraw, double disc, double perPixel),
+      {
+        window.librationBench = {
+          fillUs : fill,
+          steppingFrameUs : step,
+          fullRedrawUs : redraw,
+          steppingFrameFills : step / fill,
+          fullRedrawFills : redraw / fill,
+          texturedDiscUs : disc,
+          texturedDiscPixelFills : perPixel
+        };
+      });
 
 namespace {
 
@@ -71,6 +78,13 @@ int main(int argc, char** argv) {
     graf::SetFill(255, colour, colour);
     graf::FillBar(0, 0, Width, Height);
   });
+  const platform::Picture map = benchtools::PatternMap();
+  const graf::TexturedDisc lit = benchtools::PatternDisc(Width, Height, true);
+  const double disc = Median([&] { graf::DrawTexturedDisc(map, lit); });
+  // Per pixel of the disc against a fill's per pixel of the canvas.
+  const double discShare = 3.14159265358979323846 * benchtools::DiscRadius *
+                           benchtools::DiscRadius / (double(Width) * Height);
+  const double perPixel = disc / discShare / fill;
   StartMoonRun();
   const double step = Median([] { sim::StepFrame(); });
   const double redraw = Median([] {
@@ -80,7 +94,9 @@ int main(int argc, char** argv) {
   std::printf("full-canvas fill   %9.1f us\n", fill);
   std::printf("stepping frame     %9.1f us  = %.3f fills\n", step, step / fill);
   std::printf("full redraw        %9.1f us  = %.3f fills\n", redraw, redraw / fill);
-  JsBenchResult(fill, step, redraw);
+  std::printf("textured disc r=400 %8.1f us  = %.3f fills, %.1f fills per pixel\n", disc,
+              disc / fill, perPixel);
+  JsBenchResult(fill, step, redraw, disc, perPixel);
   platform::FlushDisplay();
   return 0;
 }

@@ -35,6 +35,8 @@ const {serve, launch} = require('../../tests/web/compare-frames');
     console.log(`full-canvas fill 1920 x 1080: ${b.fillUs.toFixed(1)} us`);
     console.log(`stepping frame: ${b.steppingFrameUs.toFixed(1)} us = ${b.steppingFrameFills.toFixed(3)} fills`);
     console.log(`full redraw: ${b.fullRedrawUs.toFixed(1)} us = ${b.fullRedrawFills.toFixed(3)} fills`);
+    console.log(`textured disc r=400: ${b.texturedDiscUs.toFixed(1)} us, ` +
+      `${b.texturedDiscPixelFills.toFixed(1)} fills per pixel`);
   } finally {
     await browser.close();
     await server.stop();

@@ -11,7 +11,7 @@ view::KeyTable SimulationKeys();
 // The real-Moon view's: Esc goes back to the simulation when F3 opened the
 // view, and ends the program when the command line did.
 view::KeyTable MoonKeys(bool fromSimulation);
-view::KeyTable MoonKeys();  // as the view was opened now
+view::KeyTable MoonKeys();      // as the view was opened now
 view::KeyTable KeyTableKeys();  // over a view: the next key takes the table away
 view::KeyTable ChartKeys();     // the same for the charts
 view::KeyTable TitleKeys();     // the title and its questions: the dialog has the keys

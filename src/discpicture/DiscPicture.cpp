@@ -34,15 +34,15 @@ DiscFrame Disc;
 // cos and sin of every whole degree 0 to 360: the grid circles need them
 // for every disc, and long double trigonometry is slow.
 struct DegreeTable {
-  std::array<Real, 361> Cos, Sin;
+  std::array<double, 361> Cos, Sin;
 };
 
 const DegreeTable& WholeDegrees() {
   static const DegreeTable table = [] {
     DegreeTable t;
     for (int d = 0; d <= 360; ++d) {
-      t.Cos[d] = std::cos(d * Degree);
-      t.Sin[d] = std::sin(d * Degree);
+      t.Cos[d] = static_cast<double>(std::cos(d * Degree));
+      t.Sin[d] = static_cast<double>(std::sin(d * Degree));
     }
     return t;
   }();
@@ -54,12 +54,37 @@ struct Projected {
   Real X, Y, Z;
 };
 
-// M v by the vector transform; the length it also works out costs nothing
-// that shows beside the drawing of the points.
+// M v, summed as the vector transform sums it, without the length the
+// transform also works out (the browser's long double is done in software).
 Projected Project(const mathe::TMatrix& M, Real x, Real y, Real z) {
-  mathe::TVector v{0, x, y, z};
-  mathe::Transform(M, v);
-  return {v.X, v.Y, v.Z};
+  Real t[3];
+  for (int i = 0; i < 3; ++i) {
+    Real sum = 0;
+    sum = sum + M[i][0] * x;
+    sum = sum + M[i][1] * y;
+    sum = sum + M[i][2] * z;
+    t[i] = sum;
+  }
+  return {t[0], t[1], t[2]};
+}
+
+// The grid's and the loop's points, in double: thousands a frame, and the
+// browser's long double is done in software.
+struct Point {
+  double X, Y, Z;
+};
+using Turn = std::array<std::array<double, 3>, 3>;
+
+Turn InDouble(const mathe::TMatrix& M) {
+  Turn t;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) t[i][j] = static_cast<double>(M[i][j]);
+  return t;
+}
+
+Point Turned(const Turn& M, double x, double y, double z) {
+  return {M[0][0] * x + M[0][1] * y + M[0][2] * z, M[1][0] * x + M[1][1] * y + M[1][2] * z,
+          M[2][0] * x + M[2][1] * y + M[2][2] * z};
 }
 
 // Draws the path through pointAt(first) ... pointAt(last), each a point of
@@ -67,12 +92,12 @@ Projected Project(const mathe::TMatrix& M, Real x, Real y, Real z) {
 // end point is visible (radial Y <= 0), else the pen only moves.
 template <typename PointAt>
 void TracePath(std::int32_t colour, int first, int last, PointAt pointAt) {
-  const auto pixelX = [](const Projected& q) { return Disc.CentreX + graf::RoundToInt(q.X); };
-  const auto pixelY = [](const Projected& q) { return Disc.CentreY - graf::RoundToInt(q.Z); };
-  const Projected start = pointAt(first);
+  const auto pixelX = [](const Point& q) { return Disc.CentreX + graf::RoundToInt(q.X); };
+  const auto pixelY = [](const Point& q) { return Disc.CentreY - graf::RoundToInt(q.Z); };
+  const Point start = pointAt(first);
   graf::MovePen(pixelX(start), pixelY(start));
   for (int i = first + 1; i <= last; ++i) {
-    const Projected q = pointAt(i);
+    const Point q = pointAt(i);
     if (q.Y > 0)
       graf::MovePen(pixelX(q), pixelY(q));
     else
@@ -84,19 +109,22 @@ void TracePath(std::int32_t colour, int first, int last, PointAt pointAt) {
 template <typename BodyPointAt>
 void TraceCircle(std::int32_t colour, const mathe::TMatrix& M, BodyPointAt bodyPointAt) {
   const DegreeTable& deg = WholeDegrees();
+  const Turn turn = InDouble(M);
   TracePath(colour, 0, 360, [&](int t) {
-    const Projected p = bodyPointAt(deg.Cos[t], deg.Sin[t]);
-    return Project(M, p.X, p.Y, p.Z);
+    const Point p = bodyPointAt(deg.Cos[t], deg.Sin[t]);
+    return Turned(turn, p.X, p.Y, p.Z);
   });
 }
 
 void TraceLoop(const DiscPicture& p) {
   if (p.LoopCount < 1) return;
-  const Real r = Disc.Radius;
+  const double r = Disc.Radius;
+  const Turn turn = InDouble(p.View);
   TracePath(p.LoopColor, 1, p.LoopCount, [&](int i) {
     const mathe::TVector& v = p.LoopPoints[i - 1];
-    const Projected q = Project(p.View, v.X, v.Y, v.Z);
-    return Projected{q.X * r, q.Y * r, q.Z * r};  // scaled to the disc
+    const Point q =
+        Turned(turn, static_cast<double>(v.X), static_cast<double>(v.Y), static_cast<double>(v.Z));
+    return Point{q.X * r, q.Y * r, q.Z * r};  // scaled to the disc
   });
 }
 
@@ -172,17 +200,18 @@ void TraceMeridian(std::int32_t colour, const mathe::TMatrix& view, Real longitu
   mathe::TMatrix turn, M;
   mathe::RotationZ(turn, longitude * Degree);
   mathe::MatMul(view, turn, M);
-  const Real r = Disc.Radius;
-  TraceCircle(colour, M, [r](Real c, Real s) { return Projected{r * c, 0, r * s}; });
+  const double r = Disc.Radius;
+  TraceCircle(colour, M, [r](double c, double s) { return Point{r * c, 0, r * s}; });
 }
 
 void TraceParallel(std::int32_t colour, const mathe::TMatrix& view, Real latitude) {
   if (std::fabs(latitude) < 1) colour = graf::Kern.LightRed;  // the equator
   const Real phi = latitude * Degree;
   const Real r = Disc.Radius;
-  const Real ringRadius = r * std::cos(phi), height = r * std::sin(phi);
-  TraceCircle(colour, view, [&](Real c, Real s) {
-    return Projected{ringRadius * c, ringRadius * s, height};
+  const auto ringRadius = static_cast<double>(r * std::cos(phi));
+  const auto height = static_cast<double>(r * std::sin(phi));
+  TraceCircle(colour, view, [&](double c, double s) {
+    return Point{ringRadius * c, ringRadius * s, height};
   });
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon's place, libration, axis and phase from ERFA and Meeus's
-// formulas. An instant costs two to three eraMoon98 calls. Nutation (IAU 2000B,
-// 1 mas) is read between knots two days apart. The Earth for the phase is
+// formulas. An instant costs two to three eraMoon98 calls; the month's
+// series and the searches read the Moon between hourly knots instead.
+// Nutation (IAU 2000B, 1 mas) is read between knots two days apart. The Earth for the phase is
 // eraPlan94's Earth-Moon barycentre less the Moon's share, corrected towards
 // eraEpv00's Earth: the correction (up to 9", varying over months)
 // is read between knots 16 days apart; the Sun then lies within 0.01" of
@@ -38,19 +39,27 @@ constexpr double MoonPerEarthMoon = 1 / (1 + 81.30056907419062);  // the Moon's 
 
 // Values that change slowly, taken at 0h TT every Spacing days from
 // 2000-01-01 and read between by the cubic through the four knots around an
-// instant. The four are kept by knot number modulo 4, so a table stepping
-// either way computes each knot once.
-template <std::size_t Count>
+// instant. The knots are kept by knot number modulo Slots, so a table
+// stepping either way computes each knot once, and with Slots covering a
+// month, the month's series that the real Moon's view takes anew at each
+// step computes none after its first.
+template <std::size_t Count, std::size_t Slots = 4>
 struct KnotSeries {
   using Values = std::array<double, Count>;
-  double Spacing = 1;                            // [days]
-  std::array<double, 4> Day = {-1, -1, -1, -1};  // Julian date of TT of each slot; -1: empty
-  std::array<Values, 4> At = {};
+  double Spacing = 1;  // [days]
+  std::array<double, Slots> Day = [] {
+    std::array<double, Slots> empty;
+    empty.fill(-1);
+    return empty;
+  }();  // Julian date of TT of each slot; -1: empty
+  std::array<Values, Slots> At = {};
 };
 
-template <std::size_t Count, class Compute>
-std::array<double, Count> Interpolated(KnotSeries<Count>& series, TtDate tt, Compute compute) {
+template <std::size_t Count, std::size_t Slots, class Compute>
+std::array<double, Count> Interpolated(KnotSeries<Count, Slots>& series, TtDate tt,
+                                       Compute compute) {
   constexpr double FirstKnot = 2451544.5;
+  constexpr auto slots = static_cast<double>(Slots);
   const double x = ((tt.Tt1 - FirstKnot) + tt.Tt2) / series.Spacing;
   const double number = std::floor(x), f = x - number;  // f in [0, 1)
   const double w[4] = {-f * (f - 1) * (f - 2) / 6, (f + 1) * (f - 1) * (f - 2) / 2,
@@ -58,7 +67,7 @@ std::array<double, Count> Interpolated(KnotSeries<Count>& series, TtDate tt, Com
   std::array<double, Count> value = {};
   for (int n = 0; n < 4; ++n) {
     const double knot = number + n - 1;
-    const auto slot = static_cast<std::size_t>(std::fmod(std::fmod(knot, 4.0) + 4, 4.0));
+    const auto slot = static_cast<std::size_t>(std::fmod(std::fmod(knot, slots) + slots, slots));
     const double day = FirstKnot + knot * series.Spacing;
     if (series.Day[slot] != day) {
       series.Day[slot] = day;
@@ -75,15 +84,18 @@ std::array<double, Count> Interpolated(KnotSeries<Count>& series, TtDate tt, Com
 // from the centre and then from the place, so the last one is kept.
 struct InstantParts {
   TtDate Tt{-1, 0};
+  bool HasEarth = false;
   double Moon[2][3] = {}, Earth[2][3] = {};      // geocentric Moon, heliocentric Earth [au, au/day]
   double Dpsi = 0, Deps = 0, MeanObliquity = 0;  // [rad]
   double ToEcliptic[3][3] = {};                  // GCRS to the mean ecliptic of date
 };
 
 struct EphemState {
-  KnotSeries<2> Nutation{2};  // dpsi, deps [rad]; within 0.01" of the series
-  KnotSeries<6> Earth{16};    // eraEpv00's Earth less the cheap one [au, au/day]
-  InstantParts Last;
+  KnotSeries<2, 32> Nutation{2};  // dpsi, deps [rad]; within 0.01" of the series
+  KnotSeries<6, 8> Earth{16};     // eraEpv00's Earth less the cheap one [au, au/day]
+  // eraMoon98 [au, au/day], within 0.2 m of it; a month of hourly knots.
+  KnotSeries<6, 1024> Moon{1 / 24.};
+  InstantParts Last, LastKnotted;
 };
 
 EphemState Ephem;
@@ -125,13 +137,28 @@ void NutationAt(TtDate tt, double& dpsi, double& deps) {
   deps = nutation[1];
 }
 
-// A copy: ERFA's functions take no const arrays.
-InstantParts PartsAt(TtDate tt) {
-  InstantParts& p = Ephem.Last;
-  if (p.Tt.Tt1 != tt.Tt1 || p.Tt.Tt2 != tt.Tt2) {
+// The Moon read between hourly knots.
+void KnottedMoon(TtDate tt, double pv[2][3]) {
+  const auto moon = Interpolated(Ephem.Moon, tt, [](double day) {
+    double at[2][3];
+    eraMoon98(day, 0, at);
+    return std::array<double, 6>{at[0][0], at[0][1], at[0][2], at[1][0], at[1][1], at[1][2]};
+  });
+  for (std::size_t i = 0; i < 6; ++i) pv[i / 3][i % 3] = moon[i];
+}
+
+// A copy: ERFA's functions take no const arrays. `knotted`: the Moon read
+// between knots; the Earth only `withEarth`.
+InstantParts PartsAt(TtDate tt, bool knotted = false, bool withEarth = true) {
+  InstantParts& p = knotted ? Ephem.LastKnotted : Ephem.Last;
+  if (p.Tt.Tt1 != tt.Tt1 || p.Tt.Tt2 != tt.Tt2 || (withEarth && !p.HasEarth)) {
     p.Tt = tt;
-    eraMoon98(tt.Tt1, tt.Tt2, p.Moon);
-    EarthAt(tt, p.Moon, p.Earth);
+    if (knotted)
+      KnottedMoon(tt, p.Moon);
+    else
+      eraMoon98(tt.Tt1, tt.Tt2, p.Moon);
+    p.HasEarth = withEarth;
+    if (withEarth) EarthAt(tt, p.Moon, p.Earth);
     NutationAt(tt, p.Dpsi, p.Deps);
     eraEcm06(tt.Tt1, tt.Tt2, p.ToEcliptic);
     p.MeanObliquity = eraObl06(tt.Tt1, tt.Tt2);
@@ -172,15 +199,46 @@ void EclipticToEquator(double lambda, double beta, double epsilon, double& alpha
                     std::cos(beta) * std::sin(epsilon) * std::sin(lambda));
 }
 
+// The Moon's apparent place from the parts, seen from the Earth's centre
+// or from an observer [rad, au].
+struct ApparentPlace {
+  double Lambda = 0, Beta = 0, Epsilon = 0, Alpha = 0, Delta = 0, Au = 0;
+  double SiderealTime = 0;  // [degrees], from an observer only
+};
+
+ApparentPlace ApparentMoon(InstantParts& parts, TtDate tt, const Observer* from) {
+  ApparentPlace a;
+  double moon[3];
+  eraRxp(parts.ToEcliptic, parts.Moon[0], moon);
+  a.Epsilon = parts.MeanObliquity + parts.Deps;
+  if (from != nullptr) {  // the Moon seen from the observer
+    double observer[3], sidereal;
+    ObserverOfDate(*from, tt, parts.Dpsi, a.Epsilon, observer, sidereal);
+    for (int i = 0; i < 3; ++i) moon[i] -= observer[i];
+    a.SiderealTime = Reduced(sidereal / Deg);
+  }
+  double lambdaMean;
+  Spherical(moon, lambdaMean, a.Beta);
+  a.Au = std::sqrt(moon[0] * moon[0] + moon[1] * moon[1] + moon[2] * moon[2]);
+  a.Lambda = lambdaMean + parts.Dpsi;  // apparent
+  EclipticToEquator(a.Lambda, a.Beta, a.Epsilon, a.Alpha, a.Delta);
+  return a;
+}
+
+double ApparentDiameter(double au) {
+  return 2 * RadiusSeconds / (au * KmPerAu) / SecondsPerDegree;
+}
+
 }  // namespace
 
 // ---- Computation -------------------------------------------------------------
 
-MoonState ComputeMoonTt(TtDate tt, const Observer* from) {
+namespace {
+
+MoonState MoonFromParts(InstantParts parts, TtDate tt, const Observer* from) {
   MoonState m;
 
-  InstantParts parts = PartsAt(tt);
-  const double dpsi = parts.Dpsi, deps = parts.Deps;
+  const double dpsi = parts.Dpsi;
   double* earth = parts.Earth[0];
   double* velocity = parts.Earth[1];
   // The Sun seen from the Earth, with aberration: the Earth's place one
@@ -190,23 +248,15 @@ MoonState ComputeMoonTt(TtDate tt, const Observer* from) {
   for (int i = 0; i < 3; ++i) sun[i] = velocity[i] * sunDistance * LightDaysPerAu - earth[i];
 
   // The Moon and the Sun in the mean ecliptic and equinox of date.
-  double moon[3], sunEcliptic[3];
-  eraRxp(parts.ToEcliptic, parts.Moon[0], moon);
+  const ApparentPlace place = ApparentMoon(parts, tt, from);
+  const double lambda = place.Lambda, beta = place.Beta, epsilon = place.Epsilon;
+  const double alpha = place.Alpha, delta = place.Delta, moonAu = place.Au;
+  m.SiderealTime = place.SiderealTime;
+  double sunEcliptic[3];
   eraRxp(parts.ToEcliptic, sun, sunEcliptic);
-  const double epsilon = parts.MeanObliquity + deps;
-  if (from != nullptr) {  // the Moon seen from the observer
-    double observer[3], sidereal;
-    ObserverOfDate(*from, tt, dpsi, epsilon, observer, sidereal);
-    for (int i = 0; i < 3; ++i) moon[i] -= observer[i];
-    m.SiderealTime = Reduced(sidereal / Deg);
-  }
-  double lambdaMean, beta, sunLambda, sunBeta;
-  Spherical(moon, lambdaMean, beta);
+  double sunLambda, sunBeta;
   Spherical(sunEcliptic, sunLambda, sunBeta);
-  const double moonAu = std::sqrt(moon[0] * moon[0] + moon[1] * moon[1] + moon[2] * moon[2]);
-  const double lambda = lambdaMean + dpsi;  // apparent
-  double alpha, delta, sunAlpha, sunDelta;
-  EclipticToEquator(lambda, beta, epsilon, alpha, delta);
+  double sunAlpha, sunDelta;
   EclipticToEquator(sunLambda + dpsi, sunBeta, epsilon, sunAlpha, sunDelta);
 
   // Mean arguments [degrees], T in Julian centuries of TT from J2000.0.
@@ -287,10 +337,28 @@ MoonState ComputeMoonTt(TtDate tt, const Observer* from) {
   m.Longitude = Signed(opticalL + physicalL);
   m.Latitude = totalB;
   m.PositionAngle = Reduced(P / Deg);
-  m.ApparentDiameter = 2 * RadiusSeconds / m.DistanceKm / SecondsPerDegree;
+  m.ApparentDiameter = ApparentDiameter(moonAu);
   m.PhaseAngle = i / Deg;
   m.IlluminatedFraction = (1 + std::cos(i)) / 2;
   m.BrightLimbAngle = Reduced(chi / Deg);
+  return m;
+}
+
+}  // namespace
+
+MoonState ComputeMoonTt(TtDate tt, const Observer* from) {
+  return MoonFromParts(PartsAt(tt), tt, from);
+}
+
+MoonState ComputeMoonPlaceTt(TtDate tt, const Observer* from) {
+  InstantParts parts = PartsAt(tt, true, false);
+  const ApparentPlace place = ApparentMoon(parts, tt, from);
+  MoonState m;
+  m.RightAscension = Reduced(place.Alpha / Deg);
+  m.Declination = place.Delta / Deg;
+  m.DistanceKm = place.Au * KmPerAu;
+  m.ApparentDiameter = ApparentDiameter(place.Au);
+  m.SiderealTime = place.SiderealTime;
   return m;
 }
 
@@ -306,7 +374,10 @@ std::vector<MoonSample> MonthSeries(Instant t, int count) {
     const Instant at = n == (count - 1) / 2 && count % 2 == 1
                            ? t
                            : AddDays(first, AnomalisticMonth * n / (count - 1));
-    series.push_back({at, ComputeMoon(at)});
+    // The instant itself exactly, the others with the Moon between knots.
+    const TtDate tt = ToTt(at);
+    series.push_back(
+        {at, at == t ? ComputeMoon(at) : MoonFromParts(PartsAt(tt, true), tt, nullptr)});
   }
   return series;
 }

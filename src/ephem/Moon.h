@@ -52,9 +52,17 @@ struct Observer;  // ephem/Topocentric.h
 MoonState ComputeMoon(Instant t);  // at an instant of UTC
 // At an instant of TT, from the Earth's centre or from an observer on its surface.
 MoonState ComputeMoonTt(TtDate tt, const Observer* from = nullptr);
+// Only the Moon's place, for searches that sample it densely:
+// RightAscension, Declination, DistanceKm, ApparentDiameter and
+// SiderealTime, the rest 0. The geocentric Moon is read between hourly
+// knots of eraMoon98 (within 0.2 m of it, 0.0001"); neither the Earth nor
+// the libration is computed.
+MoonState ComputeMoonPlaceTt(TtDate tt, const Observer* from);
 
 // count >= 2 samples evenly from t - AnomalisticMonth / 2 to t + AnomalisticMonth / 2;
-// with an odd count the middle sample is t itself.
+// with an odd count the middle sample is t itself, as ComputeMoon gives it.
+// The others read eraMoon98 between hourly knots (within 0.2 m of it), so
+// the series of a month taken again a step later costs little.
 std::vector<MoonSample> MonthSeries(Instant t, int count);
 
 // The perigee nearest t (to a minute): the instant of a smallest distance

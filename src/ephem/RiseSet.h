@@ -8,6 +8,7 @@
 // days: then there is no event, which is no error.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ephem/Place.h"
@@ -18,7 +19,7 @@ namespace ephem {
 enum class MoonEventKind { Rise, Transit, Set };
 
 struct MoonEvent {
-  Instant At;  // the first whole second from the span's start at which it has happened
+  Instant At;  // the first whole second of UTC at which it has happened
   MoonEventKind Kind;
   double Altitude = 0, Azimuth = 0;  // of the centre at At, as InSky gives them [degrees]
 };
@@ -28,7 +29,13 @@ inline constexpr double RiseRefraction = 34.0 / 60;  // [degrees]
 // The centre's altitude over that of rise and set [degrees]: positive while the Moon is up.
 double AboveRiseAltitude(Instant t, const Place& place);
 
-// The events from `from` to `to` in time order, to the second.
+// The events after `from` up to `to` in time order, to the second; each
+// one handed to `take` as soon as no earlier one can follow, so a span of
+// any length takes the memory of a day; the search ends where `take`
+// returns false. Events are found on a grid fixed in UTC, not at the
+// span's ends: a span cut into pieces lists the same events as the whole.
+void ForEachMoonEvent(Instant from, Instant to, const Place& place,
+                      const std::function<bool(const MoonEvent&)>& take);
 std::vector<MoonEvent> MoonEvents(Instant from, Instant to, const Place& place);
 
 const char* EventName(MoonEventKind kind);  // "rise", "transit", "set"

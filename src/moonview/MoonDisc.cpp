@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "graphics/KernGraf.h"
 #include "graphics/Shapes.h"
@@ -31,6 +32,18 @@ const MoonFeature MoonFeatures[MoonFeatureCount] = {
 
 // ---- The disc of one instant -------------------------------------------------------
 
+namespace {
+
+// A point of the month's loop [rad], a unit vector of the body frame, in
+// double: a month of them every frame, and the browser's long double
+// trigonometry is done in software.
+mathe::TVector LoopPoint(double longitude, double latitude) {
+  const double c = std::cos(latitude);
+  return {1, c * std::cos(longitude), c * std::sin(longitude), std::sin(latitude)};
+}
+
+}  // namespace
+
 MoonDisc MoonDiscOf(const ephem::MoonState& moon, const std::vector<ephem::MoonSample>& month,
                     std::int32_t cx, std::int32_t cy, std::int32_t radius) {
   MoonDisc d;
@@ -51,8 +64,9 @@ MoonDisc MoonDiscOf(const ephem::MoonState& moon, const std::vector<ephem::MoonS
     for (int j = 0; j < 3; ++j) body[j] += view[row][j] * sun[row];
   d.SubSolarLongitude = std::atan2(body[1], body[0]);
   d.SubSolarLatitude = std::asin(std::clamp(body[2], -1.0L, 1.0L));
+  constexpr double Radian = std::numbers::pi / 180;
   for (const ephem::MoonSample& s : month)
-    d.Loop.push_back(BodyPoint(s.Moon.Longitude * Degree, s.Moon.Latitude * Degree));
+    d.Loop.push_back(LoopPoint(s.Moon.Longitude * Radian, s.Moon.Latitude * Radian));
   return d;
 }
 

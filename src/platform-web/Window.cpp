@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -85,10 +87,13 @@ struct DisplayForm {
       for (int y = a.top; y < a.bottom; ++y) {
         const RawPixel* from = image.pixels.data() + std::size_t(y) * image.width;
         std::uint8_t* to = rgba.data() + (std::size_t(y) * image.width) * 4;
+        // Red, green, blue and an opaque alpha in memory order (WebAssembly
+        // is little-endian), four bytes as one word so the loop runs in vectors.
         for (int x = a.left; x < a.right; ++x) {
           const RawPixel p = from[x];
-          to[4 * x] = std::uint8_t(p >> 16), to[4 * x + 1] = std::uint8_t(p >> 8);
-          to[4 * x + 2] = std::uint8_t(p), to[4 * x + 3] = 255;
+          const std::uint32_t word =
+              0xFF000000u | ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+          std::memcpy(to + 4 * x, &word, 4);
         }
       }
       rects.insert(rects.end(), {a.left, a.top, a.right - a.left, a.bottom - a.top});

@@ -29,7 +29,7 @@ void PrepareDisplay() {
 
 ScriptedStart StartScriptedRun() {
   if (Options.Frames == 0) platform::Halt(0);
-  return {Options.StartRunning, Options.Pace,      Options.Steps,  Options.Disc,
+  return {Options.StartRunning, Options.Pace,          Options.Steps,  Options.Disc,
           Options.StartPaused,  Options.StartReversed, Options.StartAt};
 }
 

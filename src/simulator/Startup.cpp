@@ -23,7 +23,7 @@
 #include "script/ScriptedRun.h"
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
-#include "simulator/TitleFile.h"
+#include "titlefile/TitleFile.h"
 #include "view/ViewRun.h"
 
 namespace sim {

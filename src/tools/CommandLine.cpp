@@ -86,7 +86,7 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      --chart.\n"
     "  libration --moon-events VON BIS --place ORT [--csv-locale de]\n"
     "      schreibt Aufgang, Kulmination und Untergang des Mondes am ORT von VON bis BIS\n"
-    "      (höchstens 400 Tage) als CSV-Tabelle: utc,event,altitude,azimuth.\n"
+    "      als CSV-Tabelle: utc,event,altitude,azimuth, Zeile für Zeile.\n"
     "  --place BREITE,LÄNGE[,HÖHE]  mit --moon, --moon-table, --moon-chart, --moon-events:\n"
     "      der Mond vom Beobachtungsort aus; geodätische Breite und Länge in Grad (Norden\n"
     "      und Osten positiv, Punkt als Dezimalzeichen), Höhe in Metern (Vorgabe 0),\n"

@@ -9,7 +9,6 @@
 #include "ephem/RiseSet.h"
 #include "math/NumberText.h"
 #include "options/MoonInstant.h"
-#include "platform/Translate.h"
 
 namespace sim {
 
@@ -17,22 +16,20 @@ void WriteMoonEvents(const OptionsState& options, std::ostream& out) {
   const ephem::Instant from = ParseMoonInstant(options.From);
   const ephem::Instant to = ParseMoonInstant(options.To);
   RequireMoonSpanInOrder(from, to, options.From, options.To);
-  if (ephem::DaysBetween(from, to) > MaxMoonEventDays)
-    throw UsageError(
-        platform::Arg(platform::Tr("MoonEvents", "Von %1 bis %2 sind es mehr als 400 Tage."),
-                      {QuotedInput(options.From), QuotedInput(options.To)}));
   const csv::CsvStyle style = csv::CsvStyleFor(options.CsvLocale).value_or(csv::CsvStyle{});
-  std::string text = csv::CsvHeader("utc,event,altitude,azimuth", style) + '\n';
-  for (const ephem::MoonEvent& e : ephem::MoonEvents(from, to, options.Place)) {
+  out << csv::CsvHeader("utc,event,altitude,azimuth", style) << '\n';
+  std::string row;
+  ephem::ForEachMoonEvent(from, to, options.Place, [&](const ephem::MoonEvent& e) {
     // An azimuth that rounds onto 360 is written as 0.
     const double azimuth = e.Azimuth >= 359.9995 ? 0 : e.Azimuth;
-    text += ephem::FormatInstant(e.At) + style.Separator + ephem::EventName(e.Kind);
+    row = ephem::FormatInstant(e.At) + style.Separator + ephem::EventName(e.Kind);
     // To 0.001 degrees.
-    csv::AppendCsvNumber(text, mathe::FixedText(e.Altitude, 3), style);
-    csv::AppendCsvNumber(text, mathe::FixedText(azimuth, 3), style);
-    text += '\n';
-  }
-  out << text;
+    csv::AppendCsvNumber(row, mathe::FixedText(e.Altitude, 3), style);
+    csv::AppendCsvNumber(row, mathe::FixedText(azimuth, 3), style);
+    row += '\n';
+    out << row;
+    return static_cast<bool>(out);  // a full disk or a closed pipe ends the search
+  });
   out.flush();
 }
 

@@ -9,10 +9,9 @@
 
 namespace sim {
 
-inline constexpr double MaxMoonEventDays = 400;
-
-// Checks From, To and the span first, then writes "utc,event,altitude,
-// azimuth": throws UsageError before the first byte when they cannot be used.
+// Checks From and To first, then writes "utc,event,altitude,azimuth" and
+// each event's row as it is found: throws UsageError before the first byte
+// when they cannot be used.
 void WriteMoonEvents(const OptionsState& options, std::ostream& out);
 
 }  // namespace sim

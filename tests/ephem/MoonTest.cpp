@@ -124,6 +124,25 @@ TEST(MonthSeries, SpansTheAnomalisticMonthAroundTheInstant) {
   EXPECT_EQ(series[2].Moon.Longitude, ephem::ComputeMoon(t).Longitude);
 }
 
+// The samples away from the instant read the Moon between hourly knots
+// kept from one series to the next: they stay with the full computation
+// when the series steps on by an hour, jumps by years (every knot taken
+// anew) and comes back.
+TEST(MonthSeries, SamplesBetweenKnotsAgreeWithTheFullComputation) {
+  constexpr double DegreesWithin = 1e-7, KmWithin = 1e-3;  // the knots' 0.2 m is 3e-8 degrees
+  for (const char* at :
+       {"2026-12-22T18:00", "2026-12-22T19:00", "1931-05-03T07:17", "2026-12-22T18:30"}) {
+    SCOPED_TRACE(at);
+    for (const ephem::MoonSample& s : ephem::MonthSeries(*ephem::ParseInstant(at), 41)) {
+      const ephem::MoonState full = ephem::ComputeMoon(s.At);
+      EXPECT_NEAR(s.Moon.Longitude, full.Longitude, DegreesWithin);
+      EXPECT_NEAR(s.Moon.Latitude, full.Latitude, DegreesWithin);
+      EXPECT_NEAR(s.Moon.PositionAngle, full.PositionAngle, DegreesWithin);
+      EXPECT_NEAR(s.Moon.DistanceKm, full.DistanceKm, KmWithin);
+    }
+  }
+}
+
 // Every instant of half a year, two days apart, finds the perigee an hourly
 // scan of the ephemeris' own distance shows nearest it: also where that
 // perigee lies beyond the month centred on the instant.

@@ -119,6 +119,56 @@ TEST(MoonEvents, AGrazeBetweenTwoSamplesIsFound) {
   EXPECT_GT(ephem::DaysBetween(events[0].At, events[1].At) * 1440, 3);
 }
 
+// At 73.48 N on 2026-01-20 the Moon is up from 12:26:40 to 12:32:02 UTC
+// only: a span that holds the graze lists it wherever its ends lie on the
+// search's grid, also when the graze fills the span's first or last ten
+// minutes; a span that ends inside it lists the half it holds.
+TEST(MoonEvents, AGrazeNearTheSpansEndsIsFound) {
+  const Place place{73.4812841, 18.96, 0};
+  struct Case {
+    const char *from, *to;
+    std::vector<std::string> events;  // "12:26:40 rise", ...
+  };
+  const Case cases[] = {
+      {"2026-01-20T12:25", "2026-01-20T13:00", {"12:26:40 rise", "12:32:02 set"}},
+      {"2026-01-20T12:00",
+       "2026-01-20T13:00",
+       {"12:16:38 transit", "12:26:40 rise", "12:32:02 set"}},
+      {"2026-01-20T12:20", "2026-01-20T12:35", {"12:26:40 rise", "12:32:02 set"}},
+      {"2026-01-20T12:26:39", "2026-01-20T12:32:02", {"12:26:40 rise", "12:32:02 set"}},
+      {"2026-01-20T12:26:40", "2026-01-20T12:32:01", {}},  // the span begins at the rise
+      {"2026-01-20T12:30", "2026-01-20T12:40", {"12:32:02 set"}},
+      {"2026-01-20T12:25", "2026-01-20T12:30", {"12:26:40 rise"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " " + c.to);
+    std::vector<std::string> listed;
+    for (const auto& e :
+         ephem::MoonEvents(*ephem::ParseInstant(c.from), *ephem::ParseInstant(c.to), place))
+      listed.push_back(ephem::FormatInstant(e.At).substr(11, 8) + " " + ephem::EventName(e.Kind));
+    EXPECT_EQ(listed, c.events);
+  }
+}
+
+// A span cut at any of its events' own instants lists each event once: in
+// the piece that ends with it, not in the one that starts there.
+TEST(MoonEvents, PiecesCutAtAnEventListItOnce) {
+  const Place place{52.52, 13.40, 34};
+  const ephem::Instant from = *ephem::ParseInstant("2026-12-21T00:00:00.5");
+  const ephem::Instant to = ephem::AddDays(from, 3);
+  const auto whole = ephem::MoonEvents(from, to, place);
+  ASSERT_GE(whole.size(), 8u);
+  for (const ephem::MoonEvent& cut : whole) {
+    SCOPED_TRACE(ephem::FormatInstant(cut.At));
+    auto pieces = ephem::MoonEvents(from, cut.At, place);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces.back().At, cut.At);
+    for (const ephem::MoonEvent& e : ephem::MoonEvents(cut.At, to, place)) pieces.push_back(e);
+    ASSERT_EQ(pieces.size(), whole.size());
+    for (std::size_t n = 0; n < whole.size(); ++n) EXPECT_EQ(pieces[n].At, whole[n].At) << n;
+  }
+}
+
 // At 78.2 N the Moon of late December 2026 stays up all day, that of
 // early January 2027 stays down: transits only, no error.
 TEST(MoonEvents, HighLatitudeDaysWithoutRiseOrSet) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,25 @@ TEST_F(MoonPlaceTest, EventsOfAWeekInTimeOrder) {
   EXPECT_NEAR(std::stod(rows[2][3]), 43, 1);
 }
 
+// A span of any length is one table: cut into pieces anywhere, the pieces'
+// rows are its rows. Tromsø, where the Moon grazes the horizon some days.
+TEST_F(MoonPlaceTest, EventsOfYearsEqualTheirPieces) {
+  const std::string place = " --place 69.65,18.96";
+  const auto whole = Start("--moon-events 2025-06-01 2027-01-01" + place);
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  std::string pieces = "utc,event,altitude,azimuth\n";
+  const char* const cuts[] = {"2025-06-01", "2025-11-30T17:03:29", "2026-01-01", "2026-07-15T00:05",
+                              "2027-01-01"};
+  for (std::size_t n = 1; n < std::size(cuts); ++n) {
+    const auto piece = Start(std::string("--moon-events ") + cuts[n - 1] + " " + cuts[n] + place);
+    ASSERT_EQ(piece.status, 0) << piece.err;
+    pieces += piece.out.substr(piece.out.find('\n') + 1);
+  }
+  EXPECT_EQ(whole.out, pieces);
+  // Nineteen months at 69.65 N, where the Moon stays up or down for days twice a month.
+  EXPECT_GT(Cells(whole.out).size(), 1000u);
+}
+
 // As German spreadsheets open them: semicolons and decimal commas.
 TEST_F(MoonPlaceTest, EventsAndPlaceColumnsInTheGermanCsvStyle) {
   const auto events =
@@ -159,7 +179,7 @@ TEST_F(MoonPlaceTest, BadPlacesAndSpansEndWithOneGermanLineAndStatus2) {
       {"--moon-events 2026-12-22 2026-12-23 --place Berlin", "\"Berlin\""},
       {"--moon-chart x.png 2026-12-22 2026-12-23 --place 52,13,", "\"52,13,\""},
       {"--moon 2026-12-22 --place 52,", "\"52,\""},
-      {"--moon-events 2026-12-22 2028-01-27 --place 52,13", "mehr als 400 Tage"},
+      {"--moon-events 1899-12-31 1900-01-02 --place 52,13", "1899-12-31"},
       {"--moon-events 2026-12-23 2026-12-22 --place 52,13", "liegt vor dem Anfang"},
   };
   for (const Case& c : cases) {

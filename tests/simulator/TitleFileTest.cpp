@@ -12,7 +12,7 @@
 
 #include "TestFolder.h"
 #include "platform/Translate.h"
-#include "simulator/TitleFile.h"
+#include "titlefile/TitleFile.h"
 
 namespace {
 

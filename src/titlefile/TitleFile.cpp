@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title file's search.
-#include "simulator/TitleFile.h"
+#include "titlefile/TitleFile.h"
 
 #include <vector>
 
