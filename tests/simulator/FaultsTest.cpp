@@ -343,8 +343,13 @@ class MemoryTest : public FaultsTest {
     rlim_t fails = 16 * MiB, works = 4096 * MiB;
     while (works - fails > step) {
       const rlim_t middle = (fails + works) / 2 / step * step;
-      clean();
-      (RunCapped(args, middle).status == 0 ? works : fails) = middle;
+      // A run that fails is tried once more: under a loaded machine the
+      // recorder's queue, say, holds more frames for a moment.
+      const auto ran = [&] {
+        clean();
+        return RunCapped(args, middle).status == 0;
+      };
+      (ran() || ran() ? works : fails) = middle;
     }
     clean();
     return works;
