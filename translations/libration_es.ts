@@ -35,6 +35,14 @@
         <source>Es ist nicht genug Speicher frei; das Programm endet.</source>
         <translation>No hay suficiente memoria libre; el programa termina.</translation>
     </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar: Es ist nicht genug Speicher frei, um sie zu öffnen (ulimit -v).</source>
+        <translation>libration: no se alcanza ninguna pantalla gráfica: no hay memoria libre suficiente para abrirla (ulimit -v).</translation>
+    </message>
+    <message>
+        <source>libration: Die Grenze der offenen Dateien ist erreicht, es ist kein Dateideskriptor mehr frei (ulimit -n).</source>
+        <translation>libration: se ha llegado al límite de archivos abiertos, no queda ningún descriptor de archivo (ulimit -n).</translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -53,6 +61,14 @@
     <message>
         <source>Die Datei &quot;%1&quot; gibt es schon.</source>
         <translation>El archivo «%1» ya existe.</translation>
+    </message>
+    <message>
+        <source>Niemand liest aus dieser benannten Pipe</source>
+        <translation>Ningún proceso lee de esta tubería con nombre</translation>
+    </message>
+    <message>
+        <source>Ein Socket ist keine Datei</source>
+        <translation>Un socket no es un archivo</translation>
     </message>
 </context>
 <context>
@@ -440,6 +456,10 @@
         <source>Die Ortszeit %1 gibt es zweimal, da die Uhr zum Ende der Sommerzeit zurückgestellt wird; genommen ist die erste, %2.</source>
         <translation>La hora local %1 se da dos veces, porque el reloj se atrasa al acabar el horario de verano; se toma la primera, %2.</translation>
     </message>
+    <message>
+        <source>Den Zeitpunkt %1 gibt es in der Ortszeit nicht: die Uhr springt darüber hinweg, als ihre Zeitzone den Abstand zu UTC ändert.</source>
+        <translation>El instante %1 no existe en la hora local: el reloj lo salta cuando su zona horaria cambia su desfase respecto a UTC.</translation>
+    </message>
 </context>
 <context>
     <name>MoonLoop</name>
@@ -477,16 +497,20 @@
         <translation>El instante %1 está fuera de 1900-01-01 a 2100-12-31, el intervalo en el que se comprueban las efemérides de la Luna.</translation>
     </message>
     <message>
-        <source>Die Schrittweite %1 ist keine positive Zahl mit der Einheit min, h oder d (etwa 30min, 1h oder 0.5d).</source>
-        <translation>El paso %1 no es un número positivo con la unidad min, h o d (como 30min, 1h o 0.5d).</translation>
-    </message>
-    <message>
         <source>Das Ende %1 liegt vor dem Anfang %2.</source>
         <translation>El final %1 está antes del comienzo %2.</translation>
     </message>
     <message>
         <source>Von %1 bis %2 in Schritten von %3 wären es mehr als 1000000 Zeilen.</source>
         <translation>De %1 a %2 en pasos de %3 habría más de 1000000 filas.</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite %1 ist keine positive Zahl mit der Einheit s, min, h oder d (etwa 30min, 1h oder 0.5d).</source>
+        <translation>El paso %1 no es un número positivo con la unidad s, min, h o d (como 30min, 1h o 0.5d).</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite %1 liegt nicht zwischen einer Mikrosekunde (1e-6s) und den 201 Jahren von 1900 bis 2100 (73415d).</source>
+        <translation>El paso %1 no está entre un microsegundo (1e-6s) y los 201 años de 1900 a 2100 (73415d).</translation>
     </message>
 </context>
 <context>
@@ -1150,7 +1174,7 @@ en que lo permita la ley.
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
-      Einheit min, h oder d (30min, 1h, 0.5d).
+      Einheit s, min, h oder d (30s, 30min, 1h, 0.5d).
       Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der
       Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle
       schreibt UTC.
@@ -1227,7 +1251,7 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
       escribe la libración de la Luna real de DESDE a HASTA como tabla CSV en la
       salida estándar. Instantes en UTC en forma ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) de 1900 a 2100; PASO con la
-      unidad min, h o d (30min, 1h, 0.5d).
+      unidad s, min, h o d (30s, 30min, 1h, 0.5d).
       Cada instante también con desfase (2026-12-22T19:00+01:00) o en la hora
       local del ordenador (2026-12-22 19:00, 22.12.2026 19:00); la tabla
       escribe UTC.

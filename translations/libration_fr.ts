@@ -35,6 +35,14 @@
         <source>Es ist nicht genug Speicher frei; das Programm endet.</source>
         <translation>La mémoire libre ne suffit pas ; le programme s&apos;arrête.</translation>
     </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar: Es ist nicht genug Speicher frei, um sie zu öffnen (ulimit -v).</source>
+        <translation>libration : aucun affichage graphique accessible : la mémoire libre ne suffit pas pour l&apos;ouvrir (ulimit -v).</translation>
+    </message>
+    <message>
+        <source>libration: Die Grenze der offenen Dateien ist erreicht, es ist kein Dateideskriptor mehr frei (ulimit -n).</source>
+        <translation>libration : la limite de fichiers ouverts est atteinte, il ne reste aucun descripteur de fichier (ulimit -n).</translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -53,6 +61,14 @@
     <message>
         <source>Die Datei &quot;%1&quot; gibt es schon.</source>
         <translation>Le fichier « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>Niemand liest aus dieser benannten Pipe</source>
+        <translation>Aucun processus ne lit ce tube nommé</translation>
+    </message>
+    <message>
+        <source>Ein Socket ist keine Datei</source>
+        <translation>Un socket n&apos;est pas un fichier</translation>
     </message>
 </context>
 <context>
@@ -440,6 +456,10 @@
         <source>Die Ortszeit %1 gibt es zweimal, da die Uhr zum Ende der Sommerzeit zurückgestellt wird; genommen ist die erste, %2.</source>
         <translation>L&apos;heure locale %1 existe deux fois, car l&apos;horloge recule à la fin de l&apos;heure d&apos;été ; la première est prise, %2.</translation>
     </message>
+    <message>
+        <source>Den Zeitpunkt %1 gibt es in der Ortszeit nicht: die Uhr springt darüber hinweg, als ihre Zeitzone den Abstand zu UTC ändert.</source>
+        <translation>L&apos;instant %1 n&apos;existe pas en heure locale : l&apos;horloge le saute lorsque son fuseau horaire change son décalage par rapport à l&apos;UTC.</translation>
+    </message>
 </context>
 <context>
     <name>MoonLoop</name>
@@ -477,16 +497,20 @@
         <translation>L&apos;instant %1 se situe hors de 1900-01-01 à 2100-12-31, l&apos;intervalle sur lequel les éphémérides de la Lune sont vérifiées.</translation>
     </message>
     <message>
-        <source>Die Schrittweite %1 ist keine positive Zahl mit der Einheit min, h oder d (etwa 30min, 1h oder 0.5d).</source>
-        <translation>Le pas %1 n&apos;est pas un nombre positif avec l&apos;unité min, h ou d (comme 30min, 1h ou 0.5d).</translation>
-    </message>
-    <message>
         <source>Das Ende %1 liegt vor dem Anfang %2.</source>
         <translation>La fin %1 se situe avant le début %2.</translation>
     </message>
     <message>
         <source>Von %1 bis %2 in Schritten von %3 wären es mehr als 1000000 Zeilen.</source>
         <translation>De %1 à %2 par pas de %3, il y aurait plus de 1000000 lignes.</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite %1 ist keine positive Zahl mit der Einheit s, min, h oder d (etwa 30min, 1h oder 0.5d).</source>
+        <translation>Le pas %1 n&apos;est pas un nombre positif avec l&apos;unité s, min, h ou d (comme 30min, 1h ou 0.5d).</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite %1 liegt nicht zwischen einer Mikrosekunde (1e-6s) und den 201 Jahren von 1900 bis 2100 (73415d).</source>
+        <translation>Le pas %1 ne se situe pas entre une microseconde (1e-6s) et les 201 ans de 1900 à 2100 (73415d).</translation>
     </message>
 </context>
 <context>
@@ -1150,7 +1174,7 @@ les limites permises par la loi.
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
-      Einheit min, h oder d (30min, 1h, 0.5d).
+      Einheit s, min, h oder d (30s, 30min, 1h, 0.5d).
       Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der
       Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle
       schreibt UTC.
@@ -1227,7 +1251,7 @@ wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&qu
       écrit la libration de la Lune réelle de DÉBUT à FIN en tableau CSV sur la
       sortie standard. Instants en UTC au format ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) de 1900 à 2100 ; PAS avec
-      l&apos;unité min, h ou d (30min, 1h, 0.5d).
+      l&apos;unité s, min, h ou d (30s, 30min, 1h, 0.5d).
       Chaque instant aussi avec un décalage (2026-12-22T19:00+01:00) ou dans
       l&apos;heure locale de l&apos;ordinateur (2026-12-22 19:00, 22.12.2026 19:00) ; le
       tableau écrit l&apos;UTC.
