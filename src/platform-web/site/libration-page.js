@@ -214,6 +214,19 @@
     box.hidden = false;
   }
 
+  // Pictures as the browser decodes them; the map's is begun as soon as its
+  // bytes arrive, while the program still loads, and taken for the same bytes.
+  const bitmapOptions = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
+  let early = null;  // {bytes, bitmap (a promise)}
+  const earlyBitmap = (bytes) => {
+    if (!early || early.bytes.length !== bytes.length) return null;
+    for (let i = 0; i < bytes.length; ++i)
+      if (early.bytes[i] !== bytes[i]) return null;
+    const {bitmap} = early;
+    early = null;  // taken once: the page keeps no second copy of the map
+    return bitmap;
+  };
+
   const page = {
     clientWidth: () => (fixedSize() || [Math.round(controls.room()[0] * deviceRatio())])[0],
     clientHeight: () => (fixedSize() || [0, Math.round(controls.room()[1] * deviceRatio())])[1],
@@ -321,15 +334,14 @@
     // size alone where it has more pixels than mostPixels; null for no picture.
     async decodePicture(bytes, fitWidth, fitHeight, mostPixels) {
       try {
-        const options = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
-        let bitmap = await createImageBitmap(new Blob([bytes]), options);
+        let bitmap = await (earlyBitmap(bytes) || createImageBitmap(new Blob([bytes]), bitmapOptions));
         let {width, height} = bitmap;
         if (fitWidth > 0 && fitHeight > 0 && (width > fitWidth || height > fitHeight)) {
           const w = Math.floor(fitHeight * width / height);
           [width, height] = w <= fitWidth ? [w, fitHeight] : [fitWidth, Math.floor(fitWidth * height / width)];
           width = Math.max(width, 1);
           height = Math.max(height, 1);
-          bitmap = await createImageBitmap(bitmap, {...options, resizeWidth: width, resizeHeight: height,
+          bitmap = await createImageBitmap(bitmap, {...bitmapOptions, resizeWidth: width, resizeHeight: height,
             resizeQuality: 'high'});
         } else if (width * height > mostPixels) {
           return {width, height, data: null};
@@ -346,6 +358,7 @@
 
   // ---- The command line from the address
   const fetches = [];  // [file name in the program's file system, address]
+  let mapFetch = -1;   // the map's place in fetches
   const args = ['--png'];
   args.push(`--lang=${lang}`);
   if (params.has('run')) args.push('--run');
@@ -371,6 +384,7 @@
     const address = params.get('map');
     const plain = /^[A-Za-z0-9._-][A-Za-z0-9._/-]*$/.test(address) && !address.split('/').includes('..');
     const name = plain ? address : (address.split(/[/?#]/).filter(Boolean).pop() || 'map');
+    mapFetch = fetches.length;
     fetches.push([name, address]);
     args.push(`--moon-map=${name}`);
   }
@@ -384,6 +398,7 @@
     if (/^[A-Za-z0-9._-]+$/.test(name) && !name.startsWith('.')) fetches.push([name, name]);
   }
   fetches.push(['/libration.txt', 'libration.txt'], ['/libration.en.txt', 'libration.en.txt']);
+  let files = [];  // the fetches' bytes (promises of them), null where none came
 
   window.Module = {
     page,
@@ -403,14 +418,12 @@
         // The lines of a parameter file, joined by semicolons, as UTF-8.
         FS.writeFile('p', new TextEncoder().encode(params.get('p').split(';').join('\n') + '\n'));
       }
-      await Promise.all(fetches.map(async ([name, address]) => {
-        try {
-          const response = await fetch(address);
-          if (!response.ok) return;
-          const folder = name.includes('/') ? name.slice(0, name.lastIndexOf('/')) : '';
-          if (folder) FS.mkdirTree(folder);
-          FS.writeFile(name, new Uint8Array(await response.arrayBuffer()));
-        } catch (e) { /* the program names the file it cannot open */ }
+      await Promise.all(fetches.map(async ([name], i) => {
+        const bytes = await files[i];
+        if (!bytes) return;  // the program names the file it cannot open
+        const folder = name.includes('/') ? name.slice(0, name.lastIndexOf('/')) : '';
+        if (folder) FS.mkdirTree(folder);
+        FS.writeFile(name, new Uint8Array(bytes));
       }));
       if (parameterFile !== null) args.push(parameterFile);
       window.libration.arguments = args.slice();
@@ -453,6 +466,23 @@
       (total ? `${megabytes(got)} / ${megabytes(total)} MB` : `${megabytes(got)} MB`);
   };
   progress(0, 0);
+  // The program's files come while its bytes do, not after them.
+  files = fetches.map(async ([, address]) => {
+    try {
+      const response = await fetch(address);
+      return response.ok ? await response.arrayBuffer() : null;
+    } catch (e) {
+      return null;
+    }
+  });
+  if (mapFetch >= 0) {
+    files[mapFetch].then((bytes) => {
+      if (!bytes) return;
+      const bitmap = createImageBitmap(new Blob([bytes]), bitmapOptions);
+      bitmap.catch(() => {});  // not a picture: the program's own decode says so
+      early = {bytes: new Uint8Array(bytes), bitmap};
+    });
+  }
   (async () => {
     try {
       const response = await fetch('libration.wasm');
