@@ -2,6 +2,9 @@
 // The body's disc seen from the central body, with its libration read-outs.
 #include "simulator/Disc.h"
 
+#include <algorithm>
+#include <string>
+
 #include "graphics/KernGraf.h"
 #include "moonmap/MoonMap.h"
 #include "simulator/Views.h"
@@ -38,11 +41,17 @@ void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {
 
 void DrawDiscReadouts() {
   const DiscReadouts readouts = ComputeDiscReadouts();
-  const std::int32_t ch = graf::Kern.CharHeight;
-  const std::int32_t right = Sim.MaxX / 2 + 50;
+  const graf::KernState& k = graf::Kern;
+  const std::int32_t ch = k.CharHeight;
+  // The right column stands off the left one's longest line, also where
+  // large texts (a text scale) would reach past its usual place.
+  const std::string positionAngle = FormatAngle(readouts.PositionAngle);
+  const std::int32_t leftEnd = k.DrawCanvas->TextWidth(
+      platform::TrScreen("Readout", PositionAngleLabel) + positionAngle + mathe::DegreeSign);
+  const std::int32_t right = std::max(Sim.MaxX / 2 + 50, leftEnd + 2 * k.CharWidth);
   DrawReadout(0, Sim.MaxY - 4 * ch, MeanAnomalyLabel, Sim.MeanAnomalyText);
   DrawReadout(0, Sim.MaxY - 2 * ch, TrueAnomalyLabel, Sim.TrueAnomalyText);
-  DrawReadout(0, Sim.MaxY, PositionAngleLabel, FormatAngle(readouts.PositionAngle));
+  DrawReadout(0, Sim.MaxY, PositionAngleLabel, positionAngle);
   DrawReadout(right, Sim.MaxY - 4 * ch, CentreLongitudeLabel,
               FormatAngle(readouts.CentreLongitude));
   DrawReadout(right, Sim.MaxY - 2 * ch, CentreLatitudeLabel, FormatAngle(readouts.CentreLatitude));
