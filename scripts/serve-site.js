@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Serves a static folder on the loopback address: node serve-site.js DIR PORT.
-// Port 0 takes a free one; the line "listening PORT" says which.
+// Port 0 takes a free one; the line "listening PORT" says which. A request
+// it cannot serve gets 400, 403 or 404, never the end of the server; files
+// are streamed, not read whole into memory.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -14,31 +16,61 @@ const types = {
   '.svg': 'image/svg+xml', '.png': 'image/png', '.jpg': 'image/jpeg', '.txt': 'text/plain; charset=windows-1252',
 };
 
-const server = http.createServer((request, response) => {
+// The file in root a request's address names, or the status that refuses it.
+function fileFor(url) {
   let name;
-  try {  // a malformed escape is the client's fault, not the end of the server
-    name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  try {  // a malformed escape or overlong UTF-8 is the client's fault
+    name = decodeURIComponent(new URL(url, 'http://localhost').pathname);
   } catch {
-    response.writeHead(400).end();
-    return;
+    return {status: 400};
   }
+  if (name.includes('\0')) return {status: 400};  // no file name holds a NUL
   name = path.normalize(name).replace(/^(\.\.[/\\])+/, '');
   if (name.endsWith('/')) name += 'index.html';
   const file = path.join(root, name);
-  if (!file.startsWith(root + path.sep)) {
-    response.writeHead(403).end();
-    return;
-  }
-  fs.readFile(file, (error, data) => {
-    if (error) {
-      response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-cache',
+  if (!file.startsWith(root + path.sep)) return {status: 403};
+  return {file};
+}
+
+function refuse(response, status) {
+  response.writeHead(status, {'Content-Type': 'text/plain'}).end(http.STATUS_CODES[status]);
+}
+
+function serve(request, response) {
+  const {file, status} = fileFor(request.url);
+  if (status) return refuse(response, status);
+  fs.stat(file, (error, stat) => {
+    if (error || !stat.isFile()) return refuse(response, 404);
+    const stream = fs.createReadStream(file);
+    stream.on('error', () => response.headersSent ? response.destroy() : refuse(response, 404));
+    stream.once('open', () => {
+      response.writeHead(200, {
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Content-Length': stat.size,
+        'Cache-Control': 'no-cache',
+      });
+      if (request.method === 'HEAD') {
+        stream.destroy();
+        response.end();
+      } else {
+        stream.pipe(response);
+      }
     });
-    response.end(data);
+    response.on('close', () => stream.destroy());  // a client that leaves stops the reading
   });
+}
+
+const server = http.createServer((request, response) => {
+  try {
+    serve(request, response);
+  } catch {
+    if (!response.headersSent) refuse(response, 400);
+    else response.destroy();
+  }
+});
+// A request too malformed to parse (a huge header, a bad request line).
+server.on('clientError', (error, socket) => {
+  if (socket.writable) socket.end('HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n');
+  else socket.destroy();
 });
 server.listen(port, '127.0.0.1', () => console.log(`listening ${server.address().port}`));

@@ -26,6 +26,7 @@
 #include "platform/Window.h"
 #include "script/ScriptedRun.h"
 #include "view/KeyCodes.h"
+#include "view/KeyLines.h"
 #include "view/ViewRun.h"
 
 namespace sim {
@@ -101,6 +102,7 @@ constexpr Real LoopHalfWidth = 9;  // the enlarged loop's square spans +-9 degre
 constexpr std::int32_t ReadoutChars = 67;  // the gap, the step line at its longest, a margin
 
 std::string DegreesText(Real degrees) {
+  if (graf::RoundHalfEven(degrees * 100) == 0) degrees = 0;  // no "-0.00"
   return graf::FormatReal(degrees, 4.2L) + mathe::DegreeSign;
 }
 
@@ -268,7 +270,7 @@ void DrawReadouts() {
   const ephem::MoonState& m = v.Moon;
   const Real total = AngularDistance(m.Longitude * Degree, m.Latitude * Degree, 0, 0) / Degree;
   DrawReadoutLine(0, TimeLabel, TimeText(v.At));
-  DrawReadoutLine(1, LocalTimeLabel, LocalTimeText(v.At));
+  if (!ephem::LocalIsUtc(v.At)) DrawReadoutLine(1, LocalTimeLabel, LocalTimeText(v.At));
   DrawReadoutLine(2, LongitudeLabel, DegreesText(m.Longitude));
   DrawReadoutLine(3, LatitudeLabel, DegreesText(m.Latitude));
   DrawReadoutLine(4, AxisLabel, DegreesText(m.PositionAngle));
@@ -460,7 +462,7 @@ void StartMoonView() {
   ShowMoonViewAt(Options.MoonInstant ? *Options.MoonInstant : ephem::Now(), MoonView.FrameDelay);
 }
 
-void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay) {
+void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay, bool stepping) {
   MoonViewState& v = MoonView;
   v.FrameDelay = frameDelay;
   v.BaseName = graf::Kern.ProgramName;
@@ -474,6 +476,7 @@ void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay) {
   if (start.Backwards) v.Direction = -1;
   if (Options.MoonStepHours > 0) v.StepHours = NearestMoonStep(Options.MoonStepHours);
   if (Options.ZenithUp && v.HasPlace) v.ZenithUp = true;
+  v.WaitForKey = v.WaitForKey || stepping;
   DrawMoonScreen();
   if (start.Paused) view::SetPaused(v.Paused, true);
   FrameShown();
@@ -490,7 +493,7 @@ void StepMoonView() {
     // The key table or the charts over the view; no step.
     if (kind == view::KeyKind::Over && MoonAdditions.TakeKey && MoonAdditions.TakeKey(key)) return;
     if (kind == view::KeyKind::Command) {
-      if (key == view::KeyEsc && LeaveMoonView()) return;  // back to the simulation's title
+      if (key == view::KeyEsc && LeaveMoonView()) return;  // back to the simulation as it was
       if (key == view::KeyAskInstant) {
         AskMoonInstant();
         return;
@@ -539,11 +542,9 @@ void DrawMoonScreen() {
   k.StatusText.clear();  // as a cleared screen has it; the black covers the whole screen
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1);
-  graf::DrawText(0, k.CharHeight, platform::TrScreen(Context, MoonHelpLine1), k.White);
-  graf::DrawText(
-      0, 2 * k.CharHeight,
-      platform::TrScreen(Context, MoonViewFromSimulation() ? MoonHelpLine2Back : MoonHelpLine2),
-      k.White);
+  view::DrawKeyLines(
+      platform::TrScreen(Context, MoonHelpLine1),
+      platform::TrScreen(Context, MoonViewFromSimulation() ? MoonHelpLine2Back : MoonHelpLine2));
   const char* orientation = !v.HasPlace ? Orientation : v.ZenithUp ? ZenithUp : NorthUp;
   graf::DrawText(v.LoopLeft, 5 * k.CharHeight,
                  platform::TrScreen(Context, v.HasPlace ? PlaceTitle : Title), k.White);

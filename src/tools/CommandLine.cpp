@@ -76,7 +76,7 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle\n"
     "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
     "      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit\n"
-    "      Einheit min, h oder d (30min, 1h, 0.5d).\n"
+    "      Einheit s, min, h oder d (30s, 30min, 1h, 0.5d).\n"
     "      Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der\n"
     "      Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle\n"
     "      schreibt UTC.\n"

@@ -223,8 +223,69 @@ async function canvasChange(page, before) {
       await ended(page);
       const status = await page.evaluate(() => window.libration.status);
       const message = await text(page, 'message');
-      check('a bad parameter: the desktop\'s message and status 2', status === 2 && /--pace/.test(message),
+      // The page names its address parameter, not the desktop's option or its --help.
+      check('a bad parameter: the desktop\'s message with pace= and status 2',
+        status === 2 && /pace=/.test(message) && !/--pace|--help/.test(message),
         `status ${status}: ${message}`);
+      await page.close();
+    }
+    {
+      // A typo is refused as the desktop refuses an unknown option.
+      const page = await open(browser, server.url, 'lang=en&param=mond.txt&rn');
+      await ended(page);
+      const status = await page.evaluate(() => window.libration.status);
+      const message = await text(page, 'message');
+      check('an unknown parameter is named and ends with status 2',
+        status === 2 && /"rn"/.test(message), `status ${status}: ${message}`);
+      await page.close();
+    }
+    {
+      // More than the page's memory: the program's line and an end status.
+      const page = await open(browser, server.url, 'lang=en&param=mond.txt&size=16384x16384');
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(e.message));
+      await ended(page);
+      const status = await page.evaluate(() => window.libration.status);
+      const message = await text(page, 'message');
+      check('a canvas too large ends with a message and status 1',
+        status === 1 && /memory/.test(message) && errors.length === 0,
+        `status ${status}: ${message} ${errors.join(' ')}`);
+      await page.close();
+    }
+    {
+      // A map's server that never answers, and another site's that does not
+      // give it to this page: a line while it loads, then the cause.
+      const net = require('net');
+      const silent = net.createServer(() => {});
+      await new Promise((r) => silent.listen(0, '127.0.0.1', r));
+      const other = await serve(served);
+      const cases = [
+        ['a map that never comes', `http://127.0.0.1:${silent.address().port}/map.png`, /30 seconds/],
+        ['a map another site keeps from the page', other.url + 'map.png', /CORS/],
+      ];
+      for (const [name, address, cause] of cases) {
+        const page = await open(browser, server.url, 'lang=en&moon=2026-12-22T20:00&map=' +
+          encodeURIComponent(address));
+        await page.waitForFunction(() => !document.getElementById('loading').hidden &&
+          /map/.test(document.getElementById('loading').textContent), {timeout: 20000});
+        await ended(page);
+        const status = await page.evaluate(() => window.libration.status);
+        const message = await text(page, 'message');
+        check(`${name}: said while it loads, then its cause`, status === 2 && cause.test(message),
+          `status ${status}: ${message}`);
+        await page.close();
+      }
+      silent.close();
+      await other.stop();
+    }
+    {
+      // The end line stands below the canvas, not over its last row.
+      const page = await open(browser, server.url, 'lang=de&param=mond.txt&run&frames=3');
+      await ended(page);
+      const [canvas, line] = await page.evaluate(() => ['screen', 'ended'].map((id) =>
+        document.getElementById(id).getBoundingClientRect().toJSON()));
+      check('the end line leaves the canvas whole', line.top >= canvas.bottom - 0.5,
+        `canvas to ${canvas.bottom}, line from ${line.top}`);
       await page.close();
     }
     // ---- What the browser loads, compressed
@@ -247,6 +308,23 @@ async function canvasChange(page, before) {
       await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
         (await (await caches.open((await caches.keys())[0])).keys()).length >= 14, {timeout: 20000});
+      // Other parameters and the same map again: one entry per file still.
+      const entries = () => page.evaluate(async () =>
+        (await (await caches.open((await caches.keys())[0])).keys()).map((r) => r.url));
+      const before = await entries();
+      for (const query of ['lang=en&param=mond.txt&run&frames=2', 'lang=de&param=erde.txt&run&frames=2&pace=5',
+        'lang=de&moon=2026-12-22T20:00&map=map.png%3Fv%3D2&run&frames=2']) {
+        await page.goto(offlineServer.url + '?' + query);
+        await ended(page);
+      }
+      await page.waitForFunction(async () => (await (await caches.open((await caches.keys())[0]))
+        .keys()).some((r) => r.url.endsWith('/map.png')), {timeout: 20000});
+      const after = await entries();
+      check('the cache holds one entry per file', after.length <= before.length + 1 &&
+        after.every((url) => !url.includes('?')) && (await page.evaluate(async () =>
+        (await caches.keys()).length)) === 1, `${before.length} then ${after.length}: ${after.join(' ')}`);
+      await page.goto(address);
+      await ended(page);
       await offlineServer.stop();
       await page.reload();
       await ended(page);

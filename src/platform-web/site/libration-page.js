@@ -133,7 +133,9 @@
   // A canvas larger than the room the page leaves it (the program's smallest
   // screen on a small phone) is shown smaller, whole.
   function fitCanvas() {
-    const [width, height] = controls.room();
+    const endLine = document.getElementById('ended');
+    const [width, roomHeight] = controls.room();
+    const height = roomHeight - (endLine.hidden ? 0 : endLine.offsetHeight);
     const ratio = deviceRatio();
     const scale = Math.min(1 / ratio, width / screen.width, height / screen.height);
     screen.style.width = `${screen.width * scale}px`;
@@ -195,20 +197,52 @@
     return m ? [Number(m[1]), Number(m[2])] : null;
   }
 
+  // A text of the program's catalogue, or the German or English given here
+  // where the program can no longer be asked (it failed).
+  function catalogue(context, source, english) {
+    try {
+      return Module.ccall('libration_page_tr', 'string', ['string', 'string'], [context, source]);
+    } catch (e) {
+      return lang === 'en' ? english : source;
+    }
+  }
+
   function showEnd(status) {
     window.libration.status = status;
     controls.hide();
     if (dialog.open) dialog.close();
     // The program's texts, in its language.
-    const said = (which) => Module.UTF8ToString(Module._libration_page_text(which, status));
+    const fallback = [lang === 'en' ? 'libration has ended.' : 'libration ist beendet.',
+      lang === 'en' ? `libration has ended (status ${status}).` : `libration ist beendet (Status ${status}).`,
+      lang === 'en' ? 'Start again' : 'Neu starten'];
+    const said = (which) => {
+      try {
+        return Module.UTF8ToString(Module._libration_page_text(which, status));
+      } catch (e) {
+        return fallback[which];
+      }
+    };
     document.getElementById('ended-text').textContent = said(status ? 1 : 0);
     const restart = document.getElementById('restart');
     restart.textContent = said(2);
     restart.href = location.href;
     document.getElementById('ended').hidden = false;
+    fitCanvas();  // the end line below the canvas, not over its last row
+  }
+
+  // The desktop's options in a message become the address's parameters
+  // (--pace as pace=), and the line that points to --help goes.
+  const parameterOf = {pace: 'pace=', steps: 'steps=', frames: 'frames=', window: 'size=',
+    'moon-map': 'map=', moon: 'moon=', place: 'place=', lang: 'lang=', run: 'run', disc: 'disc',
+    zoom: 'zoom=', at: 'at=', pause: 'pause', reverse: 'back', 'moon-step': 'moonstep=',
+    'zenith-up': 'zenith'};
+  function pageWords(text) {
+    return text.split('\n').filter((line) => !/^\S+: libration --help$/.test(line)).join('\n')
+      .replace(/--([a-z][a-z-]*)/g, (all, name) => parameterOf[name] || name);
   }
 
   function showMessage(text) {
+    text = pageWords(text);
     const box = document.getElementById('message');
     box.textContent = box.hidden || !box.textContent ? text : box.textContent + '\n' + text;
     box.hidden = false;
@@ -226,6 +260,22 @@
     early = null;  // taken once: the page keeps no second copy of the map
     return bitmap;
   };
+
+  // Anything that fails in the program or the page ends the run with a
+  // message and status 1: a C++ exception arrives as a bare number, which
+  // only memory that ran out throws this far.
+  function failed(error) {
+    if (window.libration.status !== null) return;
+    const outOfMemory = typeof error === 'number' || error instanceof RangeError ||
+      /memory/i.test(String(error && error.message));
+    showMessage(outOfMemory
+      ? catalogue('Application', 'Es ist nicht genug Speicher frei; das Programm endet.',
+        'There is not enough memory free; the program ends.')
+      : String((error && error.message) || error));
+    showEnd(1);
+  }
+  window.addEventListener('error', (e) => failed(e.error !== undefined ? e.error : e.message));
+  window.addEventListener('unhandledrejection', (e) => failed(e.reason));
 
   const page = {
     clientWidth: () => (fixedSize() || [Math.round(controls.room()[0] * deviceRatio())])[0],
@@ -336,15 +386,24 @@
       try {
         let bitmap = await (earlyBitmap(bytes) || createImageBitmap(new Blob([bytes]), bitmapOptions));
         let {width, height} = bitmap;
-        if (fitWidth > 0 && fitHeight > 0 && (width > fitWidth || height > fitHeight)) {
+        const scaled = fitWidth > 0 && fitHeight > 0 && (width > fitWidth || height > fitHeight);
+        let [wantedWidth, wantedHeight] = [width, height];
+        if (scaled) {
           const w = Math.floor(fitHeight * width / height);
-          [width, height] = w <= fitWidth ? [w, fitHeight] : [fitWidth, Math.floor(fitWidth * height / width)];
-          width = Math.max(width, 1);
-          height = Math.max(height, 1);
+          [wantedWidth, wantedHeight] = w <= fitWidth ? [w, fitHeight]
+            : [fitWidth, Math.floor(fitWidth * height / width)];
+          wantedWidth = Math.max(wantedWidth, 1);
+          wantedHeight = Math.max(wantedHeight, 1);
+        }
+        // The desktop's limit: the whole picture's pixels, a JPEG's at most
+        // twice the size wanted in each direction (its decoder scales as it reads).
+        const jpeg = bytes[0] === 0xFF && bytes[1] === 0xD8;
+        const pixels = jpeg ? Math.min(width * height, 4 * wantedWidth * wantedHeight) : width * height;
+        if (pixels > mostPixels) return {width, height, data: null};
+        if (scaled) {
+          [width, height] = [wantedWidth, wantedHeight];
           bitmap = await createImageBitmap(bitmap, {...bitmapOptions, resizeWidth: width, resizeHeight: height,
             resizeQuality: 'high'});
-        } else if (width * height > mostPixels) {
-          return {width, height, data: null};
         }
         const canvas = new OffscreenCanvas(width, height);
         const c = canvas.getContext('2d');
@@ -358,7 +417,6 @@
 
   // ---- The command line from the address
   const fetches = [];  // [file name in the program's file system, address]
-  let mapFetch = -1;   // the map's place in fetches
   const args = ['--png'];
   args.push(`--lang=${lang}`);
   if (params.has('run')) args.push('--run');
@@ -378,13 +436,18 @@
   if (params.has('moon')) args.push(params.get('moon') ? `--moon=${params.get('moon')}` : '--moon');
   if (params.has('moonstep')) args.push(`--moon-step=${params.get('moonstep')}`);
   if (params.has('zenith')) args.push('--zenith-up');
+  // Parameters the page does not know go to the program as options of that
+  // name, which it refuses as the desktop refuses an unknown option.
+  const known = ['lang', 'param', 'p', 'run', 'zoom', 'pace', 'steps', 'frames', 'size', 'disc', 'at',
+    'pause', 'back', 'place', 'moon', 'moonstep', 'zenith', 'map', 'controls'];
+  for (const [name, value] of params)
+    if (!known.includes(name)) args.push(value ? `--${name}=${value}` : `--${name}`);
   if (params.has('map')) {
     // Named in messages as it was given: a relative address of the site as
     // it stands, any other by its last part.
     const address = params.get('map');
     const plain = /^[A-Za-z0-9._-][A-Za-z0-9._/-]*$/.test(address) && !address.split('/').includes('..');
     const name = plain ? address : (address.split(/[/?#]/).filter(Boolean).pop() || 'map');
-    mapFetch = fetches.length;
     fetches.push([name, address]);
     args.push(`--moon-map=${name}`);
   }
@@ -398,8 +461,22 @@
     if (/^[A-Za-z0-9._-]+$/.test(name) && !name.startsWith('.')) fetches.push([name, name]);
   }
   fetches.push(['/libration.txt', 'libration.txt'], ['/libration.en.txt', 'libration.en.txt']);
-  let files = [];  // the fetches' bytes (promises of them), null where none came
 
+  const mapFetchMs = 30000;
+  // A fetch's outcome: {bytes} (null where the server has none) or {error, aborted}.
+  const fetchFile = async (address) => {
+    const abort = new AbortController();
+    const timer = setTimeout(() => abort.abort(), mapFetchMs);
+    try {
+      const response = await fetch(address, {signal: abort.signal});
+      return {bytes: response.ok ? await response.arrayBuffer() : null};
+    } catch (error) {
+      return {error, aborted: abort.signal.aborted};
+    } finally {
+      clearTimeout(timer);
+    }
+  };
+  let files = [];  // the fetches' outcomes (promises of them) begun early, else null
   window.Module = {
     page,
     thisProgram: '/libration',
@@ -418,16 +495,50 @@
         // The lines of a parameter file, joined by semicolons, as UTF-8.
         FS.writeFile('p', new TextEncoder().encode(params.get('p').split(';').join('\n') + '\n'));
       }
-      await Promise.all(fetches.map(async ([name], i) => {
-        const bytes = await files[i];
-        if (!bytes) return;  // the program names the file it cannot open
-        const folder = name.includes('/') ? name.slice(0, name.lastIndexOf('/')) : '';
-        if (folder) FS.mkdirTree(folder);
-        FS.writeFile(name, new Uint8Array(bytes));
+      // A map while it loads says so; a server that does not answer in time,
+      // or another site's that refuses this page, is named as the cause.
+      let refused = null;
+      const mapName = params.has('map') ? fetches[0][0] : null;
+      if (mapName) {
+        loading.textContent = english ? 'Loading the map …' : 'Die Karte wird geladen …';
+        loading.hidden = false;
+      }
+      await Promise.all(fetches.map(async ([name, address], i) => {
+        const {bytes, error, aborted} = await (files[i] || fetchFile(address));
+        if (bytes) {
+          const folder = name.includes('/') ? name.slice(0, name.lastIndexOf('/')) : '';
+          if (folder) FS.mkdirTree(folder);
+          FS.writeFile(name, new Uint8Array(bytes));
+          return;
+        }
+        // A missing file the program names itself; these it cannot know.
+        if (!error || name !== mapName) return;
+        // Said in the run's language, as the loading line is: the program
+        // has not begun, and its catalogue speaks German until it does.
+        const map = `"${params.get('map')}"`;
+        refused = aborted
+          ? (english ? `The map ${map} did not arrive within 30 seconds.`
+            : `Die Karte ${map} kam nicht innerhalb von 30 Sekunden.`)
+          : (english ? `The map ${map} cannot be reached: its server does not answer or does ` +
+              'not give it to this page (CORS).'
+            : `Die Karte ${map} ist nicht erreichbar: Ihr Server antwortet nicht oder gibt sie ` +
+              'dieser Seite nicht (CORS).');
       }));
+      loading.hidden = true;
+      if (refused) {
+        showMessage(refused);
+        showEnd(2);
+        return;
+      }
       if (parameterFile !== null) args.push(parameterFile);
       window.libration.arguments = args.slice();
-      const status = Module.callMain(args);
+      let status;
+      try {
+        status = Module.callMain(args);
+      } catch (e) {
+        failed(e);
+        return;
+      }
       // A program that never opened its window (bad input) has ended here.
       if (typeof status === 'number' && !windowOpened && window.libration.status === null) {
         if (status !== 0 && messages.length) showMessage(messages.join('\n').replace(/^libration: /gm, ''));
@@ -466,17 +577,19 @@
       (total ? `${megabytes(got)} / ${megabytes(total)} MB` : `${megabytes(got)} MB`);
   };
   progress(0, 0);
-  // The program's files come while its bytes do, not after them.
-  files = fetches.map(async ([, address]) => {
+  // The site's own files come while the program's bytes do, not after
+  // them (another site's map is fetched once the program runs, with its
+  // loading line); the map's decoding begins as soon as it is there.
+  const ownSite = (address) => {
     try {
-      const response = await fetch(address);
-      return response.ok ? await response.arrayBuffer() : null;
+      return new URL(address, location.href).origin === location.origin;
     } catch (e) {
-      return null;
+      return false;
     }
-  });
-  if (mapFetch >= 0) {
-    files[mapFetch].then((bytes) => {
+  };
+  files = fetches.map(([, address]) => (ownSite(address) ? fetchFile(address) : null));
+  if (files[0] && params.has('map')) {
+    files[0].then(({bytes}) => {
       if (!bytes) return;
       const bitmap = createImageBitmap(new Blob([bytes]), bitmapOptions);
       bitmap.catch(() => {});  // not a picture: the program's own decode says so
