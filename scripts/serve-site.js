@@ -2,14 +2,22 @@
 // Serves a static folder on the loopback address: node serve-site.js DIR PORT.
 // Port 0 takes a free one; the line "listening PORT" says which. A request
 // it cannot serve gets 400, 403 or 404, never the end of the server; files
-// are streamed, not read whole into memory.
+// are streamed, not read whole into memory. With --lan it listens on all
+// interfaces and prints the address of each of the machine's network
+// interfaces, the first also as a QR code (Debian's qrencode), for the
+// devices of a class on the same network.
 'use strict';
 const http = require('http');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
+const {execFileSync} = require('child_process');
 
 const root = path.resolve(process.argv[2] || '.');
 const port = Number(process.argv[3] || 8000);
+const lan = process.argv[4] === '--lan';
+const english = process.env.LIBRATION_SCRIPT_LANGUAGE === 'en';
+const say = (german, inEnglish) => console.log(english ? inEnglish : german);
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
@@ -73,4 +81,34 @@ server.on('clientError', (error, socket) => {
   if (socket.writable) socket.end('HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n');
   else socket.destroy();
 });
-server.listen(port, '127.0.0.1', () => console.log(`listening ${server.address().port}`));
+// The IPv4 addresses other machines reach this one by (the loopback's not).
+function networkAddresses(listening) {
+  const addresses = [];
+  for (const entries of Object.values(os.networkInterfaces()))
+    for (const e of entries || [])
+      if (!e.internal && (e.family === 'IPv4' || e.family === 4))
+        addresses.push(`http://${e.address}:${listening}/`);
+  return addresses;
+}
+
+function announce(listening) {
+  const addresses = networkAddresses(listening);
+  if (addresses.length === 0) {
+    say('Dieser Rechner hat keine Netzwerkadresse außer 127.0.0.1.',
+      'This machine has no network address but 127.0.0.1.');
+    return;
+  }
+  say('Im Netz der Klasse zu öffnen unter:', 'The class opens it on the same network at:');
+  for (const a of addresses) console.log(`  ${a}`);
+  try {
+    console.log(execFileSync('qrencode', ['-t', 'UTF8', '-m', '2', addresses[0]], {encoding: 'utf8'}));
+  } catch {
+    say('(qrencode fehlt: kein QR-Code)', '(qrencode is missing: no QR code)');
+  }
+}
+
+server.listen(port, lan ? '0.0.0.0' : '127.0.0.1', () => {
+  const listening = server.address().port;
+  console.log(`listening ${listening}`);
+  if (lan) announce(listening);
+});

@@ -242,6 +242,10 @@
         <translation>ask for the observer&apos;s place</translation>
     </message>
     <message>
+        <source>Mondkarte: USGS Astrogeology Research Program und Clementine-Daten (gemeinfrei)</source>
+        <translation>Moon map: USGS Astrogeology Research Program and Clementine data (public domain)</translation>
+    </message>
+    <message>
         <source>jede Taste</source>
         <translation>any key</translation>
     </message>
@@ -686,10 +690,6 @@
         <translation>--record needs the name of a folder.</translation>
     </message>
     <message>
-        <source>Die Sprache %1 gibt es nicht (de oder en).</source>
-        <translation>There is no language %1 (de or en).</translation>
-    </message>
-    <message>
         <source>Unbekannte Option %1.</source>
         <translation>Unknown option %1.</translation>
     </message>
@@ -736,6 +736,10 @@
     <message>
         <source>--moon-events braucht --place.</source>
         <translation>--moon-events needs --place.</translation>
+    </message>
+    <message>
+        <source>Die Sprache %1 gibt es nicht (de, en, fr oder es).</source>
+        <translation>There is no language %1 (de, en, fr or es).</translation>
     </message>
     <message>
         <source>Der Wert %1 von --zoom ist keiner von 1, 1.5, 2 und 3.</source>
@@ -1126,7 +1130,7 @@ by law.
                        Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png
                              -pix_fmt yuv420p film.mp4
       --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:
-                       die moon.png aus stellarium-data, falls installiert
+                       die mitgelieferte, sonst die moon.png aus stellarium-data
       --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen
                        (auch Taste F4); F3 zeigt den wirklichen Mond jetzt
       --zoom Z         Schrift und Zeichenraster Z-mal so groß (1, 1.5, 2 oder 3),
@@ -1190,9 +1194,9 @@ by law.
       --moon-table schreibt acht Spalten mehr.
   libration --help      zeigt diesen Text
   libration --version   zeigt die Version
-Jeder Aufruf nimmt --lang de|en, die Sprache der Texte; ohne die Option wählt
-ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&quot; beginnt,
-Englisch, sonst gilt Deutsch.
+Jeder Aufruf nimmt --lang de|en|fr|es, die Sprache der Texte; ohne die Option
+wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&quot;,
+&quot;fr&quot; oder &quot;es&quot; beginnt, Englisch, Französisch oder Spanisch, sonst gilt Deutsch.
 </source>
         <translation>Usage:
   libration [OPTIONS] [PARAMETERFILE]
@@ -1204,7 +1208,7 @@ Englisch, sonst gilt Deutsch.
                        film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png
                              -pix_fmt yuv420p film.mp4
       --moon-map FILE  a map of the Moon (PNG, JPEG) for its disc; by default
-                       the moon.png of stellarium-data, if installed
+                       the one installed with it, else the moon.png of stellarium-data
       --disc           the body&apos;s disc beside the orbit views with every frame
                        (also the key F4); F3 shows the real Moon now
       --zoom Z         text and its character grid Z times as large (1, 1.5, 2 or 3),
@@ -1266,9 +1270,9 @@ Englisch, sonst gilt Deutsch.
       the place. --moon-table writes eight more columns.
   libration --help      shows this text
   libration --version   shows the version
-Every form takes --lang de|en, the language of the texts; without the option a
-value of LANGUAGE, LC_ALL, LC_MESSAGES or LANG that begins with &quot;en&quot; chooses
-English, otherwise German.
+Every form takes --lang de|en|fr|es, the language of the texts; without the
+option a value of LANGUAGE, LC_ALL, LC_MESSAGES or LANG that begins with &quot;en&quot;,
+&quot;fr&quot; or &quot;es&quot; chooses English, French or Spanish, otherwise German.
 </translation>
     </message>
 </context>

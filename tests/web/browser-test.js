@@ -37,7 +37,8 @@ function desktopFrame(name, args) {
   fs.mkdirSync(dir);
   // The title files in the folder, as ./run.sh starts the program beside them.
   for (const f of ['mond.txt', 'erde.txt']) fs.copyFileSync(path.join(repo, 'parameter', f), path.join(dir, f));
-  for (const f of ['libration.txt', 'libration.en.txt']) fs.copyFileSync(path.join(repo, f), path.join(dir, f));
+  for (const f of ['libration.txt', 'libration.en.txt', 'libration.fr.txt', 'libration.es.txt'])
+    fs.copyFileSync(path.join(repo, f), path.join(dir, f));
   fs.copyFileSync(path.join(work, 'site', 'map.png'), path.join(dir, 'map.png'));
   execFileSync(desktop, ['--lang=de', '--window=960x640', '--run', '--pace', '0', '--frames', '150',
     '--record', 'frames', ...args], {cwd: dir, stdio: ['ignore', 'ignore', 'pipe'],
@@ -69,6 +70,9 @@ async function canvasChange(page, before) {
   const served = path.join(work, 'site');
   fs.cpSync(site, served, {recursive: true});
   writeMap(path.join(served, 'map.png'));
+  // Both sides draw the disc without a map but the one a case names (the
+  // site's own is the Moon's face test's).
+  fs.rmSync(path.join(served, 'moon.jpg'), {force: true});
   const server = await serve(served);
   const browser = await launch();
   try {
@@ -82,6 +86,9 @@ async function canvasChange(page, before) {
       ['disc', 'param=mond.txt&disc', ['--disc', 'mond.txt']],
       ['moon from a place', 'moon=2026-12-22T20:00&place=52.52,13.4&map=map.png',
         ['--moon', '2026-12-22T20:00', '--place', '52.52,13.4', '--moon-map', 'map.png']],
+      ['moon from a place in French', 'lang=fr&moon=2026-12-22T20:00&place=48.86,2.35&map=map.png',
+        ['--lang=fr', '--moon', '2026-12-22T20:00', '--place', '48.86,2.35', '--moon-map', 'map.png']],
+      ['mond.txt in Spanish', 'lang=es&param=mond.txt', ['--lang=es', 'mond.txt']],
     ];
     for (const [name, query, args] of cases) {
       let desktopArgs = args;
@@ -90,7 +97,8 @@ async function canvasChange(page, before) {
         desktopArgs = [path.join(work, 'p.txt')];
       }
       const expected = desktopFrame(name.replace(/[^a-z0-9]/gi, '_'), desktopArgs);
-      const page = await open(browser, server.url, `lang=de&run&pace=0&frames=150&size=960x640&${query}`);
+      const language = query.startsWith('lang=') ? '' : 'lang=de&';
+      const page = await open(browser, server.url, `${language}run&pace=0&frames=150&size=960x640&${query}`);
       await ended(page);
       const status = await page.evaluate(() => window.libration.status);
       const shown = await canvasPixels(page);
@@ -292,7 +300,8 @@ async function canvasChange(page, before) {
     {
       const zlib = require('zlib');
       const loaded = ['index.html', 'libration-page.js', 'libration-page.css', 'libration.js',
-        'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt'];
+        'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt',
+        ...(fs.existsSync(path.join(site, 'moon.jpg')) ? ['moon.jpg'] : [])];
       const bytes = loaded.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(site, f)),
         {level: 9}).length, 0);
       check('the page loads at most 3 MB compressed', bytes <= 3e6, `${(bytes / 1e6).toFixed(2)} MB`);

@@ -11,9 +11,11 @@
 'use strict';
 (() => {
   const params = new URLSearchParams(location.search);
-  const lang = params.get('lang') ||
-    ((navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'de');
-  document.documentElement.lang = lang === 'en' ? 'en' : 'de';
+  // The browser's language where the program speaks it, else English.
+  const spoken = ['de', 'en', 'fr', 'es'];
+  const browserLanguage = (navigator.language || '').toLowerCase().slice(0, 2);
+  const lang = params.get('lang') || (spoken.includes(browserLanguage) ? browserLanguage : 'en');
+  document.documentElement.lang = spoken.includes(lang) ? lang : 'en';
   window.libration = {frames: 0, presents: 0, status: null, downloads: [], params, language: lang};
   // A file for the user: downloaded under its name, and named in downloads.
   window.libration.download = (name, blob) => {
@@ -450,6 +452,9 @@
     const name = plain ? address : (address.split(/[/?#]/).filter(Boolean).pop() || 'map');
     fetches.push([name, address]);
     args.push(`--moon-map=${name}`);
+  } else {
+    // The site's own map where it has one, in the program's data folder.
+    fetches.push(['/share/libration/moon.jpg', 'moon.jpg']);
   }
   let parameterFile = null;
   if (params.has('p')) {
@@ -460,7 +465,8 @@
     parameterFile = name;
     if (/^[A-Za-z0-9._-]+$/.test(name) && !name.startsWith('.')) fetches.push([name, name]);
   }
-  fetches.push(['/libration.txt', 'libration.txt'], ['/libration.en.txt', 'libration.en.txt']);
+  for (const name of ['libration.txt', 'libration.en.txt', 'libration.fr.txt', 'libration.es.txt'])
+    fetches.push(['/' + name, name]);
 
   const mapFetchMs = 30000;
   // A fetch's outcome: {bytes} (null where the server has none) or {error, aborted}.
@@ -558,22 +564,32 @@
 
   // ---- Loading: the program's bytes as they come, then the program
   const loading = document.getElementById('loading');
-  const english = lang === 'en';
+  // Said before the program and its catalogue are there, so in a table of their own.
+  const beforeTexts = {
+    en: ['This page cannot run when opened as a file. Serve its folder with any local web server ' +
+      '(for example "python3 -m http.server" in the folder, then open http://127.0.0.1:8000/), ' +
+      'or start it with ./web.sh from the source folder.', 'Loading libration … ', '.'],
+    de: ['Als Datei geöffnet läuft diese Seite nicht. Stellen Sie ihren Ordner mit einem lokalen ' +
+      'Webserver bereit (etwa "python3 -m http.server" im Ordner, dann http://127.0.0.1:8000/ ' +
+      'öffnen) oder starten Sie sie mit ./web.sh aus dem Quellordner.', 'libration wird geladen … ', ','],
+    fr: ['Ouverte comme fichier, cette page ne fonctionne pas. Servez son dossier avec un serveur web ' +
+      'local (par exemple « python3 -m http.server » dans le dossier, puis ouvrez ' +
+      'http://127.0.0.1:8000/) ou lancez-la avec ./web.sh depuis le dossier des sources.',
+    'Chargement de libration … ', ','],
+    es: ['Abierta como archivo, esta página no funciona. Sirva su carpeta con un servidor web local ' +
+      '(por ejemplo «python3 -m http.server» en la carpeta, y abra http://127.0.0.1:8000/) o ' +
+      'iníciela con ./web.sh desde la carpeta de las fuentes.', 'Cargando libration … ', ','],
+  };
+  const before = beforeTexts[lang] || beforeTexts.en;
   if (location.protocol === 'file:') {
     // A page that loads WebAssembly needs a web server; say how, in the browser's language.
-    loading.textContent = english
-      ? 'This page cannot run when opened as a file. Serve its folder with any local web server ' +
-        '(for example "python3 -m http.server" in the folder, then open http://127.0.0.1:8000/), ' +
-        'or start it with ./web.sh from the source folder.'
-      : 'Als Datei geöffnet läuft diese Seite nicht. Stellen Sie ihren Ordner mit einem lokalen ' +
-        'Webserver bereit (etwa "python3 -m http.server" im Ordner, dann http://127.0.0.1:8000/ ' +
-        'öffnen) oder starten Sie sie mit ./web.sh aus dem Quellordner.';
+    loading.textContent = before[0];
     loading.classList.add('wrong');
     return;
   }
-  const megabytes = (n) => (n / 1e6).toFixed(1).replace('.', english ? '.' : ',');
+  const megabytes = (n) => (n / 1e6).toFixed(1).replace('.', before[2]);
   const progress = (got, total) => {
-    loading.textContent = (english ? 'Loading libration … ' : 'libration wird geladen … ') +
+    loading.textContent = before[1] +
       (total ? `${megabytes(got)} / ${megabytes(total)} MB` : `${megabytes(got)} MB`);
   };
   progress(0, 0);

@@ -8,7 +8,8 @@
 const CACHE = 'libration-v3';
 const FILES = ['./', 'index.html', 'libration-page.js', 'libration-controls.js', 'libration-page.css', 'libration.js',
   'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt', 'libration.en.txt',
-  'mond.txt', 'erde.txt', 'moon.txt', 'earth.txt', 'page-controls.js', 'page-controls.css',
+  'libration.fr.txt', 'libration.es.txt', 'mond.txt', 'erde.txt', 'moon.txt', 'earth.txt',
+  'lune.txt', 'terre.txt', 'luna.txt', 'tierra.txt', 'page-controls.js', 'page-controls.css',
   'table-worker.js', 'qrcode.js'];
 
 self.addEventListener('install', (event) => {
