@@ -469,6 +469,7 @@
     fetches.push(['/' + name, name]);
 
   const mapFetchMs = 30000;
+  const english = lang === 'en';  // the map's lines before the program runs
   // A fetch's outcome: {bytes} (null where the server has none) or {error, aborted}.
   const fetchFile = async (address) => {
     const abort = new AbortController();
