@@ -582,8 +582,6 @@
       'iníciela con ./web.sh desde la carpeta de las fuentes.', 'Cargando libration … ', ','],
   };
   const before = beforeTexts[lang] || beforeTexts.en;
-  // The map's lines before the program runs: German, else English.
-  const english = lang !== 'de';
   if (location.protocol === 'file:') {
     // A page that loads WebAssembly needs a web server; say how, in the browser's language.
     loading.textContent = before[0];
