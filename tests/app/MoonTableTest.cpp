@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "RunExecutable.h"
+#include "app/RunExecutable.h"
 #include "tools/MoonTable.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "RunExecutable.h"
+#include "app/RunExecutable.h"
 
 namespace {
 
