@@ -14,7 +14,8 @@ build="$(build_folder "$here/build")"
 # The build's progress goes to standard error: standard output stays the
 # program's (--version, --table).
 say "libration wird in $build gebaut ..." "Building libration in $build ..." >&2
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLIBRATION_TESTS=OFF >&2
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLIBRATION_TESTS=OFF \
+  -DLIBRATION_MOON_MAPS="$("$here/scripts/moon-maps.sh")" >&2
 cmake --build "$build" --target libration -j"$(nproc)" >&2
 # A parameter file named relative to the caller's folder stays valid here.
 args=("$@")

@@ -14,7 +14,8 @@ build="$(build_folder "$here/build-test")"
 say "Die Tests werden in $build gebaut ..." "Building the tests in $build ..."
 web="$(build_folder "$here/build-web")"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLIBRATION_SANITIZE=ON \
-  -DLIBRATION_BENCH=ON -DLIBRATION_WEB_SITE="$web/site"
+  -DLIBRATION_BENCH=ON -DLIBRATION_WEB_SITE="$web/site" \
+  -DLIBRATION_MOON_MAPS="$("$here/scripts/moon-maps.sh")"
 cmake --build "$build" -j"$(nproc)"
 LIBRATION_WEB_INSTALL=test LIBRATION_BAKE_TOOL="$build/src/platform-web/bake/bake_web_data" \
   "$here/web.sh" --build-only

@@ -4,15 +4,19 @@
 # Emscripten (Debian), ERFA's C source (Debian's source
 # package, into FOLDER/erfa), the page's QR code library from npm (into
 # FOLDER/npm), and, with "test", Chromium and puppeteer-core, pngjs and
-# jsqr from npm into tests/web/node_modules. Each only when missing;
-# Debian packages as root directly, otherwise through sudo.
+# jsqr from npm into tests/web/node_modules; zip for web.sh --zip and
+# qrencode for web.sh --lan (and for the tests of both). Each only when
+# missing; Debian packages as root directly, otherwise through sudo.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/language.sh"
 folder="$1"
 mode="${2:-build}"
+serving="${3:-}"
 packages=(emscripten dpkg-dev)
-[ "$mode" = test ] && packages+=(chromium)
+[ "$mode" = test ] && packages+=(chromium zip qrencode)
+[ "$serving" = --zip ] && packages+=(zip)
+[ "$serving" = --lan ] && packages+=(qrencode)
 # Node.js and npm usually come with the machine; Debian's only where they do not.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

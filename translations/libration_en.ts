@@ -35,6 +35,14 @@
         <source>Es ist nicht genug Speicher frei; das Programm endet.</source>
         <translation>There is not enough free memory; the program ends.</translation>
     </message>
+    <message>
+        <source>libration: Keine grafische Anzeige erreichbar: Es ist nicht genug Speicher frei, um sie zu öffnen (ulimit -v).</source>
+        <translation>libration: No graphical display reachable: there is not enough memory free to open it (ulimit -v).</translation>
+    </message>
+    <message>
+        <source>libration: Die Grenze der offenen Dateien ist erreicht, es ist kein Dateideskriptor mehr frei (ulimit -n).</source>
+        <translation>libration: The limit of open files is reached, no file descriptor is left (ulimit -n).</translation>
+    </message>
 </context>
 <context>
     <name>Bitmap</name>
@@ -53,6 +61,14 @@
     <message>
         <source>Die Datei &quot;%1&quot; gibt es schon.</source>
         <translation>The file &quot;%1&quot; exists already.</translation>
+    </message>
+    <message>
+        <source>Niemand liest aus dieser benannten Pipe</source>
+        <translation>No process reads from this named pipe</translation>
+    </message>
+    <message>
+        <source>Ein Socket ist keine Datei</source>
+        <translation>A socket is not a file</translation>
     </message>
 </context>
 <context>
@@ -224,6 +240,10 @@
     <message>
         <source>nach dem Beobachtungsort fragen</source>
         <translation>ask for the observer&apos;s place</translation>
+    </message>
+    <message>
+        <source>Mondkarte: USGS Astrogeology Research Program und Clementine-Daten (gemeinfrei)</source>
+        <translation>Moon map: USGS Astrogeology Research Program and Clementine data (public domain)</translation>
     </message>
     <message>
         <source>jede Taste</source>
@@ -436,6 +456,10 @@
         <source>Die Ortszeit %1 gibt es zweimal, da die Uhr zum Ende der Sommerzeit zurückgestellt wird; genommen ist die erste, %2.</source>
         <translation>The local time %1 occurs twice, as the clock is put back when summer time ends; the first is taken, %2.</translation>
     </message>
+    <message>
+        <source>Den Zeitpunkt %1 gibt es in der Ortszeit nicht: die Uhr springt darüber hinweg, als ihre Zeitzone den Abstand zu UTC ändert.</source>
+        <translation>The instant %1 does not exist in local time: the clock jumps over it as its zone changes its offset from UTC.</translation>
+    </message>
 </context>
 <context>
     <name>MoonLoop</name>
@@ -473,8 +497,8 @@
         <translation>The instant %1 lies outside 1900-01-01 to 2100-12-31, the span over which the Moon&apos;s ephemeris is checked.</translation>
     </message>
     <message>
-        <source>Die Schrittweite %1 ist keine positive Zahl mit der Einheit min, h oder d (etwa 30min, 1h oder 0.5d).</source>
-        <translation>The step %1 is not a positive number with the unit min, h or d (such as 30min, 1h or 0.5d).</translation>
+        <source>Die Schrittweite %1 ist keine positive Zahl mit der Einheit s, min, h oder d (etwa 30min, 1h oder 0.5d).</source>
+        <translation>The step %1 is not a positive number with the unit s, min, h or d (such as 30min, 1h or 0.5d).</translation>
     </message>
     <message>
         <source>Das Ende %1 liegt vor dem Anfang %2.</source>
@@ -483,6 +507,10 @@
     <message>
         <source>Von %1 bis %2 in Schritten von %3 wären es mehr als 1000000 Zeilen.</source>
         <translation>From %1 to %2 in steps of %3 there would be more than 1000000 rows.</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite %1 liegt nicht zwischen einer Mikrosekunde (1e-6s) und den 201 Jahren von 1900 bis 2100 (73415d).</source>
+        <translation>The step %1 does not lie between a microsecond (1e-6s) and the 201 years from 1900 to 2100 (73415d).</translation>
     </message>
 </context>
 <context>
@@ -662,10 +690,6 @@
         <translation>--record needs the name of a folder.</translation>
     </message>
     <message>
-        <source>Die Sprache %1 gibt es nicht (de oder en).</source>
-        <translation>There is no language %1 (de or en).</translation>
-    </message>
-    <message>
         <source>Unbekannte Option %1.</source>
         <translation>Unknown option %1.</translation>
     </message>
@@ -712,6 +736,10 @@
     <message>
         <source>--moon-events braucht --place.</source>
         <translation>--moon-events needs --place.</translation>
+    </message>
+    <message>
+        <source>Die Sprache %1 gibt es nicht (de, en, fr oder es).</source>
+        <translation>There is no language %1 (de, en, fr or es).</translation>
     </message>
     <message>
         <source>Der Wert %1 von --zoom ist keiner von 1, 1.5, 2 und 3.</source>
@@ -1102,7 +1130,7 @@ by law.
                        Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png
                              -pix_fmt yuv420p film.mp4
       --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:
-                       die moon.png aus stellarium-data, falls installiert
+                       die mitgelieferte, sonst die moon.png aus stellarium-data
       --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen
                        (auch Taste F4); F3 zeigt den wirklichen Mond jetzt
       --zoom Z         Schrift und Zeichenraster Z-mal so groß (1, 1.5, 2 oder 3),
@@ -1146,7 +1174,7 @@ by law.
       schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle
       auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit
-      Einheit min, h oder d (30min, 1h, 0.5d).
+      Einheit s, min, h oder d (30s, 30min, 1h, 0.5d).
       Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der
       Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle
       schreibt UTC.
@@ -1166,9 +1194,9 @@ by law.
       --moon-table schreibt acht Spalten mehr.
   libration --help      zeigt diesen Text
   libration --version   zeigt die Version
-Jeder Aufruf nimmt --lang de|en, die Sprache der Texte; ohne die Option wählt
-ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&quot; beginnt,
-Englisch, sonst gilt Deutsch.
+Jeder Aufruf nimmt --lang de|en|fr|es, die Sprache der Texte; ohne die Option
+wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit &quot;en&quot;,
+&quot;fr&quot; oder &quot;es&quot; beginnt, Englisch, Französisch oder Spanisch, sonst gilt Deutsch.
 </source>
         <translation>Usage:
   libration [OPTIONS] [PARAMETERFILE]
@@ -1180,7 +1208,7 @@ Englisch, sonst gilt Deutsch.
                        film: ffmpeg -framerate 30 -i FOLDER/frame%06d.png
                              -pix_fmt yuv420p film.mp4
       --moon-map FILE  a map of the Moon (PNG, JPEG) for its disc; by default
-                       the moon.png of stellarium-data, if installed
+                       the one installed with it, else the moon.png of stellarium-data
       --disc           the body&apos;s disc beside the orbit views with every frame
                        (also the key F4); F3 shows the real Moon now
       --zoom Z         text and its character grid Z times as large (1, 1.5, 2 or 3),
@@ -1222,7 +1250,7 @@ Englisch, sonst gilt Deutsch.
       writes the real Moon&apos;s libration from FROM to TO as a CSV table to
       standard output. Instants in UTC in ISO 8601 form (2026-12-22,
       2026-12-22T18:00, 2026-12-22T18:00:30Z) from 1900 to 2100; STEP with
-      the unit min, h or d (30min, 1h, 0.5d).
+      the unit s, min, h or d (30s, 30min, 1h, 0.5d).
       Every instant also with an offset (2026-12-22T19:00+01:00) or in the
       computer&apos;s local time (2026-12-22 19:00, 22.12.2026 19:00); the table
       writes UTC.
@@ -1242,9 +1270,9 @@ Englisch, sonst gilt Deutsch.
       the place. --moon-table writes eight more columns.
   libration --help      shows this text
   libration --version   shows the version
-Every form takes --lang de|en, the language of the texts; without the option a
-value of LANGUAGE, LC_ALL, LC_MESSAGES or LANG that begins with &quot;en&quot; chooses
-English, otherwise German.
+Every form takes --lang de|en|fr|es, the language of the texts; without the
+option a value of LANGUAGE, LC_ALL, LC_MESSAGES or LANG that begins with &quot;en&quot;,
+&quot;fr&quot; or &quot;es&quot; chooses English, French or Spanish, otherwise German.
 </translation>
     </message>
 </context>

@@ -2,13 +2,16 @@
 // The page's pace: frames per second at pace=8 and pace=2 (of 125 and 500)
 // over 4 s of a running Moon simulation, the time from navigation to the
 // first picture, and the frame benchmark of bench.html:
-// node bench/web/pace.js SITE. The site is served on 127.0.0.1.
+// node bench/web/pace.js SITE [BENCH]. Both folders (BENCH: SITE/../bench,
+// where web.sh builds it) are served on 127.0.0.1.
 'use strict';
 const path = require('path');
 const {serve, launch} = require('../../tests/web/compare-frames');
 
 (async () => {
-  const server = await serve(path.resolve(process.argv[2] || 'build-web/site'));
+  const site = path.resolve(process.argv[2] || 'build-web/site');
+  const server = await serve(site);
+  const benchServer = await serve(path.resolve(process.argv[3] || path.join(site, '..', 'bench')));
   const browser = await launch();
   try {
     for (const pace of [8, 2]) {
@@ -29,7 +32,7 @@ const {serve, launch} = require('../../tests/web/compare-frames');
       await page.close();
     }
     const page = await browser.newPage();
-    await page.goto(server.url + 'bench.html');
+    await page.goto(benchServer.url + 'bench.html');
     await page.waitForFunction('window.librationBench', {timeout: 120000});
     const b = await page.evaluate(() => window.librationBench);
     console.log(`full-canvas fill 1920 x 1080: ${b.fillUs.toFixed(1)} us`);
@@ -40,5 +43,6 @@ const {serve, launch} = require('../../tests/web/compare-frames');
   } finally {
     await browser.close();
     await server.stop();
+    await benchServer.stop();
   }
 })();

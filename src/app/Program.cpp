@@ -52,7 +52,7 @@ bool SimulationKey(std::int32_t key) {
       return true;
     case view::KeyF3:
       LeaveRun();
-      OpenMoonViewNow(Sim.FrameDelay, ReturnToTitle);  // at the simulation's pace
+      OpenMoonViewNow(Sim.FrameDelay, ResumeRun);  // at the simulation's pace
       return true;
     default:
       return false;

@@ -21,7 +21,9 @@ std::string CsvHeader(std::string_view commaSeparated, const CsvStyle& style) {
 void AppendCsvNumber(std::string& row, std::string_view cNumber, const CsvStyle& style) {
   row += style.Separator;
   const std::size_t start = row.size();
-  row += cNumber;
+  // A number that rounds to zero is written without its sign.
+  const bool zero = cNumber.find_first_of("123456789") == std::string_view::npos;
+  row += zero && cNumber.starts_with('-') ? cNumber.substr(1) : cNumber;
   std::replace(row.begin() + static_cast<std::ptrdiff_t>(start), row.end(), '.', style.DecimalMark);
 }
 

@@ -32,7 +32,12 @@ Instant Midnight(Instant t, int days) {
 }  // namespace
 
 LocalClock ToLocal(Instant t) {
-  const std::time_t at = static_cast<std::time_t>(ToUnixSeconds(t));
+  // Within a leap second the clock shows second 60 of the minute before
+  // (00:59:60 in Berlin), not the next minute's first.
+  const double intoLeap = t.Fraction >= 1 ? (t.Fraction - 1) * 86400 : -1;  // [s]
+  const bool leap = intoLeap >= 0 && intoLeap < 0.5;
+  const std::int64_t seconds = ToUnixSeconds(intoLeap >= 0 ? Instant{t.Day + 1, 0} : t);
+  const std::time_t at = static_cast<std::time_t>(seconds - (leap ? 1 : 0));
   std::tm tm{};
   localtime_r(&at, &tm);
   LocalClock c;
@@ -41,7 +46,7 @@ LocalClock ToLocal(Instant t) {
   c.Day = tm.tm_mday;
   c.Hour = tm.tm_hour;
   c.Minute = tm.tm_min;
-  c.Second = tm.tm_sec;
+  c.Second = tm.tm_sec + (leap ? 1 : 0);
   c.Zone = tm.tm_zone != nullptr ? tm.tm_zone : "";
   // Some C libraries (the browser's) give the zone's full name where the
   // abbreviation belongs; the read-outs then name the offset alone.
@@ -50,12 +55,29 @@ LocalClock ToLocal(Instant t) {
   return c;
 }
 
+bool LocalIsUtc(Instant t) {
+  constexpr double HalfYear = 182.6;  // [days]: summer and winter time
+  for (const double days : {0.0, -HalfYear, HalfYear})
+    if (ToLocal(AddDays(t, days)).OffsetSeconds != 0) return false;
+  return true;
+}
+
 Instant LocalDayStart(Instant t) {
   return Midnight(t, 0);
 }
 
 Instant NextLocalDayStart(Instant t) {
   return Midnight(t, 1);
+}
+
+bool GapIsSummerTime(std::int64_t wall) {
+  constexpr std::int64_t Day = 86400;
+  const auto summer = [](std::int64_t seconds) {
+    const std::time_t at = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    return localtime_r(&at, &tm) != nullptr && tm.tm_isdst > 0;
+  };
+  return !summer(wall - Day) && summer(wall + Day);
 }
 
 std::optional<std::int64_t> UnixSecondsOfLocal(std::int64_t wall, bool& repeated) {

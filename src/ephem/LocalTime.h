@@ -18,8 +18,10 @@ struct LocalClock {
   int OffsetSeconds = 0;  // local time - UTC
 };
 
-// To the nearest second.
+// To the nearest second; second 60 within a leap second.
 LocalClock ToLocal(Instant t);
+// The zone keeps UTC all year (TZ=UTC, an unknown TZ, Iceland).
+bool LocalIsUtc(Instant t);
 
 // The local midnight that begins the local day of t, and the next one (a
 // day of 23 or 25 hours where summer time begins or ends).
@@ -30,6 +32,9 @@ Instant NextLocalDayStart(Instant t);
 // time counted as seconds since 1970): none in the gap where summer time
 // begins, the earlier of two where the hour repeats (`repeated` then true).
 std::optional<std::int64_t> UnixSecondsOfLocal(std::int64_t wall, bool& repeated);
+// The gap around `wall` (as above) is where summer time begins, not a
+// change of the zone's offset (Kathmandu 1986, Apia 2011).
+bool GapIsSummerTime(std::int64_t wall);
 
 // "UTC+1", "UTC-3:30", "UTC" for an offset [s].
 std::string OffsetText(int offsetSeconds);

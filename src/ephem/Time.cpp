@@ -141,6 +141,11 @@ Instant Normalized(double day, double fraction) {
   return Instant{day + whole, fraction - whole};
 }
 
+// What is left of the leap second t lies in [days]; 0 outside one.
+double RestOfLeapSecond(Instant t) {
+  return t.Fraction >= 1 ? 1 + 1 / SecondsPerDay - t.Fraction : 0;
+}
+
 }  // namespace
 
 // ---- Instants ----------------------------------------------------------------
@@ -160,7 +165,9 @@ InstantReading ReadInstant(std::string_view text) {
   std::int64_t utc = wall - (f.In == Zone::Offset ? f.OffsetSeconds : 0);
   if (f.In == Zone::Local) {
     const auto local = UnixSecondsOfLocal(wall, reading.Repeated);
-    if (!local) return problem(InstantProblem::LocalTimeGap);
+    if (!local)
+      return problem(GapIsSummerTime(wall) ? InstantProblem::LocalTimeGap
+                                           : InstantProblem::LocalTimeJump);
     utc = *local;
   }
   const std::int64_t days = utc >= 0 ? utc / 86400 : -((-utc + 86399) / 86400);
@@ -229,6 +236,19 @@ double DaysBetween(Instant from, Instant to) {
   return (to.Day - from.Day) + (to.Fraction - from.Fraction);
 }
 
+Instant AddElapsed(Instant t, double days) {
+  const double rest = RestOfLeapSecond(t);
+  if (rest == 0) return AddDays(t, days);
+  if (days < rest) return Instant{t.Day, t.Fraction + days};
+  return AddDays(Instant{t.Day + 1, 0}, days - rest);
+}
+
+double ElapsedBetween(Instant from, Instant to) {
+  const double rest = RestOfLeapSecond(from);
+  if (rest == 0 || to.Day == from.Day) return DaysBetween(from, to);
+  return rest + DaysBetween(Instant{from.Day + 1, 0}, to);
+}
+
 std::int64_t ToUnixSeconds(Instant t) {
   return std::llround((t.Day - UnixEpochDay) * SecondsPerDay + t.Fraction * SecondsPerDay);
 }
@@ -252,7 +272,8 @@ std::optional<double> ParseStep(std::string_view text) {
     std::string_view Name;
     double Days;
   };
-  static constexpr Unit Units[] = {{"min", 1 / 1440.0}, {"h", 1 / 24.0}, {"d", 1}};
+  static constexpr Unit Units[] = {
+      {"min", 1 / 1440.0}, {"s", 1 / SecondsPerDay}, {"h", 1 / 24.0}, {"d", 1}};
   for (const Unit& unit : Units) {
     if (text.size() <= unit.Name.size() || !text.ends_with(unit.Name)) continue;
     const std::string_view number = text.substr(0, text.size() - unit.Name.size());

@@ -33,9 +33,10 @@ struct TtDate {
 // Why a text is no instant.
 enum class InstantProblem {
   None,
-  NotAnInstant,  // none of the forms, or a day or time the calendar does not have
-  NoLeapSecond,  // second 60 of a minute that no leap second ends
-  LocalTimeGap,  // a local time the clock skips when summer time begins
+  NotAnInstant,   // none of the forms, or a day or time the calendar does not have
+  NoLeapSecond,   // second 60 of a minute that no leap second ends
+  LocalTimeGap,   // a local time the clock skips when summer time begins
+  LocalTimeJump,  // a local time the clock skips as the zone's offset changes
 };
 
 struct InstantReading {
@@ -60,6 +61,10 @@ std::string FormatInstant(Instant t, int decimals);
 Instant Now();  // the system clock, to the second
 Instant AddDays(Instant t, double days);
 double DaysBetween(Instant from, Instant to);  // to - from [days]
+// The same, counting the rest of a leap second that t or from lies in:
+// from 23:59:60.5 half a second reaches the next day's 00:00:00.
+Instant AddElapsed(Instant t, double days);
+double ElapsedBetween(Instant from, Instant to);  // [days]
 // Seconds since 1970-01-01 0h UTC as a computer's clock counts them (to the
 // nearest second), and back.
 std::int64_t ToUnixSeconds(Instant t);
@@ -71,7 +76,7 @@ bool InCheckedRange(Instant t);
 
 // ---- Steps -------------------------------------------------------------------
 
-// A positive finite number with the unit "min", "h" or "d" ("30min", "0.5d") [days].
+// A positive finite number with the unit "s", "min", "h" or "d" ("30min", "0.5d") [days].
 std::optional<double> ParseStep(std::string_view text);
 
 // ---- Time scales -------------------------------------------------------------

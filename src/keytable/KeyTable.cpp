@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "graphics/KernGraf.h"
+#include "moonmap/MoonMap.h"
+#include "options/Options.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
 #include "view/KeyTable.h"
@@ -27,6 +29,15 @@ std::string SnapshotEffect(const std::string& baseName) {
          name + "2" + extension + ", \x85";
 }
 
+// The credit of the map the disc is painted from, where it is the
+// program's own or the planetarium package's; empty for none or the user's.
+std::string MapCredit() {
+  if (!MoonMap.Present || !Options.MoonMap.empty()) return {};
+  return platform::TrScreen("KeyTable",
+                            "Mondkarte: USGS Astrogeology Research Program und Clementine-Daten "
+                            "(gemeinfrei)");
+}
+
 }  // namespace
 
 void DrawKeyTable(view::KeyTable table, const std::string& baseName) {
@@ -34,6 +45,7 @@ void DrawKeyTable(view::KeyTable table, const std::string& baseName) {
   const std::string title = platform::TrScreen("KeyTable", "Die Tasten");
   const std::string closing =
       platform::TrScreen("KeyTable", "Die nächste Taste schließt diese Übersicht.");
+  const std::string credit = MapCredit();
   std::vector<std::string> keys, effects;
   for (const view::KeyRow& row : table) {
     keys.push_back(platform::TrScreen("KeyTable", row.Label));
@@ -48,7 +60,7 @@ void DrawKeyTable(view::KeyTable table, const std::string& baseName) {
     for (const std::string& effect : effects)
       effectWidth = std::max(effectWidth, k.DrawCanvas->TextWidth(effect));
     textWidth = std::max({keyWidth + 2 * k.CharWidth + effectWidth, k.DrawCanvas->TextWidth(title),
-                          k.DrawCanvas->TextWidth(closing)});
+                          k.DrawCanvas->TextWidth(closing), k.DrawCanvas->TextWidth(credit)});
   };
   // A narrow screen (a small window, a projector) takes the table with less
   // room around it, then in a smaller size of the font, so that none of it
@@ -67,7 +79,8 @@ void DrawKeyTable(view::KeyTable table, const std::string& baseName) {
   const std::int32_t width = textWidth + 2 * padding * k.CharWidth;
 
   const std::int32_t cw = k.CharWidth, ch = k.CharHeight;
-  const std::int32_t lines = static_cast<std::int32_t>(keys.size()) + 4;  // title, gaps, closing
+  // title, gaps, closing; the credit under it
+  const std::int32_t lines = static_cast<std::int32_t>(keys.size()) + 4 + (credit.empty() ? 0 : 1);
   const std::int32_t height = (lines + 2 * padding) * ch;
   const std::int32_t left = std::max((graf::ScreenMaxX() + 1 - width) / 2, 0);
   const std::int32_t top = std::max((graf::ScreenMaxY() + 1 - height) / 2, 0);
@@ -83,6 +96,7 @@ void DrawKeyTable(view::KeyTable table, const std::string& baseName) {
     graf::DrawText(x + keyWidth + 2 * cw, y, effects[i], k.White);
   }
   graf::DrawText(x, y + ch, closing, k.White);
+  if (!credit.empty()) graf::DrawText(x, y + 2 * ch, credit, k.White);
   if (size != fontSize) graf::SetFontSize(fontSize);
 }
 

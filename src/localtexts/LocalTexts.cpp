@@ -66,6 +66,7 @@ std::string LocalTimeText(ephem::Instant t) {
 
 std::string EventTimeText(ephem::Instant t) {
   const ephem::Instant minute = ToMinute(t);
+  if (ephem::LocalIsUtc(minute)) return ephem::FormatInstant(minute).substr(11, 5) + " UTC";
   const ephem::LocalClock c = ephem::ToLocal(minute);
   const std::string utc = ephem::FormatInstant(minute);
   const std::string zone = ZoneName(c.Zone);

@@ -13,8 +13,18 @@ namespace sim {
 
 MoonMapState MoonMap;
 
+std::string OwnDataFile(const std::string& name) {
+  const std::string executable = platform::ExecutablePath();
+  const std::size_t slash = executable.find_last_of('/');
+  if (slash == std::string::npos) return {};
+  const std::string file = executable.substr(0, slash + 1) + LIBRATION_DATA_FROM_BIN "/" + name;
+  return platform::FileReadable(file) ? file : std::string();
+}
+
 std::string MoonMapFile() {
   if (!Options.MoonMap.empty()) return Options.MoonMap;
+  for (const char* name : OwnMoonMaps)
+    if (std::string own = OwnDataFile(name); !own.empty()) return own;
   return platform::FindSharedDataFile(PlanetariumMoonMap);
 }
 
@@ -27,8 +37,11 @@ void LoadMoonMap() {
     case platform::PictureLoad::Done:
       MoonMap.Present = MoonMap.Map.Width > 0 && MoonMap.Map.Height > 0;
       // A map of the user's own stays the only one.
-      if (Options.MoonMap.empty())
-        MoonMap.LargeFile = platform::FindSharedDataFile(PlanetariumLargeMoonMap);
+      if (Options.MoonMap.empty()) {
+        MoonMap.LargeFile = OwnDataFile(OwnLargeMoonMap);
+        if (MoonMap.LargeFile.empty())
+          MoonMap.LargeFile = platform::FindSharedDataFile(PlanetariumLargeMoonMap);
+      }
       return;
     case platform::PictureLoad::CannotOpen:
       platform::HaltWithError(

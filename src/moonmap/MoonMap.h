@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map of the Moon's face that its disc is painted from: the file named
-// on the command line, else the one a planetarium data package installs,
-// else none, and the disc keeps its two colours.
+// on the command line, else the program's own (installed with it in its
+// data folder), else the one a planetarium data package installs, else
+// none, and the disc keeps its two colours.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,10 @@ extern MoonMapState MoonMap;
 // Debian's stellarium-data installs it under /usr/share.
 inline constexpr const char* PlanetariumMoonMap = "stellarium/textures/moon.png";  // 1024 x 512
 inline constexpr const char* PlanetariumLargeMoonMap = "stellarium/textures/moon_4k.jpg";
+// The program's own maps in its data folder: the same two, or for the page
+// one JPEG of 2048 x 1024 in place of the smaller.
+inline constexpr const char* OwnMoonMaps[] = {"moon.png", "moon.jpg"};
+inline constexpr const char* OwnLargeMoonMap = "moon_4k.jpg";
 // Discs of a larger radius take the larger map where there is one [pixels].
 inline constexpr std::int32_t LargeMapRadius = 300;
 
@@ -34,6 +39,9 @@ inline constexpr std::int32_t LargeMapRadius = 300;
 inline constexpr int MostMapWidth = 8192, MostMapHeight = 4096;
 
 std::string MoonMapFile();  // Windows-1252 name; empty: no map
+// The file of the program's data folder (beside the executable as the
+// installation lays it out); empty when it has none of that name.
+std::string OwnDataFile(const std::string& name);
 // MoonMapFile into MoonMap; a map that cannot be read ends the program with status 2.
 void LoadMoonMap();
 // The map for a disc of this radius; null when there is none. A larger map

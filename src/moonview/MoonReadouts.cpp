@@ -6,6 +6,7 @@
 
 #include "ephem/LocalTime.h"
 #include "graphics/KernGraf.h"
+#include "graphics/Rounding.h"
 #include "localtexts/LocalTexts.h"
 #include "model/Orbit.h"
 #include "moonview/MoonSteps.h"
@@ -43,6 +44,7 @@ const char* const StaysUp = LIBRATION_TR_NOOP("MoonView", "keiner: bleibt über 
 const char* const StaysDown = LIBRATION_TR_NOOP("MoonView", "keiner: bleibt unter dem Horizont");
 
 std::string DegreesText(Real degrees) {
+  if (graf::RoundHalfEven(degrees * 100) == 0) degrees = 0;  // no "-0.00"
   return graf::FormatReal(degrees, 4.2L) + mathe::DegreeSign;
 }
 
@@ -106,7 +108,7 @@ void DrawMoonReadouts() {
   const ephem::MoonState& m = v.Moon;
   const Real total = AngularDistance(m.Longitude * Degree, m.Latitude * Degree, 0, 0) / Degree;
   DrawReadoutLine(0, TimeLabel, TimeText(v.At));
-  DrawReadoutLine(1, LocalTimeLabel, LocalTimeText(v.At));
+  if (!ephem::LocalIsUtc(v.At)) DrawReadoutLine(1, LocalTimeLabel, LocalTimeText(v.At));
   DrawReadoutLine(2, LongitudeLabel, DegreesText(m.Longitude));
   DrawReadoutLine(3, LatitudeLabel, DegreesText(m.Latitude));
   DrawReadoutLine(4, AxisLabel, DegreesText(m.PositionAngle));

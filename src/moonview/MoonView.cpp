@@ -19,6 +19,7 @@
 #include "platform/Application.h"
 #include "platform/Translate.h"
 #include "script/ScriptedRun.h"
+#include "view/KeyLines.h"
 #include "view/ViewRun.h"
 
 namespace sim {
@@ -94,7 +95,7 @@ void StartMoonView() {
   ShowMoonViewAt(Options.MoonInstant ? *Options.MoonInstant : ephem::Now(), MoonView.FrameDelay);
 }
 
-void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay) {
+void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay, bool stepping) {
   MoonViewState& v = MoonView;
   v.FrameDelay = frameDelay;
   v.BaseName = graf::Kern.ProgramName;
@@ -108,6 +109,7 @@ void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay) {
   if (start.Backwards) v.Direction = -1;
   if (Options.MoonStepHours > 0) v.StepHours = NearestMoonStep(Options.MoonStepHours);
   if (Options.ZenithUp && v.HasPlace) v.ZenithUp = true;
+  v.WaitForKey = v.WaitForKey || stepping;
   DrawMoonScreen();
   if (start.Paused) view::SetPaused(v.Paused, true);
   FrameShown();
@@ -126,11 +128,9 @@ void DrawMoonScreen() {
   k.StatusText.clear();  // as a cleared screen has it; the black covers the whole screen
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1);
-  graf::DrawText(0, k.CharHeight, platform::TrScreen(Context, MoonHelpLine1), k.White);
-  graf::DrawText(
-      0, 2 * k.CharHeight,
-      platform::TrScreen(Context, MoonViewFromSimulation() ? MoonHelpLine2Back : MoonHelpLine2),
-      k.White);
+  view::DrawKeyLines(
+      platform::TrScreen(Context, MoonHelpLine1),
+      platform::TrScreen(Context, MoonViewFromSimulation() ? MoonHelpLine2Back : MoonHelpLine2));
   const char* orientation = !v.HasPlace ? Orientation : v.ZenithUp ? ZenithUp : NorthUp;
   graf::DrawText(v.LoopLeft, 5 * k.CharHeight,
                  platform::TrScreen(Context, v.HasPlace ? PlaceTitle : Title), k.White);

@@ -74,8 +74,8 @@ void StartMoonView();    // the start procedure: the instant of the command line
 void StepMoonView();     // the step procedure: keys, running steps
 void MoonViewResized();  // laid out and drawn anew for the new size
 // The rest of the start: instant, pace, layout, first screen; the pace a
-// running step waits [ms].
-void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay);
+// running step waits [ms]; stepping: one step per key, whatever the options.
+void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay, bool stepping = false);
 void SetMoonInstant(ephem::Instant at);  // the ephemeris at the instant and its month
 void DrawMoonScreen();                   // the whole screen for MoonView
 

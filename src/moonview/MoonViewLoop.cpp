@@ -80,7 +80,7 @@ void StepMoonView() {
     // The key table or the charts over the view; no step.
     if (kind == view::KeyKind::Over && MoonAdditions.TakeKey && MoonAdditions.TakeKey(key)) return;
     if (kind == view::KeyKind::Command) {
-      if (key == view::KeyEsc && LeaveMoonView()) return;  // back to the simulation's title
+      if (key == view::KeyEsc && LeaveMoonView()) return;  // back to the simulation as it was
       if (key == view::KeyAskInstant) {
         AskMoonInstant();
         return;

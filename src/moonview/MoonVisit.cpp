@@ -55,7 +55,9 @@ void OpenMoonViewNow(std::int32_t frameDelay, void (*back)()) {
   FromSimulation = true;
   Back = back;
   EnterMoonView();
-  ShowMoonViewAt(ephem::Now(), frameDelay);
+  // In step mode whatever the command line says: running on, an hour a
+  // frame, "now" would be a day ahead within seconds.
+  ShowMoonViewAt(ephem::Now(), frameDelay, true);
 }
 
 bool LeaveMoonView() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real Moon reached from the running simulation and left back to it:
-// F3 shows it at the present moment, and Esc in a view reached so goes to
-// the title screen and a new run, as Esc does in the simulation (a view
+// F3 shows it at the present moment, in step mode, and Esc in a view
+// reached so goes back to the simulation where and as it was (a view
 // started on the command line keeps ending the program). In the view, "t"
 // asks for the instant in the program's own question dialog.
 #pragma once
@@ -24,7 +24,7 @@ class MoonQuestion {
 void ResetMoonVisit();  // not from the simulation, no question open
 
 // F3 in the simulation: the real Moon of this moment, a running step
-// waiting frameDelay [ms]; Esc there calls back.
+// waiting frameDelay [ms], in step mode; Esc there calls back.
 void OpenMoonViewNow(std::int32_t frameDelay, void (*back)());
 // Esc in the real-Moon view: true when it went back to the simulation,
 // false when the view was started on its own (and Esc ends the program).

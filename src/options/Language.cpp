@@ -7,11 +7,18 @@
 
 namespace sim {
 
+bool KnownLanguage(std::string_view name) {
+  return name == "de" || name == "en" || name == "fr" || name == "es";
+}
+
 std::string LanguageFromEnvironment() {
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') continue;
-    return std::string_view(value).starts_with("en") ? "en" : "de";
+    const std::string_view start = std::string_view(value).substr(0, 2);
+    for (const char* known : {"en", "fr", "es"})
+      if (start == known) return known;
+    return "de";
   }
   return "de";
 }
@@ -27,10 +34,7 @@ std::string ChooseLanguage(int argc, char** argv) {
       value = arg.substr(7);
     else
       continue;
-    if (value == "de")
-      chosen = "de";
-    else if (value == "en")
-      chosen = "en";
+    if (KnownLanguage(value)) chosen = value;
   }
   return chosen;
 }

@@ -21,6 +21,10 @@ std::string ProblemText(ephem::InstantProblem problem) {
       return platform::Tr("MoonInstant",
                           "Den Zeitpunkt %1 gibt es in der Ortszeit nicht: die Uhr springt zu "
                           "Beginn der Sommerzeit darüber hinweg.");
+    case ephem::InstantProblem::LocalTimeJump:
+      return platform::Tr("MoonInstant",
+                          "Den Zeitpunkt %1 gibt es in der Ortszeit nicht: die Uhr springt darüber "
+                          "hinweg, als ihre Zeitzone den Abstand zu UTC ändert.");
     default:
       return platform::Tr("MoonInstant",
                           "Der Zeitpunkt %1 ist kein Datum wie 2026-12-22, 2026-12-22T18:00 "

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "csv/CsvStyle.h"
+#include "options/Language.h"
 #include "options/MoonInstant.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
@@ -288,10 +289,10 @@ OptionsState ParseOptions(int argc, char** argv) {
         throw UsageError(platform::Tr("Options", "--record braucht den Namen eines Ordners."));
     } else if (arg == "--lang") {
       o.Language = value();
-      if (o.Language != "de" && o.Language != "en")
-        throw UsageError(
-            platform::Arg(platform::Tr("Options", "Die Sprache %1 gibt es nicht (de oder en)."),
-                          {QuotedInput(o.Language)}));
+      if (!KnownLanguage(o.Language))
+        throw UsageError(platform::Arg(
+            platform::Tr("Options", "Die Sprache %1 gibt es nicht (de, en, fr oder es)."),
+            {QuotedInput(o.Language)}));
     } else if (arg == "--moon") {
       SetTool(o, Tool::MoonView, arg);
       // The instant is optional: the next argument is it unless it is an option.

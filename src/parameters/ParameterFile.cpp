@@ -3,9 +3,11 @@
 #include "parameters/ParameterFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "graphics/KernGraf.h"
 #include "model/ParameterSets.h"
@@ -113,9 +115,9 @@ Parameters LoadParameterFile(const std::string& fileName) {
       }
       // A missing or empty line 5 has no first character: no loop.
       p.LoopAnswer = readLine(line) && !line.empty() ? line[0] : 'n';
-      // The English sample files answer "y".
-      if (p.LoopAnswer == 'y' || p.LoopAnswer == 'Y')
-        p.LoopAnswer = p.LoopAnswer == 'y' ? 'j' : 'J';
+      // Files written in English, French or Spanish answer "y", "o" or "s".
+      if (std::string_view("yosYOS").find(p.LoopAnswer) != std::string_view::npos)
+        p.LoopAnswer = std::islower(static_cast<unsigned char>(p.LoopAnswer)) ? 'j' : 'J';
     }
   } catch (const platform::Error& e) {  // the device failed while reading, or no text
     throw ParameterError(platform::Arg(

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The English texts of the run, baked from the translation file at build
-// time: the browser build has no Qt translation system.
+// The translated texts of every language, baked from the translation files
+// at build time: the browser build has no Qt translation system.
 #pragma once
 
 namespace platform::catalogue {
 
 struct Entry {
+  const char* language;  // "en", "fr", "es"
   const char* context;
   const char* source;       // the German text of the sources, UTF-8
-  const char* translation;  // English, UTF-8
+  const char* translation;  // in the language, UTF-8
 };
 
 extern const Entry Entries[];

@@ -3,9 +3,11 @@
 #include "platform/Application.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -55,13 +58,47 @@ bool OutOfDescriptors() {
   return errno == EMFILE || errno == ENFILE;
 }
 
+// Fewer than `wanted` descriptors can still be opened.
+bool FewerDescriptorsThan(int wanted) {
+  std::vector<int> opened;
+  while (static_cast<int>(opened.size()) < wanted) {
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) break;
+    opened.push_back(fd);
+  }
+  for (const int fd : opened) ::close(fd);
+  return static_cast<int>(opened.size()) < wanted;
+}
+
+// Under a cap of the address space, a mapping of `bytes` cannot be had.
+bool AddressSpaceShort(std::size_t bytes) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  void* probe = ::mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (probe == MAP_FAILED) return true;
+  ::munmap(probe, bytes);
+  return false;
+}
+
+constexpr std::size_t kDisplayLibraries = std::size_t(64) << 20;  // about what Qt's xcb loads
+// What a display's window, its dialog and their plugins take after the
+// start: with less, Qt's icon loader was seen to crash on a plugin it
+// could not map.
+constexpr std::size_t kDisplayHeadroom = std::size_t(32) << 20;
+
+const char* const NoDisplayForDescriptors = QT_TRANSLATE_NOOP(
+    "Application",
+    "libration: Keine grafische Anzeige erreichbar: Die Grenze der offenen Dateien "
+    "ist erreicht, es ist kein Dateideskriptor mehr frei (ulimit -n).");
+
 void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     const std::string line =
-        OutOfDescriptors()
+        OutOfDescriptors() ? Tr("Application", NoDisplayForDescriptors)
+        : AddressSpaceShort(kDisplayLibraries)
             ? Tr("Application",
-                 "libration: Keine grafische Anzeige erreichbar: Die Grenze der offenen Dateien "
-                 "ist erreicht, es ist kein Dateideskriptor mehr frei (ulimit -n).")
+                 "libration: Keine grafische Anzeige erreichbar: Es ist nicht genug Speicher "
+                 "frei, um sie zu öffnen (ulimit -v).")
             : Tr("Application",
                  "libration: Keine grafische Anzeige erreichbar (kein X-Display oder kein "
                  "Qt-Plattform-Plugin); nur die Werkzeuge wie --table laufen ohne sie.");
@@ -97,14 +134,49 @@ void WarnWithoutFonts() {
          "die Schriften und fontconfig prüfen (zum Beispiel das Paket fonts-dejavu-core)."));
 }
 
-}  // namespace
+// Qt's accessibility bridge starts a D-Bus thread with the first window and
+// waits for it for ever where the thread cannot start (under a cap of the
+// address space): the bridge is started here, right after a thread of the
+// same kind was seen to start, whose stack the next thread reuses.
+void StartAccessibility() {
+  try {
+    std::thread([] {}).join();
+  } catch (const std::system_error&) {
+    HaltOutOfMemory();
+  }
+  QAccessible::isActive();
+}
 
-void InitApplication(int& argc, char** argv) {
+// Too few descriptors end the start with the program's line before the
+// libraries underneath abort or hang on them (measured with Qt's xcb
+// platform: 7 free ones work, 4 and 5 hang, fewer abort in GLib); a tool
+// off the screen needs 2, and names no display.
+void RequireDescriptors(bool display) {
+  if (!FewerDescriptorsThan(display ? 7 : 2)) return;
+  std::cerr << (display ? Tr("Application", NoDisplayForDescriptors)
+                        : Tr("Application",
+                             "libration: Die Grenze der offenen Dateien ist erreicht, es ist "
+                             "kein Dateideskriptor mehr frei (ulimit -n)."))
+            << std::endl;
+  std::_Exit(1);
+}
+
+// A platform of Qt's that shows nothing on a screen.
+bool OffTheScreen() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  return platform.startsWith("offscreen") || platform.startsWith("minimal");
+}
+
+void StartApplication(int& argc, char** argv, bool tool) {
   SetCommandLine(argc, argv);
   if (application != nullptr) return;
+  const bool display = !tool && !OffTheScreen();
+  RequireDescriptors(display);
   outerHandler = qInstallMessageHandler(StartMessage);
   application = new QApplication(argc, argv);
   qInstallMessageHandler(RunMessage);
+  StartAccessibility();
+  if (display && AddressSpaceShort(kDisplayHeadroom)) HaltOutOfMemory();
   for (const auto& [type, message] : startMessages)
     outerHandler(type, QMessageLogContext(nullptr, 0, nullptr, message.first.c_str()),
                  message.second);
@@ -112,11 +184,17 @@ void InitApplication(int& argc, char** argv) {
   WarnWithoutFonts();
 }
 
+}  // namespace
+
+void InitApplication(int& argc, char** argv) {
+  StartApplication(argc, argv, false);
+}
+
 void InitOffscreenApplication(int& argc, char** argv) {
   // Text needs a GUI application even off the screen; a tool shows no
   // window, so it never needs a display either.
   if (QCoreApplication::instance() == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
-  InitApplication(argc, argv);
+  StartApplication(argc, argv, true);
 }
 
 namespace {

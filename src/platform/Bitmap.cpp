@@ -27,9 +27,13 @@ namespace platform {
 
 namespace {
 
+std::string WriteErrorText(const std::string& fileName, const std::string& reason) {
+  return Arg(Tr("Bitmap", "Die Datei \"%1\" kann nicht geschrieben werden: %2"),
+             {FileNameText(fileName), reason});
+}
+
 [[noreturn]] void ThrowWriteError(const std::string& fileName, const std::string& reason) {
-  throw Error(Arg(Tr("Bitmap", "Die Datei \"%1\" kann nicht geschrieben werden: %2"),
-                  {FileNameText(fileName), reason}));
+  throw Error(WriteErrorText(fileName, reason));
 }
 
 [[noreturn]] void ThrowReadError(const std::string& fileName, const std::string& reason) {
@@ -109,9 +113,8 @@ int FollowLinks(std::string& path) {
   return ELOOP;
 }
 
-// Writes all of data to fd and makes it durable; 0 or the errno.
-int WriteAll(int fd, std::string_view data, mode_t mode) {
-  if (::fchmod(fd, mode) != 0) return errno;
+// Writes all of data to fd; 0 or the errno.
+int WriteData(int fd, std::string_view data) {
   for (std::size_t done = 0; done < data.size();) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n >= 0)
@@ -119,6 +122,31 @@ int WriteAll(int fd, std::string_view data, mode_t mode) {
     else if (errno != EINTR)
       return errno;
   }
+  return 0;
+}
+
+// The owner of the regular file at path, if there is one.
+struct Owner {
+  bool exists = false;
+  uid_t user = 0;
+  gid_t group = 0;
+};
+
+Owner OwnerOf(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return {true, st.st_uid, st.st_gid};
+}
+
+// Writes all of data to a new file fd that is to replace path, with the
+// replaced file's mode and, where the process may, its owner; makes it
+// durable. 0 or the errno.
+int WriteAll(int fd, std::string_view data, const std::string& path) {
+  const Owner old = OwnerOf(path);
+  if (old.exists && (old.user != ::geteuid() || old.group != ::getegid()))
+    (void)!::fchown(fd, old.user, old.group);  // only a privileged process may give a file away
+  if (::fchmod(fd, ModeFor(path)) != 0) return errno;
+  if (const int err = WriteData(fd, data); err != 0) return err;
   return ::fsync(fd) != 0 ? errno : 0;
 }
 
@@ -128,7 +156,7 @@ int WriteThroughTemporaryName(const std::string& path, std::string_view data, Ex
   std::string temp = FolderOf(path) + ".libration-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return errno;
-  int err = WriteAll(fd, data, ModeFor(path));
+  int err = WriteAll(fd, data, path);
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && existing == Existing::Replace && ::rename(temp.c_str(), path.c_str()) != 0)
     err = errno;
@@ -156,7 +184,7 @@ int WriteUnnamed(const std::string& path, std::string_view data, Existing existi
   const int fd =
       ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
-  int err = WriteAll(fd, data, ModeFor(path));
+  int err = WriteAll(fd, data, path);
   // Linking a descriptor by its /proc name needs no privilege, unlike AT_EMPTY_PATH.
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   const auto linkTo = [&](const std::string& name) {
@@ -179,18 +207,62 @@ int WriteUnnamed(const std::string& path, std::string_view data, Existing existi
 }
 #endif
 
+// What stands at path where a file is to be replaced.
+enum class Target { None, Regular, Device, Pipe, Socket, Folder };
+
+Target TargetAt(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return Target::None;
+  if (S_ISREG(st.st_mode)) return Target::Regular;
+  if (S_ISDIR(st.st_mode)) return Target::Folder;
+  if (S_ISFIFO(st.st_mode)) return Target::Pipe;
+  if (S_ISSOCK(st.st_mode)) return Target::Socket;
+  return Target::Device;
+}
+
+// Errors of their own for writing in place: the system's text for them
+// ("no such device or address") does not say what happened.
+constexpr int kNoReader = -2;  // a FIFO no process reads from
+constexpr int kSocketTarget = -3;
+
+// data written into the existing file at path itself: a device or a FIFO,
+// which a rename would replace by a plain file, or a file in a folder
+// where no new file can be made. A FIFO without a reader is refused at
+// once instead of waiting for one. 0 or the error.
+int WriteInPlace(const std::string& path, std::string_view data, Target target) {
+  const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (target == Target::Regular ? O_TRUNC : 0);
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK);
+  if (fd < 0) return errno == ENXIO && target == Target::Pipe ? kNoReader : errno;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int err = WriteData(fd, data);
+  if (err == 0 && target == Target::Regular && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  return err;
+}
+
 // Writes data so that path holds either its old contents or all of data,
 // and nothing else is left where the process is killed. Returns the errno
 // of a failure (EEXIST for a kept name), 0 on success. A replaced symbolic
-// link stays and its target gets the data.
+// link stays and its target gets the data. What is no regular file is
+// never replaced: a device or FIFO gets the data in place, a socket is refused.
 int WriteWholeFile(const std::string& name, std::string_view data, Existing existing) {
   std::string path = name;
-  if (existing == Existing::Replace)
+  if (existing == Existing::Replace) {
     if (const int err = FollowLinks(path); err != 0) return err;
+    const Target target = TargetAt(path);
+    if (target == Target::Socket) return kSocketTarget;
+    if (target == Target::Device || target == Target::Pipe) return WriteInPlace(path, data, target);
+  }
+  int err = -1;
 #if defined(__linux__) && defined(O_TMPFILE)
-  if (const int err = WriteUnnamed(path, data, existing); err >= 0) return err;
+  err = WriteUnnamed(path, data, existing);
 #endif
-  return WriteThroughTemporaryName(path, data, existing);
+  if (err < 0) err = WriteThroughTemporaryName(path, data, existing);
+  // No new file beside it: a file that may be written is written in place.
+  if ((err == EACCES || err == EPERM) && existing == Existing::Replace &&
+      TargetAt(path) == Target::Regular && ::access(path.c_str(), W_OK) == 0)
+    err = WriteInPlace(path, data, Target::Regular);
+  return err;
 }
 
 }  // namespace
@@ -209,6 +281,11 @@ void WriteFileWhole(const std::string& fileName, std::string_view data, Existing
   const int err = WriteWholeFile(fileName, data, existing);
   if (err == EEXIST && existing == Existing::Keep)
     throw NameTaken(Arg(Tr("Bitmap", "Die Datei \"%1\" gibt es schon."), {FileNameText(fileName)}));
+  if (err == kNoReader)
+    ThrowWriteError(fileName, Tr("Bitmap", "Niemand liest aus dieser benannten Pipe"));
+  if (err == kSocketTarget) ThrowWriteError(fileName, Tr("Bitmap", "Ein Socket ist keine Datei"));
+  if (err == ENOSPC || err == EDQUOT || err == EIO)
+    throw WriteFailed(WriteErrorText(fileName, ErrnoText(err)));
   if (err != 0) ThrowWriteError(fileName, ErrnoText(err));
 }
 

@@ -23,8 +23,16 @@ class NameTaken : public Error {
   using Error::Error;
 };
 
+// Thrown where the data could not all be written to a place that takes it:
+// the disk or the device is full or failed.
+class WriteFailed : public Error {
+ public:
+  using Error::Error;
+};
+
 // data into fileName whole or not at all: written to a temporary beside it
-// and renamed. Throws Error with the German reason (NameTaken for a kept name).
+// and renamed; a device or a FIFO in place. Throws Error with the German
+// reason (NameTaken for a kept name, WriteFailed for a full or failed disk).
 void WriteFileWhole(const std::string& fileName, std::string_view data, Existing existing);
 
 class Bitmap {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Translation over Qt's translation system. The English catalogue is
-// compiled into the executable as a resource (:/i18n/libration_en.qm).
+// Translation over Qt's translation system. Each language's catalogue is
+// compiled into the executable as a resource (:/i18n/libration_en.qm, ...).
 // Tr asks the catalogue itself: the command-line tools run before any
 // application object exists, and QCoreApplication::translate needs one.
 #include "platform/Translate.h"

@@ -21,7 +21,8 @@ std::string TrScreen(const char* context, const char* source);  // Windows-1252,
 // may put them where its language wants them.
 std::string Arg(const std::string& text, std::initializer_list<std::string> values);
 
-// The language of the run: "de" (the sources, the default) or "en". Works
+// The language of the run: "de" (the sources, the default), "en", "fr" or
+// "es". Works
 // before and without the application object, so the tools without a window
 // speak it too. False when the language has no translation built in.
 bool SetLanguage(const std::string& language);

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -33,12 +34,17 @@
 
 namespace platform {
 
+// On standard error only: a box needs the memory that ran out, and its
+// event loop under a cap of the address space was seen to hang.
 [[noreturn]] void HaltWithoutCanvas(QSize size) {
-  HaltWithError(Arg(Tr("Window",
-                       "Die Zeichenfläche von %1 × %2 Bildpunkten lässt sich nicht "
-                       "anlegen: nicht genug Speicher."),
-                    {std::to_string(size.width()), std::to_string(size.height())}),
-                1);
+  StopTicks();
+  std::cerr << Tr("Application", "Fehler: ")
+            << Arg(Tr("Window",
+                      "Die Zeichenfläche von %1 × %2 Bildpunkten lässt sich nicht "
+                      "anlegen: nicht genug Speicher."),
+                   {std::to_string(size.width()), std::to_string(size.height())})
+            << std::endl;
+  Halt(1);
 }
 
 namespace {

@@ -140,15 +140,14 @@ void LeaveRun() {
   Control.DiscShown = false;
 }
 
-void ReturnToTitle() {
+void ResumeRun() {
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;
-  Control.Aborted = true;
-  Control.Paused = false;
-  Sim.RedrawAll = true;
-  graf::Kern.CommandHint = "Abbruch";
+  view::SetPaused(Control.Paused, Control.Paused);  // its hint
   graf::ClearScreen();
+  ScreenResized();
+  FrameShown();
 }
 
 void ScreenResized() {

@@ -51,8 +51,8 @@ void RegisterRunAdditions(const RunAdditions& additions);
 // The simulation's screen gives way to another view: the frame in progress
 // ends where it stands, and nothing of the disc view or a layout is pending.
 void LeaveRun();
-// Back from another view, as Esc in the simulation: the procedures of the
-// simulation in the window's slots, and the next tick starts a new run from the title.
-void ReturnToTitle();
+// Back to the run another view interrupted (LeaveRun), as it was: its
+// frame, its panels, running or stepping or paused.
+void ResumeRun();
 
 }  // namespace sim

@@ -17,6 +17,7 @@
 #include "graphics/Shapes.h"
 #include "platform/Window.h"
 #include "simulator/Simulation.h"
+#include "view/KeyLines.h"
 
 namespace sim {
 
@@ -73,8 +74,8 @@ void DrawStaticScreen() {
   graf::ClearScreen();
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, Sim.MaxX, Sim.MaxY);
-  graf::DrawText(0, ch, platform::TrScreen("Views", HelpLine1), k.White);
-  graf::DrawText(0, 2 * ch, platform::TrScreen("Views", HelpLine2), k.White);
+  view::DrawKeyLines(platform::TrScreen("Views", HelpLine1),
+                     platform::TrScreen("Views", HelpLine2));
   graf::DrawLine(0, Sim.NorthViewBottom + 20, Sim.MaxX, Sim.NorthViewBottom + 20, k.White);
   graf::DrawLine(0, Sim.MaxY - 6 * ch, Sim.MaxX, Sim.MaxY - 6 * ch, k.White);
   graf::DrawText(0, Sim.NorthViewBottom + 15, platform::TrScreen("Views", NorthViewLabel), k.White);

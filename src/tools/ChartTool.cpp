@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iostream>
 
 #include "librationcharts/MoonCharts.h"
 #include "localtexts/LocalTexts.h"
@@ -39,6 +40,9 @@ int Write(const std::string& fileName, ChartFileType type, const std::string& ti
           const LibrationCharts& charts) {
   try {
     WriteChartFile(fileName, type, title, charts);
+  } catch (const platform::WriteFailed& e) {  // not the input's fault: a full or failed disk
+    std::cerr << "libration: " << e.what() << std::endl;
+    return 1;
   } catch (const platform::Error& e) {
     return ReportBadInput(e.what());
   }

@@ -32,7 +32,7 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "                       Film: ffmpeg -framerate 30 -i ORDNER/frame%06d.png\n"
     "                             -pix_fmt yuv420p film.mp4\n"
     "      --moon-map DATEI Karte des Mondes (PNG, JPEG) für seine Scheibe; Vorgabe:\n"
-    "                       die moon.png aus stellarium-data, falls installiert\n"
+    "                       die mitgelieferte, sonst die moon.png aus stellarium-data\n"
     "      --disc           die Scheibe des Körpers mit jedem Bild neben den Bahnen\n"
     "                       (auch Taste F4); F3 zeigt den wirklichen Mond jetzt\n"
     "      --zoom Z         Schrift und Zeichenraster Z-mal so groß (1, 1.5, 2 oder 3),\n"
@@ -76,7 +76,7 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      schreibt die Libration des wirklichen Mondes von VON bis BIS als CSV-Tabelle\n"
     "      auf die Standardausgabe. Zeitpunkte in UTC nach ISO 8601 (2026-12-22,\n"
     "      2026-12-22T18:00, 2026-12-22T18:00:30Z) von 1900 bis 2100; SCHRITT mit\n"
-    "      Einheit min, h oder d (30min, 1h, 0.5d).\n"
+    "      Einheit s, min, h oder d (30s, 30min, 1h, 0.5d).\n"
     "      Jeder Zeitpunkt auch mit Versatz (2026-12-22T19:00+01:00) oder in der\n"
     "      Ortszeit des Rechners (2026-12-22 19:00, 22.12.2026 19:00); die Tabelle\n"
     "      schreibt UTC.\n"
@@ -96,9 +96,9 @@ const char* const Usage = LIBRATION_TR_NOOP(
     "      --moon-table schreibt acht Spalten mehr.\n"
     "  libration --help      zeigt diesen Text\n"
     "  libration --version   zeigt die Version\n"
-    "Jeder Aufruf nimmt --lang de|en, die Sprache der Texte; ohne die Option wählt\n"
-    "ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit \"en\" beginnt,\n"
-    "Englisch, sonst gilt Deutsch.\n");
+    "Jeder Aufruf nimmt --lang de|en|fr|es, die Sprache der Texte; ohne die Option\n"
+    "wählt ein Wert von LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der mit \"en\",\n"
+    "\"fr\" oder \"es\" beginnt, Englisch, Französisch oder Spanisch, sonst gilt Deutsch.\n");
 
 int ReportUnwritableOutput(int reason, std::ostream& err) {
   // The reader went away (a pipe into head): it wanted no more, and there

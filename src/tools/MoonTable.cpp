@@ -30,7 +30,9 @@ constexpr int SignificantDigits = 12;
 constexpr double BoundSnap = 1e-9;  // below the last digit written [degrees]
 
 // SignificantDigits digits in fixed notation, trailing zeros kept; "." whatever the locale.
+// Rounding noise around zero (an angle at the pole) is written as 0.
 void WriteFixed(std::string& row, double value, const csv::CsvStyle& style) {
+  if (std::fabs(value) < BoundSnap) value = 0;
   const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::clamp(SignificantDigits - 1 - magnitude, 0, 40);
   csv::AppendCsvNumber(row, mathe::FixedText(value, decimals), style);
@@ -67,18 +69,22 @@ void AppendRow(std::string& row, ephem::Instant t, int decimals, const csv::CsvS
   row += '\n';
 }
 
+constexpr int MostSecondDecimals = 6;      // labels to the microsecond
+constexpr double LongestStepDays = 73415;  // 1900-01-01 to 2101-01-01
+
 // The decimals of the second that tell every row apart: those of FROM's
 // second and of STEP, to a microsecond.
 int SecondDecimals(ephem::Instant from, double stepDays) {
-  constexpr int Most = 6;
   const auto whole = [](double seconds, int decimals) {
     const double scaled = seconds * std::pow(10.0, decimals);
     return std::fabs(scaled - std::round(scaled)) < 1e-3;
   };
-  for (int decimals = 0; decimals < Most; ++decimals)
-    if (whole(from.Fraction * 86400, decimals) && whole(stepDays * 86400, decimals))
+  const double stepSeconds = stepDays * 86400;
+  for (int decimals = 0; decimals < MostSecondDecimals; ++decimals)
+    if (whole(from.Fraction * 86400, decimals) && whole(stepSeconds, decimals) &&
+        stepSeconds * std::pow(10.0, decimals) > 1 - 1e-3)
       return decimals;
-  return Most;
+  return MostSecondDecimals;
 }
 
 struct Span {
@@ -95,12 +101,19 @@ Span TableSpan(const OptionsState& options) {
   if (!step)
     throw UsageError(platform::Arg(
         platform::Tr("MoonTable",
-                     "Die Schrittweite %1 ist keine positive Zahl mit der Einheit min, h oder d "
-                     "(etwa 30min, 1h oder 0.5d)."),
+                     "Die Schrittweite %1 ist keine positive Zahl mit der Einheit s, min, h oder "
+                     "d (etwa 30min, 1h oder 0.5d)."),
+        {QuotedInput(options.Step)}));
+  // Rows the labels cannot tell apart, or a step beyond every instant there is.
+  if (*step * 86400 * std::pow(10.0, MostSecondDecimals) < 1 - 1e-9 || *step > LongestStepDays)
+    throw UsageError(platform::Arg(
+        platform::Tr("MoonTable",
+                     "Die Schrittweite %1 liegt nicht zwischen einer Mikrosekunde (1e-6s) und "
+                     "den 201 Jahren von 1900 bis 2100 (73415d)."),
         {QuotedInput(options.Step)}));
   RequireMoonSpanInOrder(from, to, options.From, options.To);
   // A hair of tolerance, so that 0.1d steps reach an end ten of them away.
-  const double intervals = std::floor(ephem::DaysBetween(from, to) / *step + 1e-9);
+  const double intervals = std::floor(ephem::ElapsedBetween(from, to) / *step + 1e-9);
   if (intervals + 1 > MaxMoonTableRows)
     throw UsageError(platform::Arg(
         platform::Tr("MoonTable",
@@ -124,8 +137,8 @@ void WriteMoonTable(const OptionsState& options, std::ostream& out) {
       csv::CsvHeader(place != nullptr ? std::string(MoonHeader) + PlaceHeader : MoonHeader, style);
   rows += '\n';
   for (std::int64_t n = 0; n < span.Rows; ++n) {
-    AppendRow(rows, ephem::AddDays(span.From, static_cast<double>(n) * span.Step), decimals, style,
-              place);
+    AppendRow(rows, ephem::AddElapsed(span.From, static_cast<double>(n) * span.Step), decimals,
+              style, place);
     if (rows.size() > 1 << 16) {
       out << rows;
       if (!out) return;  // the rest could not be written either; errno tells why

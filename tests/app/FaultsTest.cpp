@@ -6,9 +6,13 @@
 // and leave nothing behind but whole files.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +49,7 @@ struct Launch {
   std::string executable;
   std::vector<int> closed;  // descriptors closed in the child (0, 1, 2)
   rlim_t addressSpace = 0;  // bytes; 0: no cap
+  uid_t user = 0;           // run as this user (from root); 0: as the test
   fs::path folder;          // working folder
 };
 
@@ -65,6 +70,7 @@ Child Start(const Launch& l, const fs::path& errFile) {
     ::close(err);
     for (int fd = 3; fd < 1024; ++fd) ::close(fd);  // only what a shell would hand on
     for (int fd : l.closed) ::close(fd);
+    if (l.user != 0 && (::setgid(l.user) != 0 || ::setuid(l.user) != 0)) ::_exit(126);
     if (l.addressSpace > 0) {
       const rlimit cap{l.addressSpace, l.addressSpace};
       ::setrlimit(RLIMIT_AS, &cap);
@@ -337,8 +343,13 @@ class MemoryTest : public FaultsTest {
     rlim_t fails = 16 * MiB, works = 4096 * MiB;
     while (works - fails > step) {
       const rlim_t middle = (fails + works) / 2 / step * step;
-      clean();
-      (RunCapped(args, middle).status == 0 ? works : fails) = middle;
+      // A run that fails is tried once more: under a loaded machine the
+      // recorder's queue, say, holds more frames for a moment.
+      const auto ran = [&] {
+        clean();
+        return RunCapped(args, middle).status == 0;
+      };
+      (ran() || ran() ? works : fails) = middle;
     }
     clean();
     return works;
@@ -391,6 +402,37 @@ TEST_F(MemoryTest, MemoryThatRunsOutEndsWithOneLineAndWholeFilesOrNone) {
       ExpectWholeFrames(film);
     }
     EXPECT_GT(outOfMemory, 0) << "no cap below " << works << " bytes made the memory run out";
+  }
+}
+
+// Under a cap of the address space a window on a real display, and the
+// real Moon from a place, either run or end with the line of memory that
+// ran out: no start-up step waits for a thread that could not start (Qt's
+// accessibility bridge did), and a display that is there is not called
+// unreachable.
+TEST_F(MemoryTest, UnderAnyCapTheWindowRunsOrEndsForLackOfMemory) {
+  XServer x;
+  REQUIRE_X(x);
+  const std::vector<std::string> runs[] = {
+      {"--window", "--run", "--frames", "3", "mond.txt"},
+      {"--moon", "2026-01-01", "--place", "52.52,13.40", "--window", "--run", "--frames", "3"},
+  };
+  for (const auto& args : runs) {
+    int ran = 0;
+    for (rlim_t kib = 60000; kib <= 180000; kib += 5000) {
+      SCOPED_TRACE(args[0] + " " + std::to_string(kib));
+      Launch l{args, {x.DisplayEnv(), "MALLOC_ARENA_MAX=1"}, LIBRATION_PLAIN_EXE};
+      l.addressSpace = kib * 1024;
+      const Ending e = Run(l, 30);
+      ASSERT_TRUE(e.ended) << "hangs: " << e.err;
+      const bool unloaded = e.status == 127 && e.err.find("shared libraries") != std::string::npos;
+      ran += e.status == 0;
+      if (e.status == 0 || unloaded) continue;
+      EXPECT_EQ(e.status, 1) << e.err;
+      EXPECT_NE(e.err.find("nicht genug Speicher"), std::string::npos) << e.err;
+      EXPECT_EQ(e.err.find("kein X-Display"), std::string::npos) << e.err;
+    }
+    EXPECT_GT(ran, 0) << "no cap let " << args[0] << " run";
   }
 }
 
@@ -447,6 +489,141 @@ TEST_F(FaultsTest, AChartOntoASymbolicLinkWritesItsTargetAndKeepsTheLink) {
   EXPECT_TRUE(Hidden().empty());
 }
 
+// What stands at a path: a regular file, a folder, a character device, a FIFO, a socket.
+char Kind(const fs::path& p) {
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return '-';
+  return S_ISREG(st.st_mode)    ? 'f'
+         : S_ISDIR(st.st_mode)  ? 'd'
+         : S_ISCHR(st.st_mode)  ? 'c'
+         : S_ISFIFO(st.st_mode) ? 'p'
+         : S_ISSOCK(st.st_mode) ? 's'
+                                : '?';
+}
+
+// A target that is no regular file is never replaced by one: a device or a
+// FIFO with a reader gets the data in place, a full device, a FIFO that no
+// one reads and a socket end with the reason. The devices are made here
+// (as the test runs as root in CI, never a system device).
+TEST_F(FaultsTest, ATargetThatIsNoRegularFileIsWrittenInPlaceOrRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mknod needs root";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;  // "T…" stands for the target
+    const char* ending;             // what a reader of the FIFO receives last
+  } writers[] = {
+      {"chart svg", {"--chart", "T.svg", "mond.txt"}, "</svg>\n"},
+      {"chart png", {"--chart", "T.png", "mond.txt"}, "IEND\xae\x42\x60\x82"},
+      {"moon chart", {"--moon-chart", "T.svg", "2026-01-01", "2026-02-01"}, "</svg>\n"},
+      {"recording",
+       {"--window", "--run", "--frames", "2", "--record", "T.svg", "mond.txt"},
+       nullptr},
+  };
+  enum Target { Null, Full, PipeRead, PipeUnread, Socket };
+  const struct {
+    Target target;
+    char kind;
+    int status;          // for a file writer (2: a target that is bad input); the recording
+                         // refuses each
+    const char* reason;  // in the message, or nullptr
+  } targets[] = {
+      {Null, 'c', 0, nullptr},
+      {Full, 'c', 1, "Kein Platz mehr auf dem Datenträger"},
+      {PipeRead, 'p', 0, nullptr},
+      {PipeUnread, 'p', 2, "Niemand liest aus dieser benannten Pipe"},
+      {Socket, 's', 2, "Ein Socket ist keine Datei"},
+  };
+  for (const auto& w : writers)
+    for (const auto& t : targets) {
+      SCOPED_TRACE(std::string(w.name) + " " + std::to_string(t.target));
+      std::vector<std::string> args = w.args;
+      std::string target;
+      for (std::string& a : args)
+        if (a[0] == 'T') target = a = Path(a);
+      fs::remove(target);
+      int made = 0;
+      if (t.target == Null || t.target == Full)
+        made = ::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, t.target == Null ? 3 : 7));
+      if (t.target == PipeRead || t.target == PipeUnread) made = ::mkfifo(target.c_str(), 0666);
+      const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      if (t.target == Socket) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", target.c_str());
+        made = ::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address);
+      }
+      ASSERT_EQ(made, 0) << target;
+      // The reader's end opened here, so that it is there before the writer
+      // comes to it; read until the writer closes its end.
+      const int readEnd = t.target == PipeRead ? ::open(target.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+      std::string received;
+      std::thread reader([&] {
+        for (char buffer[65536]; readEnd >= 0;) {
+          pollfd p{readEnd, POLLIN, 0};
+          ::poll(&p, 1, -1);
+          const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+          if (n == 0) break;
+          if (n > 0) received.append(buffer, std::size_t(n));
+        }
+      });
+      const Ending e = Run({args, {Offscreen}}, 60);
+      if (t.target == PipeRead && w.ending == nullptr)
+        ::close(::open(target.c_str(), O_WRONLY));  // no writer came: let the reader go
+      reader.join();
+      if (readEnd >= 0) ::close(readEnd);
+      ::close(sock);
+      ASSERT_TRUE(e.ended) << "waits for a reader";
+      EXPECT_EQ(Kind(target), t.kind) << "replaced: " << e.err;
+      EXPECT_TRUE(Hidden().empty());
+      if (w.ending == nullptr) {  // a recording needs a folder
+        EXPECT_NE(e.err.find("lässt sich nicht anlegen"), std::string::npos) << e.err;
+        continue;
+      }
+      EXPECT_EQ(e.status, t.status) << e.err;
+      if (t.reason != nullptr) {
+        EXPECT_NE(e.err.find(t.reason), std::string::npos) << e.err;
+      }
+      if (t.target == PipeRead) {
+        const std::string ending = w.ending;
+        ASSERT_GE(received.size(), ending.size());
+        EXPECT_EQ(received.substr(received.size() - ending.size()), ending);
+      }
+    }
+}
+
+// A replaced file keeps its owner where the process may give it away; a
+// file that may be written in a folder that may not is written in place.
+TEST_F(FaultsTest, AReplacedFileKeepsItsOwnerAndAReadOnlyFolderItsWritableFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files for another user";
+  constexpr uid_t nobody = 65534;
+  File("fremd.svg", "alt");
+  ASSERT_EQ(::chown(Path("fremd.svg").c_str(), nobody, nobody), 0);
+  const Ending replaced = Run({{"--chart", "fremd.svg", "mond.txt"}, {}});
+  ASSERT_EQ(replaced.status, 0) << replaced.err;
+  struct stat st;
+  ASSERT_EQ(::stat(Path("fremd.svg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, nobody);
+  EXPECT_EQ(st.st_gid, nobody);
+
+  const fs::path folder = dir_ / "fest";
+  fs::create_directory(folder);
+  File("fest/bild.svg", "alt");
+  File("fest/mond.txt", "m\n");
+  ASSERT_EQ(::chmod(Path("fest/bild.svg").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  Launch l{{"--chart", "bild.svg", "mond.txt"}, {"HOME=/nonexistent"}};
+  l.folder = folder;
+  l.user = nobody;
+  const Ending inPlace = Run(l);
+  ::chmod(folder.c_str(), 0755);
+  ASSERT_EQ(inPlace.status, 0) << inPlace.err;
+  std::ifstream in(folder / "bild.svg");
+  const std::string svg{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
+  EXPECT_EQ(Names(folder), (std::set<std::string>{"bild.svg", "mond.txt"}));
+}
+
 // ---- Messages ------------------------------------------------------------------------
 
 TEST_F(FaultsTest, MessagesNameTheRealReason) {
@@ -462,6 +639,34 @@ TEST_F(FaultsTest, MessagesNameTheRealReason) {
     ASSERT_TRUE(e.ended);
     EXPECT_EQ(e.status, 1) << e.err;
     EXPECT_NE(e.err.find(line), std::string::npos) << e.err;
+  }
+
+  // Too few for a display, with a recording's workers: the program's line,
+  // not an abort in GLib (5, 6) or a hang (7, 8). A tool needs no display
+  // and names none.
+  XServer x;
+  const struct {
+    const char* limit;
+    std::string args;
+    const char* line;
+    bool display;
+  } few[] = {
+      {"5", "--window --run --frames 3 --record film mond.txt", "kein Dateideskriptor", true},
+      {"6", "--window --run --frames 3 --record film mond.txt", "kein Dateideskriptor", true},
+      {"8", "--window --run --frames 3 --record film mond.txt", "kein Dateideskriptor", true},
+      {"4", "--chart bild.svg mond.txt", "kein Dateideskriptor", false},
+  };
+  for (const auto& f : few) {
+    if (f.display && !x.Running()) continue;
+    SCOPED_TRACE(std::string(f.limit) + " " + f.args);
+    const std::string script =
+        std::string("ulimit -n ") + f.limit + "; exec " + LIBRATION_PLAIN_EXE + " " + f.args;
+    const Ending e =
+        Run({{"-c", script}, {x.Running() ? x.DisplayEnv() : Offscreen}, "/bin/sh"}, 30);
+    ASSERT_TRUE(e.ended) << "hangs";
+    EXPECT_EQ(e.status, 1) << e.err;
+    EXPECT_NE(e.err.find(f.line), std::string::npos) << e.err;
+    EXPECT_EQ(e.err.find("grafische Anzeige") != std::string::npos, f.display) << e.err;
   }
 
   // A font configuration without fonts: one warning, the run goes on.

@@ -183,12 +183,17 @@ TEST_F(LessonTest, F4ShowsAndHidesTheLiveDiscWithoutAdvancing) {
   EXPECT_EQ(Sim.LoopCount, frames);
 }
 
-// F3 opens the real Moon of this moment; Esc there starts a new run of the
-// simulation (here without questions: a parameter file), as Esc does in it.
-TEST_F(LessonTest, F3ShowsTheRealMoonNowAndEscGoesBackToANewRun) {
+// F3 opens the real Moon of this moment; Esc there goes back to the model
+// where and as it was, and a new run (here without questions: a parameter
+// file) is one Esc further, as Esc does in the model.
+TEST_F(LessonTest, F3ShowsTheRealMoonNowAndEscGoesBackToTheModelAsItWas) {
   ASSERT_TRUE(Start({"--window=1280x800", "mond.txt"}));
   NextFrame();
   NextFrame();
+  const int loops = Sim.LoopCount;
+  const std::string anomaly = Sim.MeanAnomalyText;
+  const int bodyX = Sim.BodyScreenX, bodyY = Sim.BodyScreenY;
+  const platform::Color body = Px(bodyX, bodyY);
   const ephem::Instant before = ephem::Now();
   Key(Qt::Key_F3);
   ASSERT_TRUE(QTest::qWaitFor([] { return Kern.StepProc == sim::StepMoonView; }, 5000));
@@ -202,6 +207,20 @@ TEST_F(LessonTest, F3ShowsTheRealMoonNowAndEscGoesBackToANewRun) {
   EXPECT_NEAR(ephem::DaysBetween(shown, MoonView.At) * 24, 1, 1e-6);
 
   Key(Qt::Key_Escape, 27);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Kern.StepProc == sim::StepSimulation; }, 10000));
+  Settle();
+  EXPECT_FALSE(Control.Aborted) << "a new run";
+  EXPECT_TRUE(Control.WaitForKey) << "stepping as before";
+  EXPECT_EQ(Sim.LoopCount, loops);
+  EXPECT_EQ(Sim.MeanAnomalyText, anomaly) << "where it was";
+  EXPECT_EQ(Sim.BodyScreenX, bodyX);
+  EXPECT_EQ(Sim.BodyScreenY, bodyY);
+  EXPECT_EQ(Px(bodyX, bodyY), body) << "the model drawn again";
+  NextFrame();
+  EXPECT_NE(Sim.MeanAnomalyText, anomaly) << "and on from there";
+
+  Key(Qt::Key_Escape, 27);
+  Settle();
   ASSERT_TRUE(QTest::qWaitFor(
       [] {
         return Kern.StepProc == sim::StepSimulation && Fenster.Started && !Control.Aborted &&
@@ -211,6 +230,28 @@ TEST_F(LessonTest, F3ShowsTheRealMoonNowAndEscGoesBackToANewRun) {
   EXPECT_EQ(Sim.LoopCount, 1) << "a new run at periapsis";
   NextFrame();
   EXPECT_EQ(Sim.LoopCount, 2);
+}
+
+// From a running model the real Moon of now starts in step mode: running
+// on, an hour a frame, it would be a day ahead within seconds. Esc brings
+// the model back running.
+TEST_F(LessonTest, F3FromARunningModelStepsAndEscRunsTheModelOn) {
+  ASSERT_TRUE(Start({"--window=1280x800", "--run", "--pace", "0", "mond.txt"}));
+  ASSERT_FALSE(Control.WaitForKey);
+  Key(Qt::Key_F3);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Kern.StepProc == sim::StepMoonView; }, 5000));
+  const ephem::Instant shown = MoonView.At;
+  EXPECT_TRUE(MoonView.WaitForKey);
+  Key(Qt::Key_X, 'x');  // one step of an hour, not a run
+  Settle();
+  EXPECT_NEAR(ephem::DaysBetween(shown, MoonView.At) * 24, 1, 1e-6) << "ran on";
+
+  Key(Qt::Key_Escape, 27);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Kern.StepProc == sim::StepSimulation; }, 10000));
+  EXPECT_FALSE(Control.WaitForKey);
+  const std::string anomaly = Sim.MeanAnomalyText;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Sim.MeanAnomalyText != anomaly; }, 5000))
+      << "the model stands still";
 }
 
 // "t" asks for the instant; an answer that is none is asked again with

@@ -80,6 +80,25 @@ TEST_F(MoonPlaceTest, TableFromAPlaceAddsItsColumnsAndKeepsTheRest) {
   EXPECT_GT(std::hypot(value(12) - value(1), value(13) - value(2)), 0.1);
 }
 
+// At the pole the parallactic angle is rounding noise around zero: written
+// as 0, and no field of either table is a negative zero.
+TEST_F(MoonPlaceTest, NoFieldIsANegativeZeroOrNoise) {
+  for (const std::string args : {"--moon-table 2026-12-22 2026-12-23 1h --place 90,0",
+                                 "--moon-table 2026-12-22 2026-12-23 1h --place -90,0",
+                                 "--moon-events 2026-01-01 2026-01-08 --place 0,0"}) {
+    const auto run = Start(args);
+    ASSERT_EQ(run.status, 0) << args << ": " << run.err;
+    for (const auto& row : Cells(run.out))
+      for (const std::string& cell : row) {
+        const bool zero = cell.find_first_of("123456789") == std::string::npos;
+        EXPECT_FALSE(cell[0] == '-' && zero) << args << ": " << cell;
+        EXPECT_EQ(cell.find("e-"), std::string::npos) << args << ": " << cell;
+        if (zero || cell.find_first_not_of("-.0123456789") != std::string::npos) continue;
+        EXPECT_GE(std::fabs(std::stod(cell)), 1e-9) << args << ": noise " << cell;
+      }
+  }
+}
+
 TEST_F(MoonPlaceTest, EventsOfAWeekInTimeOrder) {
   const auto run = Start("--moon-events 2026-12-22 2026-12-29 --place 52.52,13.40");
   ASSERT_EQ(run.status, 0) << run.err;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,9 +95,10 @@ TEST_F(MoonTableTest, RowsRunFromFromToToInclusive) {
       {"2026-12-22 2026-12-23 0.1d", 11, "2026-12-22T00:00:00Z", "2026-12-23T00:00:00Z"},
       {"2026-01-01 2026-12-31 27.3d", 14, "2026-01-01T00:00:00Z", "2026-12-21T21:36:00Z"},
       {"2016-12-31T23:00 2017-01-01T01:00 1h", 3, "2016-12-31T23:00:00Z", "2017-01-01T01:00:00Z"},
-      // The leap second is a row of its own; the steps after it count as the clock does.
+      // The leap second is a row of its own, and a second long: the steps from it
+      // count it.
       {"2016-12-31T23:59:60Z 2017-01-01T00:02 1min", 3, "2016-12-31T23:59:60Z",
-       "2017-01-01T00:02:00Z"},
+       "2017-01-01T00:01:59Z"},
       // Fractions of FROM and STEP are written, in every row alike.
       {"2026-12-22T00:00:00.5 2026-12-22T00:00:03 0.01min", 5, "2026-12-22T00:00:00.5Z",
        "2026-12-22T00:00:02.9Z"},
@@ -104,6 +106,15 @@ TEST_F(MoonTableTest, RowsRunFromFromToToInclusive) {
        "2026-12-22T00:00:51.84Z"},
       {"2026-12-22T19:00+01:00 2026-12-22T21:00+01:00 1h", 3, "2026-12-22T18:00:00Z",
        "2026-12-22T20:00:00Z"},
+      {"2026-12-22 2026-12-22T00:00:02 1s", 3, "2026-12-22T00:00:00Z", "2026-12-22T00:00:02Z"},
+      // A step under a millisecond: labels to the microsecond.
+      {"2026-12-22T00:00 2026-12-22T00:00:00.002 0.00000001d", 3, "2026-12-22T00:00:00.000000Z",
+       "2026-12-22T00:00:00.001728Z"},
+      // Rows that start inside a leap second step through it.
+      {"2016-12-31T23:59:60Z 2016-12-31T23:59:60.9Z 0.001min", 16, "2016-12-31T23:59:60.00Z",
+       "2016-12-31T23:59:60.90Z"},
+      {"2016-12-31T23:59:60.5Z 2017-01-01T00:00:00.5Z 0.5s", 3, "2016-12-31T23:59:60.5Z",
+       "2017-01-01T00:00:00.5Z"},
   };
   for (const Case& c : cases) {
     const auto run = Start(std::string("--moon-table ") + c.args);
@@ -112,7 +123,9 @@ TEST_F(MoonTableTest, RowsRunFromFromToToInclusive) {
     ASSERT_EQ(rows.size(), c.rows) << c.args;
     EXPECT_EQ(rows.front().utc, c.first) << c.args;
     EXPECT_EQ(rows.back().utc, c.last) << c.args;
+    std::set<std::string> labels;
     for (const Row& row : rows) {
+      EXPECT_TRUE(labels.insert(row.utc).second) << c.args << ": twice " << row.utc;
       ASSERT_EQ(row.values.size(), 11u);
       for (const double v : row.values) ASSERT_TRUE(std::isfinite(v)) << row.utc;
       EXPECT_GT(row.values[0], -180);  // longitude
@@ -137,6 +150,8 @@ TEST_F(MoonTableTest, BadInputEndsWithOneGermanLineAndStatus2) {
       {"--moon-table 2026-12-22 2026-12-23 -1h", "Schrittweite \"-1h\""},
       {"--moon-table 2026-12-22 2026-12-23 1", "Schrittweite \"1\""},
       {"--moon-table 2026-12-22 2026-12-23 2w", "Schrittweite \"2w\""},
+      {"--moon-table 2026-12-22 2026-12-23 1e-7s", "Schrittweite \"1e-7s\" liegt nicht zwischen"},
+      {"--moon-table 2026-12-22 2026-12-23 1e307d", "Schrittweite \"1e307d\" liegt nicht zwischen"},
       {"--moon-table 2026-12-23 2026-12-22 1h", "Ende \"2026-12-22\" liegt vor dem Anfang"},
       {"--moon-table 1900-01-01 2100-12-31 1min", "mehr als 1000000 Zeilen"},
       {"--moon-table 1899-12-31T23:00 1900-01-02 1h", "\"1899-12-31T23:00\" liegt außerhalb"},
@@ -193,6 +208,16 @@ TEST_F(MoonTableTest, LocalTimesAreTheComputersZone) {
   };
   for (const Case& c : gaps) {
     simtest::ExpectRefused(Run(c.args, berlin), c.args, c.message);
+  }
+  // A gap that is no summer time is called what it is.
+  const struct {
+    const char *zone, *args;
+  } jumps[] = {{"TZ=Asia/Kathmandu", "--lang en --moon '1986-01-01 00:10'"},
+               {"TZ=Pacific/Apia", "--lang en --moon '2011-12-30 12:00'"}};
+  for (const auto& j : jumps) {
+    const auto run = Run(j.args, j.zone);
+    simtest::ExpectRefused(run, j.args, "the clock jumps over it as its zone changes its offset");
+    EXPECT_EQ(run.err.find("summer"), std::string::npos) << run.err;
   }
 }
 

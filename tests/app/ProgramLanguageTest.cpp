@@ -21,7 +21,8 @@ namespace programtest {
 // questions, stepping frames, the key table, the charts, the disc view and
 // --help. UTF-8.
 std::vector<std::string> ProgramTest::TextsOfARun(const std::vector<std::string>& args) {
-  for (const char* title : {"libration.txt", "libration.en.txt"})
+  for (const char* title :
+       {"libration.txt", "libration.en.txt", "libration.fr.txt", "libration.es.txt"})
     fs::copy_file(fs::path(LIBRATION_SOURCE_DIR) / title, title,
                   fs::copy_options::overwrite_existing);
   drawnTexts.clear();
@@ -78,10 +79,11 @@ using namespace programtest;
 
 // The words of UTF-8 texts: runs of letters, Umlauts included, at least two
 // long; the names of options, their values, files and variables (--lang
-// de|en, -i, frame%06d.png, LC_ALL) are no words.
+// de|en|fr|es, -i, frame%06d.png, LC_ALL) are no words.
 std::set<std::string> Words(const std::vector<std::string>& texts) {
   const QRegularExpression names(
-      "(?<!\\w)--?[\\w-]+( de\\|en)?|[\\w%/]+\\.\\w+\\b|\\bLANG(UAGE)?\\b|\\bLC_\\w+|\"en\""),
+      "(?<!\\w)--?[\\w-]+( de\\|en(\\|fr\\|es)?)?|[\\w%/]+\\.\\w+\\b|\\bLANG(UAGE)?\\b|\\bLC_\\w+|"
+      "[\"«] ?(en|fr|es) ?[\"»]"),
       gaps("[^\\p{L}]+");
   std::set<std::string> words;
   for (const std::string& text : texts)
@@ -163,6 +165,76 @@ TEST_F(ProgramTest, TheRealMoonFromAPlaceInEnglishWithoutAGermanWord) {
       Words(TextsOfAMoonRun({"--lang", "en", "--place", "52.52,13.40"}));
   ASSERT_TRUE(words.contains("Parallactic")) << testing::PrintToString(words);
   EXPECT_EQ(GermanWordsIn(words, german), std::set<std::string>{});
+}
+
+// The words of a French or Spanish run that the German or the English run
+// shows as well, but for those both languages write alike and the words
+// French and Spanish share with them as words of their own.
+std::set<std::string> ForeignWordsIn(const std::set<std::string>& words,
+                                     const std::set<std::string>& german,
+                                     const std::set<std::string>& english) {
+  const std::set<std::string> own = {
+      "Ctrl", "LAT", "LON",  // the key's label; the place's parts in the usage
+      // French
+      "Azimut", "Date", "Distance", "INSTANT", "Instants", "OPTIONS", "Page", "angle", "axes",
+      "central", "centre", "des", "ellipse", "ellipses", "film", "instant", "latitude", "longitude",
+      "option", "pause", "phase", "pixels", "point", "points", "position", "questions", "rotation",
+      "simulation", "standard", "version",
+      // Spanish
+      "decimal", "local", "once", "orbital", "real"};
+  std::set<std::string> left;
+  for (const std::string& word : GermanWordsIn(words, german))
+    if (!own.contains(word)) left.insert(word);
+  for (const std::string& word : GermanWordsIn(words, english))
+    if (!own.contains(word)) left.insert(word);
+  return left;
+}
+
+TEST_F(ProgramTest, FrenchAndSpanishRunsWithoutAGermanOrEnglishWord) {
+  const std::set<std::string> german = Words(TextsOfARun({}));
+  const std::set<std::string> english = Words(TextsOfARun({"--lang", "en"}));
+  const struct {
+    const char* language;
+    std::string mode, loop, word;
+  } cases[] = {
+      {"fr", " Simuler le mouvement de la Lune ou de la Terre (m : Lune, autre chose : Terre) ? ",
+       " Dessiner la boucle de libration du centre du disque (o/n) ? ", "excentricit\xC3\xA9"},
+      {"es",
+       " \xC2\xBFSimular el movimiento de la Luna o de la Tierra (m: Luna, otra cosa: Tierra) ? ",
+       " \xC2\xBF"
+       "Dibujar el bucle de libraci\xC3\xB3n del centro del disco (s/n) ? ",
+       "excentricidad"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    answerer_.prompts.clear();
+    answerer_.proposals.clear();
+    const std::set<std::string> words = Words(TextsOfARun({"--lang", c.language}));
+    ASSERT_TRUE(words.contains(c.word)) << testing::PrintToString(words);
+    ASSERT_EQ(answerer_.prompts.size(), 5u);
+    EXPECT_EQ(platform::Cp1252ToUtf8(answerer_.prompts[0]), c.mode);
+    EXPECT_EQ(answerer_.proposals[0], "m");
+    EXPECT_EQ(platform::Cp1252ToUtf8(answerer_.prompts[4]), c.loop);
+    EXPECT_EQ(answerer_.proposals[4], std::string(1, c.loop[c.loop.find('/') - 1]));
+    EXPECT_EQ(ForeignWordsIn(words, german, english), std::set<std::string>{});
+  }
+}
+
+TEST_F(ProgramTest, TheRealMoonFromAPlaceInFrenchAndSpanishWithoutAGermanOrEnglishWord) {
+  const std::vector<std::string> place = {"--place", "52.52,13.40"};
+  const auto moonWords = [&](std::vector<std::string> args) {
+    args.insert(args.end(), place.begin(), place.end());
+    return Words(TextsOfAMoonRun(args));
+  };
+  const std::set<std::string> german = moonWords({});
+  const std::set<std::string> english = moonWords({"--lang", "en"});
+  for (const auto& [language, word] :
+       {std::pair{"fr", "Culmination"}, std::pair{"es", "Culminaci\xC3\xB3n"}}) {
+    SCOPED_TRACE(language);
+    const std::set<std::string> words = moonWords({"--lang", language});
+    ASSERT_TRUE(words.contains(word)) << testing::PrintToString(words);
+    EXPECT_EQ(ForeignWordsIn(words, german, english), std::set<std::string>{});
+  }
 }
 
 // The Moon's map named on the command line: a Moon run's disc view shows

@@ -273,6 +273,20 @@ TEST_F(ProgramTest, TheEnglishSampleFileDrawsTheLoop) {
   EXPECT_TRUE(Sim.DrawLoop);
 }
 
+// A parameter file's loop line reads alike in every language: yes is "j",
+// "y", "o" or "s" in either case, anything else no.
+TEST_F(ProgramTest, TheLoopLineReadsAlikeInEveryLanguage) {
+  for (const auto& [line, loop] :
+       {std::pair{"o", true}, std::pair{"S", true}, std::pair{"s", true}, std::pair{"O", true},
+        std::pair{"n", false}, std::pair{"x", false}}) {
+    SCOPED_TRACE(line);
+    std::ofstream("p.txt", std::ios::binary) << "m\n0.0549\n6.8\n256.3\n" << line << "\n";
+    Start({"--lang", "fr", "p.txt"});
+    ASSERT_TRUE(WaitStarted());
+    EXPECT_EQ(Sim.DrawLoop, loop);
+  }
+}
+
 // Closes each error box after writing its text to standard error, where a
 // death test sees it.
 void CloseErrorBoxesTellingTheirText() {

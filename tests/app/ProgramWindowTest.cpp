@@ -300,6 +300,24 @@ TEST_F(ProgramTest, ScriptedRunStartsRunningAtTheGivenPaceAndStepsAfterEveryStar
   EXPECT_EQ(Sim.StepsPerFrame, 16);
 }
 
+// In the smallest window the key lines go on below instead of running off
+// the right edge: no glyph in the last columns, the rest in a third line.
+TEST_F(ProgramTest, KeyLinesWrapInsideTheSmallestWindow) {
+  std::ofstream("mond.txt", std::ios::binary) << "m\n";
+  Start({"--window=640x480", "mond.txt"});
+  ASSERT_TRUE(WaitStarted());
+  const int ch = Kern.CharHeight;
+  const auto whiteIn = [&](int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x <= right; ++x) n += Px(x, y) == Colour(Kern.White);
+    return n;
+  };
+  // The last column is the window's own (white), outside the black screen.
+  EXPECT_EQ(whiteIn(Sim.MaxX - 2, 0, Sim.MaxX - 1, 2 * ch), 0) << "cut at the edge";
+  EXPECT_GT(whiteIn(0, 2 * ch + 2, Sim.MaxX, 3 * ch), 0) << "no third line";
+}
+
 TEST_F(ProgramTest, KeyTableFitsEveryWindowWhole) {
   std::ofstream("mond.txt", std::ios::binary) << "m\n";
   for (const QSize size : {QSize(640, 480), QSize(1000, 750)}) {

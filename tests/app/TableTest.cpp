@@ -304,11 +304,12 @@ TEST_F(TableTest, GermanSpreadsheetsGetSemicolonsAndDecimalCommas) {
 // mode's default set, the one a file of just the mode letter gives.
 TEST_F(TableTest, SampleFilesOfBothLanguagesGiveTheirModesDefaultRun) {
   const fs::path samples = fs::path(LIBRATION_SOURCE_DIR) / "parameter";
-  for (const auto& [mode, german, english] :
-       {std::tuple{"m", "mond.txt", "moon.txt"}, std::tuple{"e", "erde.txt", "earth.txt"}}) {
+  for (const auto& [mode, german, english, french, spanish] :
+       {std::tuple{"m", "mond.txt", "moon.txt", "lune.txt", "luna.txt"},
+        std::tuple{"e", "erde.txt", "earth.txt", "terre.txt", "tierra.txt"}}) {
     const Result expected = Start("--table " + File("mode.txt", std::string(mode) + "\n"));
     ASSERT_EQ(expected.status, 0) << expected.err;
-    for (const char* sample : {german, english}) {
+    for (const char* sample : {german, english, french, spanish}) {
       const Result run = Start("--table " + (samples / sample).string());
       EXPECT_EQ(run.status, 0) << run.err;
       EXPECT_EQ(run.out, expected.out) << sample;
@@ -317,7 +318,7 @@ TEST_F(TableTest, SampleFilesOfBothLanguagesGiveTheirModesDefaultRun) {
 }
 
 // --lang chooses; without it LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first
-// that is set; German otherwise.
+// that is set (English, French, Spanish); German otherwise.
 TEST_F(TableTest, MessagesInTheLanguageOfTheRun) {
   const std::string missing = "--table " + (dir_ / "fehlt.txt").string();
   const struct {
@@ -334,8 +335,12 @@ TEST_F(TableTest, MessagesInTheLanguageOfTheRun) {
       {"LANGUAGE=en LC_ALL=de_DE.UTF-8", missing, "cannot be opened", 2},
       {"LANG=en_GB.UTF-8", "--lang de " + missing, "kann nicht ge", 2},
       {"", "--lang=en " + missing, "cannot be opened", 2},
-      {"", "--lang fr", "Die Sprache \"fr\" gibt es nicht (de oder en).", 2},
-      {"LANG=en_GB.UTF-8", "--lang fr", "There is no language \"fr\" (de or en).", 2},
+      {"", "--lang tr", "Die Sprache \"tr\" gibt es nicht (de, en, fr oder es).", 2},
+      {"LANG=en_GB.UTF-8", "--lang tr", "There is no language \"tr\" (de, en, fr or es).", 2},
+      {"LANG=fr_FR.UTF-8", missing, "ne peut pas \xC3\xAAtre ouvert", 2},
+      {"LANGUAGE=es LANG=fr_FR.UTF-8", missing, "No se puede abrir", 2},
+      {"LANG=tr_TR.UTF-8", missing, "kann nicht ge", 2},
+      {"LANG=en_GB.UTF-8", "--lang=es --lang fr " + missing, "ne peut pas", 2},
       {"LANG=en_GB.UTF-8", "--help", "Usage:", 0},
       {"LANG=en_GB.UTF-8", "--table " + File("komma.txt", "m\n0.0549\n6,8\n256.3\ny\n"),
        "line 3: \"6,8\" is not a valid number. Numbers are written with a point: \"6.8\".", 2},

@@ -33,8 +33,13 @@ TEST_F(LocalTimeTest, ClockZoneAndOffset) {
     int hour, minute, day;
     const char* abbreviation;
     const char* offset;
+    int second = -1;  // -1: not checked
   };
   const Case cases[] = {
+      // A leap second keeps its second 60 in local time.
+      {"Europe/Berlin", "2016-12-31T23:59:60Z", 0, 59, 1, "CET", "UTC+1", 60},
+      {"Europe/Berlin", "2016-12-31T23:59:60.7Z", 1, 0, 1, "CET", "UTC+1", 0},
+      {"Asia/Kolkata", "2016-12-31T23:59:60Z", 5, 29, 1, "IST", "UTC+5:30", 60},
       {"Europe/Berlin", "2026-12-22T19:00", 20, 0, 22, "CET", "UTC+1"},
       {"Europe/Berlin", "2026-07-01T22:30", 0, 30, 2, "CEST", "UTC+2"},
       {"Europe/Berlin", "2026-03-29T00:59:59", 1, 59, 29, "CET", "UTC+1"},
@@ -51,9 +56,31 @@ TEST_F(LocalTimeTest, ClockZoneAndOffset) {
     EXPECT_EQ(local.Hour, c.hour) << c.zone << " " << c.utc;
     EXPECT_EQ(local.Minute, c.minute) << c.zone << " " << c.utc;
     EXPECT_EQ(local.Day, c.day) << c.zone << " " << c.utc;
+    if (c.second >= 0) {
+      EXPECT_EQ(local.Second, c.second) << c.zone << " " << c.utc;
+    }
     EXPECT_EQ(local.Zone, c.abbreviation) << c.zone << " " << c.utc;
     EXPECT_EQ(ephem::OffsetText(local.OffsetSeconds), c.offset) << c.zone << " " << c.utc;
   }
+}
+
+// Where the zone keeps UTC all year the read-outs give one time, not two.
+TEST_F(LocalTimeTest, AZoneThatKeepsUtcAllYearIsUtc) {
+  const struct {
+    const char* zone;
+    bool utc;
+  } cases[] = {{"UTC", true},
+               {"Etc/UTC", true},
+               {"Nowhere/Unknown", true},
+               {"Atlantic/Reykjavik", true},
+               {"Europe/London", false},
+               {"Europe/Berlin", false},
+               {"Asia/Kolkata", false}};
+  for (const auto& c : cases)
+    for (const char* when : {"2026-01-15T12:00", "2026-07-15T12:00"}) {
+      SetZone(c.zone);
+      EXPECT_EQ(ephem::LocalIsUtc(At(when)), c.utc) << c.zone << " " << when;
+    }
 }
 
 TEST_F(LocalTimeTest, LocalDaysOfTwentyThreeAndTwentyFiveHours) {

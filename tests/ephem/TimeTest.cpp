@@ -209,7 +209,9 @@ TEST(ParseStep, NeedsAPositiveNumberAndAUnit) {
                         {"h", 0},
                         {"1 h", 0},
                         {"1hh", 0},
-                        {"1s", 0},
+                        {"1s", 1 / 86400.0},
+                        {"0.5s", 0.5 / 86400.0},
+                        {"1ss", 0},
                         {"infd", 0},
                         {"nand", 0},
                         {"1e400d", 0},
@@ -267,6 +269,16 @@ TEST(ToTt, AddsTheLeapSecondsAndTheirJumps) {
 
 // Before 1960 the Delta T polynomials of Espenak & Meeus; their constant terms
 // are the values at the start of each span.
+// After the last leap second TAI - UTC is held: TT - UTC = 32.184 + 37 s,
+// in 2050 and 2100 as in 2017.
+TEST(ToTt, HoldsTheLastLeapSecondsCountAfterIt) {
+  for (const char* at : {"2017-01-01T12:00", "2050-06-01T12:00", "2100-12-31T12:00"}) {
+    const ephem::Instant utc = *ephem::ParseInstant(at);
+    const ephem::TtDate tt = ephem::ToTt(utc);
+    EXPECT_NEAR(((tt.Tt1 - utc.Day) + (tt.Tt2 - utc.Fraction)) * 86400, 69.184, 1e-4) << at;
+  }
+}
+
 TEST(ToTt, UsesDeltaTBefore1960) {
   EXPECT_NEAR(ephem::DeltaT(1900), -2.79, 1e-9);
   EXPECT_NEAR(ephem::DeltaT(1920), 21.20, 1e-9);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -117,10 +118,12 @@ TEST_F(InstallTest, PutsEveryFileInItsPlace) {
   for (const char* file :
        {"bin/libration", "share/libration/libration.txt", "share/libration/libration.en.txt",
         "share/libration/mond.txt", "share/libration/erde.txt", "share/libration/moon.txt",
-        "share/libration/earth.txt", "share/applications/libration.desktop",
-        "share/icons/hicolor/scalable/apps/libration.svg", "share/man/man1/libration.1.gz",
-        "share/man/en/man1/libration.1.gz", "share/doc/libration/copyright",
-        "share/doc/libration/changelog.gz"})
+        "share/libration/earth.txt", "share/libration/libration.fr.txt",
+        "share/libration/libration.es.txt", "share/libration/lune.txt", "share/libration/terre.txt",
+        "share/libration/luna.txt", "share/libration/tierra.txt",
+        "share/applications/libration.desktop", "share/icons/hicolor/scalable/apps/libration.svg",
+        "share/man/man1/libration.1.gz", "share/man/en/man1/libration.1.gz",
+        "share/doc/libration/copyright", "share/doc/libration/changelog.gz"})
     EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
 }
 
@@ -147,9 +150,28 @@ TEST_F(InstallTest, TheTableRunsFromAnotherFolder) {
   EXPECT_NE(english.out.find("cannot be opened"), std::string::npos) << english.out;
 }
 
+// Beside the title file, the start looks at the Moon's maps where they are installed.
 TEST_F(InstallTest, ANormalStartFindsTheTitleFileOfItsLanguage) {
-  EXPECT_EQ(OpenedAtStart({"--lang", "de"}), std::set<std::string>{"libration.txt"});
-  EXPECT_EQ(OpenedAtStart({"--lang", "en"}), std::set<std::string>{"libration.en.txt"});
+  const auto with = [](std::set<std::string> title) {
+    if (MOON_MAPS_INSTALLED) title.insert({"moon.png", "moon_4k.jpg"});
+    return title;
+  };
+  EXPECT_EQ(OpenedAtStart({"--lang", "de"}), with({"libration.txt"}));
+  EXPECT_EQ(OpenedAtStart({"--lang", "en"}), with({"libration.en.txt"}));
+  EXPECT_EQ(OpenedAtStart({"--lang", "fr"}), with({"libration.fr.txt"}));
+  EXPECT_EQ(OpenedAtStart({"--lang", "es"}), with({"libration.es.txt"}));
+}
+
+TEST_F(InstallTest, TheMoonsMapIsInPlaceCreditedAndTakenByTheRealMoon) {
+  if (!MOON_MAPS_INSTALLED) GTEST_SKIP() << "this build was given no Moon map";
+  for (const char* map : {"share/libration/moon.png", "share/libration/moon_4k.jpg"})
+    EXPECT_TRUE(fs::is_regular_file(prefix_ / map)) << map;
+  std::ifstream copyright(prefix_ / "share/doc/libration/copyright");
+  const std::string credit{std::istreambuf_iterator<char>(copyright), {}};
+  for (const char* words : {"Files: usr/share/libration/moon.png usr/share/libration/moon_4k.jpg",
+                            "USGS Astrogeology", "Clementine", "License: public-domain"})
+    EXPECT_NE(credit.find(words), std::string::npos) << words;
+  EXPECT_TRUE(OpenedAtStart({"--moon", "2026-12-22T20:00"}).contains("moon.png"));
 }
 
 TEST_F(InstallTest, DesktopEntryAndManPagesPassDebiansTools) {
@@ -229,6 +251,10 @@ TEST_F(InstallTest, TheDebianPackageDependsOnTheLibrariesItLinks) {
        {"./usr/bin/libration", "./usr/share/libration/libration.en.txt",
         "./usr/share/applications/libration.desktop", "./usr/share/man/en/man1/libration.1.gz"})
     EXPECT_NE(contents.out.find(file), std::string::npos) << file;
+  if (MOON_MAPS_INSTALLED) {
+    for (const char* map : {"./usr/share/libration/moon.png", "./usr/share/libration/moon_4k.jpg"})
+      EXPECT_NE(contents.out.find(map), std::string::npos) << map;
+  }
   const Result page = Shell("dpkg-deb --fsys-tarfile " + Quoted(deb) +
                             " | tar -xOf - ./usr/share/man/man1/libration.1.gz | gzip -dc");
   EXPECT_NE(page.out.find("/usr/share/libration/mond.txt"), std::string::npos) << page.out;

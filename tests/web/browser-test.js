@@ -37,7 +37,8 @@ function desktopFrame(name, args) {
   fs.mkdirSync(dir);
   // The title files in the folder, as ./run.sh starts the program beside them.
   for (const f of ['mond.txt', 'erde.txt']) fs.copyFileSync(path.join(repo, 'parameter', f), path.join(dir, f));
-  for (const f of ['libration.txt', 'libration.en.txt']) fs.copyFileSync(path.join(repo, f), path.join(dir, f));
+  for (const f of ['libration.txt', 'libration.en.txt', 'libration.fr.txt', 'libration.es.txt'])
+    fs.copyFileSync(path.join(repo, f), path.join(dir, f));
   fs.copyFileSync(path.join(work, 'site', 'map.png'), path.join(dir, 'map.png'));
   execFileSync(desktop, ['--lang=de', '--window=960x640', '--run', '--pace', '0', '--frames', '150',
     '--record', 'frames', ...args], {cwd: dir, stdio: ['ignore', 'ignore', 'pipe'],
@@ -69,6 +70,9 @@ async function canvasChange(page, before) {
   const served = path.join(work, 'site');
   fs.cpSync(site, served, {recursive: true});
   writeMap(path.join(served, 'map.png'));
+  // Both sides draw the disc without a map but the one a case names (the
+  // site's own is the Moon's face test's).
+  fs.rmSync(path.join(served, 'moon.jpg'), {force: true});
   const server = await serve(served);
   const browser = await launch();
   try {
@@ -82,6 +86,9 @@ async function canvasChange(page, before) {
       ['disc', 'param=mond.txt&disc', ['--disc', 'mond.txt']],
       ['moon from a place', 'moon=2026-12-22T20:00&place=52.52,13.4&map=map.png',
         ['--moon', '2026-12-22T20:00', '--place', '52.52,13.4', '--moon-map', 'map.png']],
+      ['moon from a place in French', 'lang=fr&moon=2026-12-22T20:00&place=48.86,2.35&map=map.png',
+        ['--lang=fr', '--moon', '2026-12-22T20:00', '--place', '48.86,2.35', '--moon-map', 'map.png']],
+      ['mond.txt in Spanish', 'lang=es&param=mond.txt', ['--lang=es', 'mond.txt']],
     ];
     for (const [name, query, args] of cases) {
       let desktopArgs = args;
@@ -90,7 +97,8 @@ async function canvasChange(page, before) {
         desktopArgs = [path.join(work, 'p.txt')];
       }
       const expected = desktopFrame(name.replace(/[^a-z0-9]/gi, '_'), desktopArgs);
-      const page = await open(browser, server.url, `lang=de&run&pace=0&frames=150&size=960x640&${query}`);
+      const language = query.startsWith('lang=') ? '' : 'lang=de&';
+      const page = await open(browser, server.url, `${language}run&pace=0&frames=150&size=960x640&${query}`);
       await ended(page);
       const status = await page.evaluate(() => window.libration.status);
       const shown = await canvasPixels(page);
@@ -223,15 +231,77 @@ async function canvasChange(page, before) {
       await ended(page);
       const status = await page.evaluate(() => window.libration.status);
       const message = await text(page, 'message');
-      check('a bad parameter: the desktop\'s message and status 2', status === 2 && /--pace/.test(message),
+      // The page names its address parameter, not the desktop's option or its --help.
+      check('a bad parameter: the desktop\'s message with pace= and status 2',
+        status === 2 && /pace=/.test(message) && !/--pace|--help/.test(message),
         `status ${status}: ${message}`);
+      await page.close();
+    }
+    {
+      // A typo is refused as the desktop refuses an unknown option.
+      const page = await open(browser, server.url, 'lang=en&param=mond.txt&rn');
+      await ended(page);
+      const status = await page.evaluate(() => window.libration.status);
+      const message = await text(page, 'message');
+      check('an unknown parameter is named and ends with status 2',
+        status === 2 && /"rn"/.test(message), `status ${status}: ${message}`);
+      await page.close();
+    }
+    {
+      // More than the page's memory: the program's line and an end status.
+      const page = await open(browser, server.url, 'lang=en&param=mond.txt&size=16384x16384');
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(e.message));
+      await ended(page);
+      const status = await page.evaluate(() => window.libration.status);
+      const message = await text(page, 'message');
+      check('a canvas too large ends with a message and status 1',
+        status === 1 && /memory/.test(message) && errors.length === 0,
+        `status ${status}: ${message} ${errors.join(' ')}`);
+      await page.close();
+    }
+    {
+      // A map's server that never answers, and another site's that does not
+      // give it to this page: a line while it loads, then the cause.
+      const net = require('net');
+      const silent = net.createServer(() => {});
+      await new Promise((r) => silent.listen(0, '127.0.0.1', r));
+      const other = await serve(served);
+      const cases = [
+        ['a map that never comes', `http://127.0.0.1:${silent.address().port}/map.png`, /30 seconds/],
+        ['a map another site keeps from the page', other.url + 'map.png', /CORS/],
+      ];
+      for (const [name, address, cause] of cases) {
+        const page = await open(browser, server.url, 'lang=en&moon=2026-12-22T20:00&map=' +
+          encodeURIComponent(address));
+        await page.waitForFunction(() => !document.getElementById('loading').hidden &&
+          /map/.test(document.getElementById('loading').textContent), {timeout: 20000});
+        await ended(page);
+        const status = await page.evaluate(() => window.libration.status);
+        const message = await text(page, 'message');
+        check(`${name}: said while it loads, then its cause`, status === 2 && cause.test(message),
+          `status ${status}: ${message}`);
+        await page.close();
+      }
+      silent.close();
+      await other.stop();
+    }
+    {
+      // The end line stands below the canvas, not over its last row.
+      const page = await open(browser, server.url, 'lang=de&param=mond.txt&run&frames=3');
+      await ended(page);
+      const [canvas, line] = await page.evaluate(() => ['screen', 'ended'].map((id) =>
+        document.getElementById(id).getBoundingClientRect().toJSON()));
+      check('the end line leaves the canvas whole', line.top >= canvas.bottom - 0.5,
+        `canvas to ${canvas.bottom}, line from ${line.top}`);
       await page.close();
     }
     // ---- What the browser loads, compressed
     {
       const zlib = require('zlib');
       const loaded = ['index.html', 'libration-page.js', 'libration-page.css', 'libration.js',
-        'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt'];
+        'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt',
+        ...(fs.existsSync(path.join(site, 'moon.jpg')) ? ['moon.jpg'] : [])];
       const bytes = loaded.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(site, f)),
         {level: 9}).length, 0);
       check('the page loads at most 3 MB compressed', bytes <= 3e6, `${(bytes / 1e6).toFixed(2)} MB`);
@@ -247,6 +317,23 @@ async function canvasChange(page, before) {
       await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
         (await (await caches.open((await caches.keys())[0])).keys()).length >= 14, {timeout: 20000});
+      // Other parameters and the same map again: one entry per file still.
+      const entries = () => page.evaluate(async () =>
+        (await (await caches.open((await caches.keys())[0])).keys()).map((r) => r.url));
+      const before = await entries();
+      for (const query of ['lang=en&param=mond.txt&run&frames=2', 'lang=de&param=erde.txt&run&frames=2&pace=5',
+        'lang=de&moon=2026-12-22T20:00&map=map.png%3Fv%3D2&run&frames=2']) {
+        await page.goto(offlineServer.url + '?' + query);
+        await ended(page);
+      }
+      await page.waitForFunction(async () => (await (await caches.open((await caches.keys())[0]))
+        .keys()).some((r) => r.url.endsWith('/map.png')), {timeout: 20000});
+      const after = await entries();
+      check('the cache holds one entry per file', after.length <= before.length + 1 &&
+        after.every((url) => !url.includes('?')) && (await page.evaluate(async () =>
+        (await caches.keys()).length)) === 1, `${before.length} then ${after.length}: ${after.join(' ')}`);
+      await page.goto(address);
+      await ended(page);
       await offlineServer.stop();
       await page.reload();
       await ended(page);

@@ -35,8 +35,9 @@ function findChromium() {
   return '/usr/bin/chromium';
 }
 
-async function launch() {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+// Chromium headless; extra arguments such as its language (--lang=fr).
+async function launch(extra = []) {
+  const args = [...extra, '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     // Timers and animation frames run at full rate in a page that is not on screen.
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding',

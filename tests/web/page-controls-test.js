@@ -103,6 +103,8 @@ const differingPixels = (a, b) => {
 (async () => {
   const served = path.join(work, 'site');
   fs.cpSync(site, served, {recursive: true});
+  // The desktop's frames compared here are drawn without a map: so is the page.
+  fs.rmSync(path.join(served, 'moon.jpg'), {force: true});
   const server = await serve(served);
   const browser = await launch();
   const cdp = await browser.target().createCDPSession();

@@ -93,8 +93,8 @@ const buttons = (page) => page.$$eval('#controls button', (all) => all.filter((b
       await page.goto(server.url + '?lang=de&param=mond.txt&zoom=7');
       await page.waitForFunction('window.libration.status !== null', {timeout: 30000});
       const message = await page.$eval('#message', (e) => e.textContent);
-      check('controls=0 hides the bar on a touch screen; a bad zoom= is refused with the desktop\'s words',
-        touchHidden.length === 0 && /--zoom/.test(message), message);
+      check('controls=0 hides the bar on a touch screen; a bad zoom= is refused with the desktop\'s words, naming zoom=',
+        touchHidden.length === 0 && /zoom=/.test(message) && !/--zoom/.test(message), message);
       await page.close();
     }
   } finally {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the data the browser build compiles in, as C++ source: "glyphs
 // OUT" the pixels of every font the program's screen uses, drawn by the
-// desktop's own canvas; "catalogue TS OUT" the English texts of the
-// translation file. A desktop tool of the build.
+// desktop's own canvas; "catalogue OUT TS..." the translated texts of the
+// translation files; "moonmap IN OUT.jpg WIDTH HEIGHT" a map of the Moon
+// scaled to the size the page's discs need. A desktop tool of the build.
 #include <QFile>
+#include <QImage>
 #include <QXmlStreamReader>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +17,8 @@
 #include "platform/Bitmap.h"
 
 namespace {
+
+constexpr int MoonMapQuality = 85;  // of 100
 
 struct FontSpec {
   const char* name;
@@ -119,33 +124,30 @@ int BakeGlyphs(const char* outName) {
   return out.good() ? 0 : 1;
 }
 
-// The finished translations of a Qt .ts file as a table of context,
-// German source and English text (UTF-8).
-int BakeCatalogue(const char* tsName, const char* outName) {
+// One .ts file's finished translations as rows of the table; false when
+// it cannot be read.
+bool BakeTranslations(const char* tsName, std::ofstream& out, int& count) {
   QFile file(tsName);
   if (!file.open(QIODevice::ReadOnly)) {
     std::fprintf(stderr, "BakeWebData: %s cannot be read\n", tsName);
-    return 1;
+    return false;
   }
   QXmlStreamReader xml(&file);
-  std::ofstream out(outName);
-  out << "// Baked by BakeWebData from the translation file; do not edit.\n"
-         "#include \"platform-web/Catalogue.h\"\n\nnamespace platform::catalogue {\n\n"
-         "const Entry Entries[] = {\n";
-  int count = 0;
-  std::string context, source, translation;
+  std::string language, context, source, translation;
   bool unfinished = false;
   while (!xml.atEnd()) {
     xml.readNext();
     if (!xml.isStartElement()) {
       if (xml.isEndElement() && xml.name() == u"message" && !unfinished && !translation.empty()) {
-        out << "    {\"" << Escaped(context) << "\", \"" << Escaped(source) << "\", \""
-            << Escaped(translation) << "\"},\n";
+        out << "    {\"" << language << "\", \"" << Escaped(context) << "\", \"" << Escaped(source)
+            << "\", \"" << Escaped(translation) << "\"},\n";
         ++count;
       }
       continue;
     }
-    if (xml.name() == u"name") {
+    if (xml.name() == u"TS") {
+      language = xml.attributes().value("language").toString().left(2).toStdString();
+    } else if (xml.name() == u"name") {
       context = xml.readElementText().toStdString();
     } else if (xml.name() == u"message") {
       source.clear(), translation.clear();
@@ -160,10 +162,38 @@ int BakeCatalogue(const char* tsName, const char* outName) {
   }
   if (xml.hasError()) {
     std::fprintf(stderr, "BakeWebData: %s: %s\n", tsName, xml.errorString().toUtf8().constData());
-    return 1;
+    return false;
   }
+  return true;
+}
+
+// The finished translations of Qt .ts files as one table of language,
+// context, German source and translated text (UTF-8); the language is the
+// one the file names in its TS element.
+int BakeCatalogue(const char* outName, const std::vector<const char*>& tsNames) {
+  std::ofstream out(outName);
+  out << "// Baked by BakeWebData from the translation files; do not edit.\n"
+         "#include \"platform-web/Catalogue.h\"\n\nnamespace platform::catalogue {\n\n"
+         "const Entry Entries[] = {\n";
+  int count = 0;
+  for (const char* tsName : tsNames)
+    if (!BakeTranslations(tsName, out, count)) return 1;
   out << "};\nconst int EntryCount = " << count << ";\n\n}  // namespace platform::catalogue\n";
   return out.good() ? 0 : 1;
+}
+
+// The map scaled smoothly to width x height, as a JPEG of the quality that
+// keeps the maria's edges and the page's load small.
+int BakeMoonMap(const char* inName, const char* outName, int width, int height) {
+  const QImage map(QString::fromLocal8Bit(inName));
+  if (map.isNull() || width <= 0 || height <= 0) {
+    std::fprintf(stderr, "BakeWebData: %s is no picture to scale to %d x %d\n", inName, width,
+                 height);
+    return 1;
+  }
+  const QImage scaled = map.convertToFormat(QImage::Format_RGB32)
+                            .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return scaled.save(QString::fromLocal8Bit(outName), "JPEG", MoonMapQuality) ? 0 : 1;
 }
 
 }  // namespace
@@ -174,7 +204,14 @@ int main(int argc, char** argv) {
     platform::InitOffscreenApplication(argc, argv);
     return BakeGlyphs(argv[2]);
   }
-  if (what == "catalogue" && argc == 4) return BakeCatalogue(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: BakeWebData glyphs OUT.cpp | catalogue FILE.ts OUT.cpp\n");
+  if (what == "moonmap" && argc == 6) {
+    platform::InitOffscreenApplication(argc, argv);
+    return BakeMoonMap(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]));
+  }
+  if (what == "catalogue" && argc >= 4)
+    return BakeCatalogue(argv[2], std::vector<const char*>(argv + 3, argv + argc));
+  std::fprintf(stderr,
+               "usage: BakeWebData glyphs OUT.cpp | catalogue OUT.cpp FILE.ts... | "
+               "moonmap IN OUT.jpg WIDTH HEIGHT\n");
   return 2;
 }

@@ -11,9 +11,11 @@
 'use strict';
 (() => {
   const params = new URLSearchParams(location.search);
-  const lang = params.get('lang') ||
-    ((navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'de');
-  document.documentElement.lang = lang === 'en' ? 'en' : 'de';
+  // The browser's language where the program speaks it, else English.
+  const spoken = ['de', 'en', 'fr', 'es'];
+  const browserLanguage = (navigator.language || '').toLowerCase().slice(0, 2);
+  const lang = params.get('lang') || (spoken.includes(browserLanguage) ? browserLanguage : 'en');
+  document.documentElement.lang = spoken.includes(lang) ? lang : 'en';
   window.libration = {frames: 0, presents: 0, status: null, downloads: [], params, language: lang};
   // A file for the user: downloaded under its name, and named in downloads.
   window.libration.download = (name, blob) => {
@@ -133,7 +135,9 @@
   // A canvas larger than the room the page leaves it (the program's smallest
   // screen on a small phone) is shown smaller, whole.
   function fitCanvas() {
-    const [width, height] = controls.room();
+    const endLine = document.getElementById('ended');
+    const [width, roomHeight] = controls.room();
+    const height = roomHeight - (endLine.hidden ? 0 : endLine.offsetHeight);
     const ratio = deviceRatio();
     const scale = Math.min(1 / ratio, width / screen.width, height / screen.height);
     screen.style.width = `${screen.width * scale}px`;
@@ -195,24 +199,72 @@
     return m ? [Number(m[1]), Number(m[2])] : null;
   }
 
+  // A text of the program's catalogue, or the German or English given here
+  // where the program can no longer be asked (it failed).
+  function catalogue(context, source, english) {
+    try {
+      return Module.ccall('libration_page_tr', 'string', ['string', 'string'], [context, source]);
+    } catch (e) {
+      return lang === 'en' ? english : source;
+    }
+  }
+
   function showEnd(status) {
     window.libration.status = status;
     controls.hide();
     if (dialog.open) dialog.close();
     // The program's texts, in its language.
-    const said = (which) => Module.UTF8ToString(Module._libration_page_text(which, status));
+    const fallback = [lang === 'en' ? 'libration has ended.' : 'libration ist beendet.',
+      lang === 'en' ? `libration has ended (status ${status}).` : `libration ist beendet (Status ${status}).`,
+      lang === 'en' ? 'Start again' : 'Neu starten'];
+    const said = (which) => {
+      try {
+        return Module.UTF8ToString(Module._libration_page_text(which, status));
+      } catch (e) {
+        return fallback[which];
+      }
+    };
     document.getElementById('ended-text').textContent = said(status ? 1 : 0);
     const restart = document.getElementById('restart');
     restart.textContent = said(2);
     restart.href = location.href;
     document.getElementById('ended').hidden = false;
+    fitCanvas();  // the end line below the canvas, not over its last row
+  }
+
+  // The desktop's options in a message become the address's parameters
+  // (--pace as pace=), and the line that points to --help goes.
+  const parameterOf = {pace: 'pace=', steps: 'steps=', frames: 'frames=', window: 'size=',
+    'moon-map': 'map=', moon: 'moon=', place: 'place=', lang: 'lang=', run: 'run', disc: 'disc',
+    zoom: 'zoom=', at: 'at=', pause: 'pause', reverse: 'back', 'moon-step': 'moonstep=',
+    'zenith-up': 'zenith'};
+  function pageWords(text) {
+    return text.split('\n').filter((line) => !/^\S+: libration --help$/.test(line)).join('\n')
+      .replace(/--([a-z][a-z-]*)/g, (all, name) => parameterOf[name] || name);
   }
 
   function showMessage(text) {
+    text = pageWords(text);
     const box = document.getElementById('message');
     box.textContent = box.hidden || !box.textContent ? text : box.textContent + '\n' + text;
     box.hidden = false;
   }
+
+  // Anything that fails in the program or the page ends the run with a
+  // message and status 1: a C++ exception arrives as a bare number, which
+  // only memory that ran out throws this far.
+  function failed(error) {
+    if (window.libration.status !== null) return;
+    const outOfMemory = typeof error === 'number' || error instanceof RangeError ||
+      /memory/i.test(String(error && error.message));
+    showMessage(outOfMemory
+      ? catalogue('Application', 'Es ist nicht genug Speicher frei; das Programm endet.',
+        'There is not enough memory free; the program ends.')
+      : String((error && error.message) || error));
+    showEnd(1);
+  }
+  window.addEventListener('error', (e) => failed(e.error !== undefined ? e.error : e.message));
+  window.addEventListener('unhandledrejection', (e) => failed(e.reason));
 
   const page = {
     clientWidth: () => (fixedSize() || [Math.round(controls.room()[0] * deviceRatio())])[0],
@@ -324,15 +376,24 @@
         const options = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
         let bitmap = await createImageBitmap(new Blob([bytes]), options);
         let {width, height} = bitmap;
-        if (fitWidth > 0 && fitHeight > 0 && (width > fitWidth || height > fitHeight)) {
+        const scaled = fitWidth > 0 && fitHeight > 0 && (width > fitWidth || height > fitHeight);
+        let [wantedWidth, wantedHeight] = [width, height];
+        if (scaled) {
           const w = Math.floor(fitHeight * width / height);
-          [width, height] = w <= fitWidth ? [w, fitHeight] : [fitWidth, Math.floor(fitWidth * height / width)];
-          width = Math.max(width, 1);
-          height = Math.max(height, 1);
+          [wantedWidth, wantedHeight] = w <= fitWidth ? [w, fitHeight]
+            : [fitWidth, Math.floor(fitWidth * height / width)];
+          wantedWidth = Math.max(wantedWidth, 1);
+          wantedHeight = Math.max(wantedHeight, 1);
+        }
+        // The desktop's limit: the whole picture's pixels, a JPEG's at most
+        // twice the size wanted in each direction (its decoder scales as it reads).
+        const jpeg = bytes[0] === 0xFF && bytes[1] === 0xD8;
+        const pixels = jpeg ? Math.min(width * height, 4 * wantedWidth * wantedHeight) : width * height;
+        if (pixels > mostPixels) return {width, height, data: null};
+        if (scaled) {
+          [width, height] = [wantedWidth, wantedHeight];
           bitmap = await createImageBitmap(bitmap, {...options, resizeWidth: width, resizeHeight: height,
             resizeQuality: 'high'});
-        } else if (width * height > mostPixels) {
-          return {width, height, data: null};
         }
         const canvas = new OffscreenCanvas(width, height);
         const c = canvas.getContext('2d');
@@ -365,6 +426,12 @@
   if (params.has('moon')) args.push(params.get('moon') ? `--moon=${params.get('moon')}` : '--moon');
   if (params.has('moonstep')) args.push(`--moon-step=${params.get('moonstep')}`);
   if (params.has('zenith')) args.push('--zenith-up');
+  // Parameters the page does not know go to the program as options of that
+  // name, which it refuses as the desktop refuses an unknown option.
+  const known = ['lang', 'param', 'p', 'run', 'zoom', 'pace', 'steps', 'frames', 'size', 'disc', 'at',
+    'pause', 'back', 'place', 'moon', 'moonstep', 'zenith', 'map', 'controls'];
+  for (const [name, value] of params)
+    if (!known.includes(name)) args.push(value ? `--${name}=${value}` : `--${name}`);
   if (params.has('map')) {
     // Named in messages as it was given: a relative address of the site as
     // it stands, any other by its last part.
@@ -373,6 +440,9 @@
     const name = plain ? address : (address.split(/[/?#]/).filter(Boolean).pop() || 'map');
     fetches.push([name, address]);
     args.push(`--moon-map=${name}`);
+  } else {
+    // The site's own map where it has one, in the program's data folder.
+    fetches.push(['/share/libration/moon.jpg', 'moon.jpg']);
   }
   let parameterFile = null;
   if (params.has('p')) {
@@ -383,8 +453,10 @@
     parameterFile = name;
     if (/^[A-Za-z0-9._-]+$/.test(name) && !name.startsWith('.')) fetches.push([name, name]);
   }
-  fetches.push(['/libration.txt', 'libration.txt'], ['/libration.en.txt', 'libration.en.txt']);
+  for (const name of ['libration.txt', 'libration.en.txt', 'libration.fr.txt', 'libration.es.txt'])
+    fetches.push(['/' + name, name]);
 
+  const mapFetchMs = 30000;
   window.Module = {
     page,
     thisProgram: '/libration',
@@ -403,18 +475,55 @@
         // The lines of a parameter file, joined by semicolons, as UTF-8.
         FS.writeFile('p', new TextEncoder().encode(params.get('p').split(';').join('\n') + '\n'));
       }
+      // A map while it loads says so; a server that does not answer in time,
+      // or another site's that refuses this page, is named as the cause.
+      let refused = null;
+      const mapName = params.has('map') ? fetches[0][0] : null;
+      if (mapName) {
+        loading.textContent = english ? 'Loading the map …' : 'Die Karte wird geladen …';
+        loading.hidden = false;
+      }
       await Promise.all(fetches.map(async ([name, address]) => {
+        const abort = new AbortController();
+        const timer = setTimeout(() => abort.abort(), mapFetchMs);
         try {
-          const response = await fetch(address);
+          const response = await fetch(address, {signal: abort.signal});
           if (!response.ok) return;
           const folder = name.includes('/') ? name.slice(0, name.lastIndexOf('/')) : '';
           if (folder) FS.mkdirTree(folder);
           FS.writeFile(name, new Uint8Array(await response.arrayBuffer()));
-        } catch (e) { /* the program names the file it cannot open */ }
+        } catch (e) {
+          // A missing file the program names itself; these it cannot know.
+          if (name !== mapName) return;
+          // Said in the run's language, as the loading line is: the program
+          // has not begun, and its catalogue speaks German until it does.
+          const map = `"${params.get('map')}"`;
+          refused = abort.signal.aborted
+            ? (english ? `The map ${map} did not arrive within 30 seconds.`
+              : `Die Karte ${map} kam nicht innerhalb von 30 Sekunden.`)
+            : (english ? `The map ${map} cannot be reached: its server does not answer or does ` +
+                'not give it to this page (CORS).'
+              : `Die Karte ${map} ist nicht erreichbar: Ihr Server antwortet nicht oder gibt sie ` +
+                'dieser Seite nicht (CORS).');
+        } finally {
+          clearTimeout(timer);
+        }
       }));
+      loading.hidden = true;
+      if (refused) {
+        showMessage(refused);
+        showEnd(2);
+        return;
+      }
       if (parameterFile !== null) args.push(parameterFile);
       window.libration.arguments = args.slice();
-      const status = Module.callMain(args);
+      let status;
+      try {
+        status = Module.callMain(args);
+      } catch (e) {
+        failed(e);
+        return;
+      }
       // A program that never opened its window (bad input) has ended here.
       if (typeof status === 'number' && !windowOpened && window.libration.status === null) {
         if (status !== 0 && messages.length) showMessage(messages.join('\n').replace(/^libration: /gm, ''));
@@ -434,22 +543,32 @@
 
   // ---- Loading: the program's bytes as they come, then the program
   const loading = document.getElementById('loading');
-  const english = lang === 'en';
+  // Said before the program and its catalogue are there, so in a table of their own.
+  const beforeTexts = {
+    en: ['This page cannot run when opened as a file. Serve its folder with any local web server ' +
+      '(for example "python3 -m http.server" in the folder, then open http://127.0.0.1:8000/), ' +
+      'or start it with ./web.sh from the source folder.', 'Loading libration … ', '.'],
+    de: ['Als Datei geöffnet läuft diese Seite nicht. Stellen Sie ihren Ordner mit einem lokalen ' +
+      'Webserver bereit (etwa "python3 -m http.server" im Ordner, dann http://127.0.0.1:8000/ ' +
+      'öffnen) oder starten Sie sie mit ./web.sh aus dem Quellordner.', 'libration wird geladen … ', ','],
+    fr: ['Ouverte comme fichier, cette page ne fonctionne pas. Servez son dossier avec un serveur web ' +
+      'local (par exemple « python3 -m http.server » dans le dossier, puis ouvrez ' +
+      'http://127.0.0.1:8000/) ou lancez-la avec ./web.sh depuis le dossier des sources.',
+    'Chargement de libration … ', ','],
+    es: ['Abierta como archivo, esta página no funciona. Sirva su carpeta con un servidor web local ' +
+      '(por ejemplo «python3 -m http.server» en la carpeta, y abra http://127.0.0.1:8000/) o ' +
+      'iníciela con ./web.sh desde la carpeta de las fuentes.', 'Cargando libration … ', ','],
+  };
+  const before = beforeTexts[lang] || beforeTexts.en;
   if (location.protocol === 'file:') {
     // A page that loads WebAssembly needs a web server; say how, in the browser's language.
-    loading.textContent = english
-      ? 'This page cannot run when opened as a file. Serve its folder with any local web server ' +
-        '(for example "python3 -m http.server" in the folder, then open http://127.0.0.1:8000/), ' +
-        'or start it with ./web.sh from the source folder.'
-      : 'Als Datei geöffnet läuft diese Seite nicht. Stellen Sie ihren Ordner mit einem lokalen ' +
-        'Webserver bereit (etwa "python3 -m http.server" im Ordner, dann http://127.0.0.1:8000/ ' +
-        'öffnen) oder starten Sie sie mit ./web.sh aus dem Quellordner.';
+    loading.textContent = before[0];
     loading.classList.add('wrong');
     return;
   }
-  const megabytes = (n) => (n / 1e6).toFixed(1).replace('.', english ? '.' : ',');
+  const megabytes = (n) => (n / 1e6).toFixed(1).replace('.', before[2]);
   const progress = (got, total) => {
-    loading.textContent = (english ? 'Loading libration … ' : 'libration wird geladen … ') +
+    loading.textContent = before[1] +
       (total ? `${megabytes(got)} / ${megabytes(total)} MB` : `${megabytes(got)} MB`);
   };
   progress(0, 0);

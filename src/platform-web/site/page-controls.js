@@ -242,7 +242,9 @@
     const line = tablesDialog.querySelector('.progress');
     const kind = form.kind.value;
     const place = form.place.value.trim();
-    const args = [`--lang=${L.language}`, `--csv-locale=${L.language}`];
+    // French and Spanish spreadsheets, like German ones, open semicolons and decimal commas.
+    const csvLocale = L.language === 'en' ? 'en' : 'de';
+    const args = [`--lang=${L.language}`, `--csv-locale=${csvLocale}`];
     const files = [];
     if (kind === 'table') {
       const view = viewArguments();

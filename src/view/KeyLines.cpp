@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key lines, wrapped where the screen is too narrow for them.
+#include "view/KeyLines.h"
+
+#include <string_view>
+
+#include "graphics/FensterGraf.h"
+#include "graphics/KernGraf.h"
+#include "platform/Canvas.h"
+
+namespace view {
+
+void DrawKeyLines(const std::string& first, const std::string& second) {
+  const graf::KernState& k = graf::Kern;
+  const auto fits = [&](const std::string& text) {
+    return k.DrawCanvas->TextWidth(text) <= graf::ScreenMaxX() + 1;
+  };
+  const std::string indent = second.substr(0, second.find_first_not_of(' '));
+  std::int32_t y = k.CharHeight;
+  for (std::string line : {first, second}) {
+    while (!fits(line)) {
+      // After the last ", " that fits, else the last space.
+      std::size_t cut = std::string::npos;
+      for (const char* gap : {", ", " "}) {
+        const std::size_t keep = std::string_view(gap).size() - 1;  // the comma stays
+        for (cut = line.rfind(gap); cut != std::string::npos && cut > indent.size();
+             cut = line.rfind(gap, cut - 1))
+          if (fits(line.substr(0, cut + keep))) break;
+        if (cut != std::string::npos && cut > indent.size()) {
+          cut += keep;
+          break;
+        }
+      }
+      if (cut == std::string::npos || cut <= indent.size()) break;
+      graf::DrawText(0, y, line.substr(0, cut), k.White);
+      y += k.CharHeight;
+      line = indent + line.substr(line.find_first_not_of(' ', cut));
+    }
+    graf::DrawText(0, y, line, k.White);
+    y += k.CharHeight;
+  }
+}
+
+}  // namespace view

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key lines at the top of a view's screen.
+#pragma once
+
+#include <string>
+
+namespace view {
+
+// The two key lines at the top (Windows-1252): a line wider than the screen
+// goes on in the line below at a ", " (else a space), indented as the
+// second line is.
+void DrawKeyLines(const std::string& first, const std::string& second);
+
+}  // namespace view
