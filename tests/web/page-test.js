@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the program: the loading line, a page opened as a file,
+// The page around the program: the loading line, a map that is no picture
+// or not there, a page opened as a file,
 // the text scale on the bar (kept for the next visit), the bar behind its
 // button where the pointer is fine, and controls= in the address.
 // node page-test.js SITE. Each check prints one line; the status is 1 when one fails.
@@ -40,6 +41,18 @@ const buttons = (page) => page.$$eval('#controls button', (all) => all.filter((b
         // Of the total too where the server names the length.
         seen.some((t) => /Loading libration … ([0-9.]+ \/ )?[1-9][0-9]*\.[0-9] MB/.test(t)) && hidden,
         seen.slice(-1)[0]);
+      await page.close();
+    }
+
+    // ---- A map fetched and decoded while the program loads: what is not a
+    // picture, or not there, is named in the desktop's words
+    for (const [map, words] of [['libration.txt', /The Moon map "libration\.txt" is not a readable picture/],
+      ['nothing.png', /The Moon map "nothing\.png" cannot be read/]]) {
+      const page = await browser.newPage();
+      await page.goto(server.url + `?lang=en&moon=2026-12-22T20:00&map=${map}`);
+      await page.waitForFunction(() => !document.getElementById('message').hidden, {timeout: 30000});
+      const said = await page.$eval('#message', (e) => e.textContent);
+      check(`map=${map}: the page says what is wrong with the map`, words.test(said), said);
       await page.close();
     }
 

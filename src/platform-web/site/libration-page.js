@@ -250,6 +250,19 @@
     box.hidden = false;
   }
 
+  // Pictures as the browser decodes them; the map's is begun as soon as its
+  // bytes arrive, while the program still loads, and taken for the same bytes.
+  const bitmapOptions = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
+  let early = null;  // {bytes, bitmap (a promise)}
+  const earlyBitmap = (bytes) => {
+    if (!early || early.bytes.length !== bytes.length) return null;
+    for (let i = 0; i < bytes.length; ++i)
+      if (early.bytes[i] !== bytes[i]) return null;
+    const {bitmap} = early;
+    early = null;  // taken once: the page keeps no second copy of the map
+    return bitmap;
+  };
+
   // Anything that fails in the program or the page ends the run with a
   // message and status 1: a C++ exception arrives as a bare number, which
   // only memory that ran out throws this far.
@@ -373,8 +386,7 @@
     // size alone where it has more pixels than mostPixels; null for no picture.
     async decodePicture(bytes, fitWidth, fitHeight, mostPixels) {
       try {
-        const options = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
-        let bitmap = await createImageBitmap(new Blob([bytes]), options);
+        let bitmap = await (earlyBitmap(bytes) || createImageBitmap(new Blob([bytes]), bitmapOptions));
         let {width, height} = bitmap;
         const scaled = fitWidth > 0 && fitHeight > 0 && (width > fitWidth || height > fitHeight);
         let [wantedWidth, wantedHeight] = [width, height];
@@ -392,7 +404,7 @@
         if (pixels > mostPixels) return {width, height, data: null};
         if (scaled) {
           [width, height] = [wantedWidth, wantedHeight];
-          bitmap = await createImageBitmap(bitmap, {...options, resizeWidth: width, resizeHeight: height,
+          bitmap = await createImageBitmap(bitmap, {...bitmapOptions, resizeWidth: width, resizeHeight: height,
             resizeQuality: 'high'});
         }
         const canvas = new OffscreenCanvas(width, height);
@@ -457,6 +469,21 @@
     fetches.push(['/' + name, name]);
 
   const mapFetchMs = 30000;
+  const english = lang === 'en';  // the map's lines before the program runs
+  // A fetch's outcome: {bytes} (null where the server has none) or {error, aborted}.
+  const fetchFile = async (address) => {
+    const abort = new AbortController();
+    const timer = setTimeout(() => abort.abort(), mapFetchMs);
+    try {
+      const response = await fetch(address, {signal: abort.signal});
+      return {bytes: response.ok ? await response.arrayBuffer() : null};
+    } catch (error) {
+      return {error, aborted: abort.signal.aborted};
+    } finally {
+      clearTimeout(timer);
+    }
+  };
+  let files = [];  // the fetches' outcomes (promises of them) begun early, else null
   window.Module = {
     page,
     thisProgram: '/libration',
@@ -483,31 +510,26 @@
         loading.textContent = english ? 'Loading the map …' : 'Die Karte wird geladen …';
         loading.hidden = false;
       }
-      await Promise.all(fetches.map(async ([name, address]) => {
-        const abort = new AbortController();
-        const timer = setTimeout(() => abort.abort(), mapFetchMs);
-        try {
-          const response = await fetch(address, {signal: abort.signal});
-          if (!response.ok) return;
+      await Promise.all(fetches.map(async ([name, address], i) => {
+        const {bytes, error, aborted} = await (files[i] || fetchFile(address));
+        if (bytes) {
           const folder = name.includes('/') ? name.slice(0, name.lastIndexOf('/')) : '';
           if (folder) FS.mkdirTree(folder);
-          FS.writeFile(name, new Uint8Array(await response.arrayBuffer()));
-        } catch (e) {
-          // A missing file the program names itself; these it cannot know.
-          if (name !== mapName) return;
-          // Said in the run's language, as the loading line is: the program
-          // has not begun, and its catalogue speaks German until it does.
-          const map = `"${params.get('map')}"`;
-          refused = abort.signal.aborted
-            ? (english ? `The map ${map} did not arrive within 30 seconds.`
-              : `Die Karte ${map} kam nicht innerhalb von 30 Sekunden.`)
-            : (english ? `The map ${map} cannot be reached: its server does not answer or does ` +
-                'not give it to this page (CORS).'
-              : `Die Karte ${map} ist nicht erreichbar: Ihr Server antwortet nicht oder gibt sie ` +
-                'dieser Seite nicht (CORS).');
-        } finally {
-          clearTimeout(timer);
+          FS.writeFile(name, new Uint8Array(bytes));
+          return;
         }
+        // A missing file the program names itself; these it cannot know.
+        if (!error || name !== mapName) return;
+        // Said in the run's language, as the loading line is: the program
+        // has not begun, and its catalogue speaks German until it does.
+        const map = `"${params.get('map')}"`;
+        refused = aborted
+          ? (english ? `The map ${map} did not arrive within 30 seconds.`
+            : `Die Karte ${map} kam nicht innerhalb von 30 Sekunden.`)
+          : (english ? `The map ${map} cannot be reached: its server does not answer or does ` +
+              'not give it to this page (CORS).'
+            : `Die Karte ${map} ist nicht erreichbar: Ihr Server antwortet nicht oder gibt sie ` +
+              'dieser Seite nicht (CORS).');
       }));
       loading.hidden = true;
       if (refused) {
@@ -572,6 +594,25 @@
       (total ? `${megabytes(got)} / ${megabytes(total)} MB` : `${megabytes(got)} MB`);
   };
   progress(0, 0);
+  // The site's own files come while the program's bytes do, not after
+  // them (another site's map is fetched once the program runs, with its
+  // loading line); the map's decoding begins as soon as it is there.
+  const ownSite = (address) => {
+    try {
+      return new URL(address, location.href).origin === location.origin;
+    } catch (e) {
+      return false;
+    }
+  };
+  files = fetches.map(([, address]) => (ownSite(address) ? fetchFile(address) : null));
+  if (files[0] && params.has('map')) {
+    files[0].then(({bytes}) => {
+      if (!bytes) return;
+      const bitmap = createImageBitmap(new Blob([bytes]), bitmapOptions);
+      bitmap.catch(() => {});  // not a picture: the program's own decode says so
+      early = {bytes: new Uint8Array(bytes), bitmap};
+    });
+  }
   (async () => {
     try {
       const response = await fetch('libration.wasm');
