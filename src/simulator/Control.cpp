@@ -130,6 +130,10 @@ void PauseOff() {
   view::SetPaused(Control.Paused, false);
 }
 
+void SetDirection(std::int32_t direction) {
+  Sim.Direction = direction;
+}
+
 void LeaveRun() {
   CancelFrame();
   Control.LayoutPending = false;

@@ -27,6 +27,7 @@ void StepSimulation();
 void ScreenResized();  // the screen laid out and drawn anew for the window's new size
 void PauseOn();
 void PauseOff();
+void SetDirection(std::int32_t direction);  // +1 forwards, -1 backwards in time
 
 // ---- Additions to the run --------------------------------------------------
 

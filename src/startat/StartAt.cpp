@@ -17,12 +17,12 @@ void BeginAtPosition(const ScriptedStart& start) {
   RedrawFrame();
   const std::int64_t steps = std::max<std::int32_t>(Sim.StepsPerFrame, 1);
   const std::int64_t distance = std::llabs(start.At);
-  Sim.Direction = start.At < 0 ? -1 : 1;
+  SetDirection(start.At < 0 ? -1 : 1);
   // The remainder first, so the frames of the full step end where the run did.
   if (const std::int64_t rest = distance % steps; rest != 0)
     StepFrame(static_cast<std::int32_t>(rest));
   for (std::int64_t i = 0; i < distance / steps; ++i) StepFrame(static_cast<std::int32_t>(steps));
-  Sim.Direction = start.Backwards ? -1 : 1;
+  SetDirection(start.Backwards ? -1 : 1);
   if (Additions.DrawPanels) Additions.DrawPanels();
   if (start.Paused) PauseOn();
   FrameShown();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramFixture.h"
 #include "app/ViewControls.h"
 #include "app/ViewKeys.h"
 #include "graphics/DialogDriver.h"
@@ -22,7 +23,6 @@
 #include "moonview/MoonVisit.h"
 #include "overlay/Overlay.h"
 #include "simulator/Control.h"
-#include "simulator/ProgramFixture.h"
 #include "simulator/Simulation.h"
 #include "view/KeyCodes.h"
 #include "view/ViewRun.h"

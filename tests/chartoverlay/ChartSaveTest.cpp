@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramFixture.h"
+#include "app/ProgramFixture.h"
 #include "graphics/FensterGraf.h"
 #include "librationcharts/LibrationCharts.h"
 #include "overlay/Overlay.h"

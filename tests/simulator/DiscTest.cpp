@@ -7,11 +7,11 @@
 #include <string>
 
 #include "../graphics/BandMap.h"
-#include "SimScreenFixture.h"
 #include "graphics/Rounding.h"
 #include "moonmap/MoonMap.h"
 #include "platform/Translate.h"
 #include "simulator/Disc.h"
+#include "simulator/SimScreenFixture.h"
 #include "simulator/Views.h"
 
 namespace {

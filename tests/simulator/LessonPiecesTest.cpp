@@ -13,13 +13,13 @@
 #include <string>
 
 #include "../graphics/BandMap.h"
-#include "SimScreenFixture.h"
 #include "graphics/PenWorld.h"
 #include "livedisc/LiveDisc.h"
 #include "moonmap/MoonMap.h"
 #include "moonview/FeatureLabels.h"
 #include "moonview/MoonSteps.h"
 #include "moonview/MoonView.h"
+#include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
 #include "tools/Table.h"
 #include "view/ViewRun.h"

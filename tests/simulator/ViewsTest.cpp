@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "SimScreenFixture.h"
 #include "graphics/Pace.h"
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "platform/Bitmap.h"
 #include "platform/Runtime.h"
 #include "platform/Translate.h"
+#include "simulator/SimScreenFixture.h"
 #include "simulator/Views.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <string>
 
-#include "RunExecutable.h"
+#include "app/RunExecutable.h"
 
 namespace {
 

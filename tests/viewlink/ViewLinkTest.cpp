@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramFixture.h"
+#include "app/ProgramFixture.h"
 #include "ephem/Time.h"
 #include "moonview/MoonSteps.h"
 #include "moonview/MoonView.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <string>
 
-#include "ProgramFixture.h"
+#include "app/ProgramFixture.h"
 #include "ephem/Time.h"
 #include "graphics/DialogDriver.h"
 #include "graphics/FensterGraf.h"

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "RunExecutable.h"
+#include "app/RunExecutable.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramFixture.h"
+#include "app/ProgramFixture.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "moonview/FeatureLabels.h"

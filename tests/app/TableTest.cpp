@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "RunExecutable.h"
+#include "app/RunExecutable.h"
 
 namespace {
 

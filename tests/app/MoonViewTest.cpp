@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramFixture.h"
-#include "SimScreenFixture.h"
+#include "app/ProgramFixture.h"
 #include "app/ViewKeys.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
@@ -28,6 +27,7 @@
 #include "overlay/Overlay.h"
 #include "platform/Window.h"
 #include "simulator/Control.h"
+#include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
 
 namespace {

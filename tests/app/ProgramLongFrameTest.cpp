@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keys answered during long frames: Esc at once, the others at the frame's end.
-#include "simulator/ProgramTest.h"
+#include "app/ProgramTest.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "RunExecutable.h"
+#include "app/RunExecutable.h"
 
 namespace {
 

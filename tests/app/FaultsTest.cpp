@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include "RunExecutable.h"
+#include "app/RunExecutable.h"
 
 namespace {
 

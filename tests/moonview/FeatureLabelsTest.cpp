@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "SimScreenFixture.h"
 #include "ephem/Moon.h"
 #include "graphics/KernGraf.h"
 #include "moonview/FeatureLabels.h"
 #include "moonview/MoonDisc.h"
 #include "moonview/MoonView.h"
 #include "options/MoonInstant.h"
+#include "simulator/SimScreenFixture.h"
 #include "view/ViewRun.h"
 
 namespace {

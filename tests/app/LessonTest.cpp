@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramFixture.h"
-#include "SimScreenFixture.h"
+#include "app/ProgramFixture.h"
 #include "graphics/DialogDriver.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
@@ -30,6 +29,7 @@
 #include "platform/Window.h"
 #include "simulator/Control.h"
 #include "simulator/Disc.h"
+#include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"

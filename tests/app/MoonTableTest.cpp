@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "RunExecutable.h"
+#include "app/RunExecutable.h"
 #include "tools/MoonTable.h"
 
 namespace {

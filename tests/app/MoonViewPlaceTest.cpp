@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "ProgramFixture.h"
-#include "SimScreenFixture.h"
+#include "app/ProgramFixture.h"
 #include "graphics/DialogDriver.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "moonview/MoonView.h"
 #include "options/Options.h"
+#include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
 
 namespace {

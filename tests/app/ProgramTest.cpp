@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's questions, keys, snapshots and start files, in-process.
-#include "simulator/ProgramTest.h"
+#include "app/ProgramTest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in the run's language, its Moon map and its paced frames, in-process.
-#include "simulator/ProgramTest.h"
+#include "app/ProgramTest.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "ProgramFixture.h"
-#include "SimScreenFixture.h"
+#include "app/ProgramFixture.h"
 #include "graphics/KernGraf.h"
 #include "platform/TextScale.h"
 #include "platform/Translate.h"
+#include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
 

@@ -26,6 +26,7 @@
 #include <set>
 
 #include "app/Program.h"
+#include "app/ProgramFixture.h"
 #include "graphics/DialogDriver.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
@@ -40,7 +41,6 @@
 #include "platform/Window.h"
 #include "script/ScriptedRun.h"
 #include "simulator/Control.h"
-#include "simulator/ProgramFixture.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures over the screen, the window's size and layout, and scripted runs, in-process.
-#include "simulator/ProgramTest.h"
+#include "app/ProgramTest.h"
 
 namespace {
 
