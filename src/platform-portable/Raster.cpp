@@ -78,8 +78,6 @@ void DrawLineInto(const PixelRows& rows, int width, int height, Point a, Point b
   }
 }
 
-// Coordinates small enough for the exact integer fill below.
-
 // Fills the pixels whose centre lies inside the polygon by the alternate
 // rule, in rows top to bottom - 1. Centre lines of rows pass between integer
 // vertices, never through one; a centre exactly on an edge belongs to the

@@ -102,15 +102,16 @@ struct DisplayForm {
   }
 
   // The canvas follows the page's size, never below the smallest layout;
-  // a size asked for stays.
-  // A new text scale lays the screen out anew at its size.
+  // a size asked for stays. A new text scale lays the screen out anew at
+  // its size.
   void Resized() {
     const bool rescaled = laidOutScale != TextScale();
     laidOutScale = TextScale();
     const int width = windowedSize ? image.width : std::max(JsClientWidth(), kMinWidth);
     const int height = windowedSize ? image.height : std::max(JsClientHeight(), kMinHeight);
-    if (width == image.width && height == image.height && !rescaled) return;
-    if (width != image.width || height != image.height) {
+    const bool resized = width != image.width || height != image.height;
+    if (!resized && !rescaled) return;
+    if (resized) {
       PixelImage resized(width, height, ToRawPixel(MakeColor(255, 255, 255)));
       for (int y = 0; y < std::min(height, image.height); ++y)
         std::copy_n(image.pixels.data() + std::size_t(y) * image.width,

@@ -63,10 +63,8 @@ bool ReadWholeFile(const std::string& path, QByteArray& data, int& err) {
   return err == 0;
 }
 
-// Mode for a new file: the replaced file's, else what open() would give.
-mode_t ModeFor(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+// Mode for a new file that replaces none: what open() would give.
+mode_t DefaultMode() {
   // Read once, as reading it means setting it: a frame written on the
   // recorder's thread must not see it changed for a moment.
   static const mode_t mask = [] {
@@ -125,17 +123,18 @@ int WriteData(int fd, std::string_view data) {
   return 0;
 }
 
-// The owner of the regular file at path, if there is one.
+// The owner and mode of the regular file at path, if there is one.
 struct Owner {
   bool exists = false;
   uid_t user = 0;
   gid_t group = 0;
+  mode_t mode = 0;
 };
 
 Owner OwnerOf(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-  return {true, st.st_uid, st.st_gid};
+  return {true, st.st_uid, st.st_gid, mode_t(st.st_mode & 07777)};
 }
 
 // Writes all of data to a new file fd that is to replace path, with the
@@ -145,7 +144,7 @@ int WriteAll(int fd, std::string_view data, const std::string& path) {
   const Owner old = OwnerOf(path);
   if (old.exists && (old.user != ::geteuid() || old.group != ::getegid()))
     (void)!::fchown(fd, old.user, old.group);  // only a privileged process may give a file away
-  if (::fchmod(fd, ModeFor(path)) != 0) return errno;
+  if (::fchmod(fd, old.exists ? old.mode : DefaultMode()) != 0) return errno;
   if (const int err = WriteData(fd, data); err != 0) return err;
   return ::fsync(fd) != 0 ? errno : 0;
 }

@@ -23,15 +23,15 @@ void DrawKeyLines(const std::string& first, const std::string& second) {
       std::size_t cut = std::string::npos;
       for (const char* gap : {", ", " "}) {
         const std::size_t keep = std::string_view(gap).size() - 1;  // the comma stays
-        for (cut = line.rfind(gap); cut != std::string::npos && cut > indent.size();
-             cut = line.rfind(gap, cut - 1))
-          if (fits(line.substr(0, cut + keep))) break;
-        if (cut != std::string::npos && cut > indent.size()) {
-          cut += keep;
-          break;
-        }
+        for (std::size_t at = line.rfind(gap); at != std::string::npos && at > indent.size();
+             at = line.rfind(gap, at - 1))
+          if (fits(line.substr(0, at + keep))) {
+            cut = at + keep;
+            break;
+          }
+        if (cut != std::string::npos) break;
       }
-      if (cut == std::string::npos || cut <= indent.size()) break;
+      if (cut == std::string::npos) break;
       graf::DrawText(0, y, line.substr(0, cut), k.White);
       y += k.CharHeight;
       line = indent + line.substr(line.find_first_not_of(' ', cut));
