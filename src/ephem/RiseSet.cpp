@@ -164,32 +164,21 @@ void ForEachMoonEvent(Instant from, Instant to, const Place& place,
   const std::int64_t count = (FloorToGrid(last) - start) / GridSeconds + 3;
   const auto grid = [&](std::int64_t n) { return start + n * GridSeconds; };
 
-  std::vector<MoonEvent> found;  // not yet handed on, in the order found
-  std::vector<std::int64_t> seconds;
+  // Found but not yet handed on, with their seconds, in the order found.
+  std::vector<std::pair<std::int64_t, MoonEvent>> found;
   const auto push = [&](std::int64_t second, MoonEventKind kind) {
     if (second * Micro <= first || second * Micro > last) return;
-    found.push_back(search.Event(second, kind));
-    seconds.push_back(second);
+    found.emplace_back(second, search.Event(second, kind));
   };
   // Hands on the events up to and including `upTo`, in time order; false
   // once `take` wants no more.
-  std::vector<std::size_t> order;
   const auto handOn = [&](std::int64_t upTo) {
-    order.clear();
-    for (std::size_t i = 0; i < found.size(); ++i)
-      if (seconds[i] <= upTo) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t x, std::size_t y) { return seconds[x] < seconds[y]; });
-    for (const std::size_t i : order)
-      if (!take(found[i])) return false;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < found.size(); ++i)
-      if (seconds[i] > upTo) {
-        found[kept] = found[i];
-        seconds[kept++] = seconds[i];
-      }
-    found.resize(kept);
-    seconds.resize(kept);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    auto next = found.begin();
+    for (; next != found.end() && next->first <= upTo; ++next)
+      if (!take(next->second)) return false;
+    found.erase(found.begin(), next);
     return true;
   };
 

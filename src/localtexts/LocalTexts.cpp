@@ -27,6 +27,13 @@ std::string HourMinute(int hour, int minute) {
   return buffer;
 }
 
+// " MEZ (UTC+1)": the zone's name, left out where it only repeats the offset.
+std::string ZoneSuffix(const ephem::LocalClock& c) {
+  const std::string zone = ZoneName(c.Zone);
+  const std::string offset = ephem::OffsetText(c.OffsetSeconds);
+  return (!zone.empty() && zone != offset ? " " + zone : std::string()) + " (" + offset + ")";
+}
+
 ephem::Instant ToMinute(ephem::Instant t) {
   return ephem::AddDays(t, 30 / 86400.0);  // shown as its minute: rounded to the nearest
 }
@@ -57,11 +64,7 @@ std::string LocalTimeText(ephem::Instant t) {
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", c.Year, c.Month, c.Day,
                 c.Hour, c.Minute, c.Second);
-  std::string text = buffer;
-  const std::string zone = ZoneName(c.Zone);
-  const std::string offset = ephem::OffsetText(c.OffsetSeconds);
-  if (!zone.empty() && zone != offset) text += " " + zone;
-  return text + " (" + offset + ")";
+  return buffer + ZoneSuffix(c);
 }
 
 std::string EventTimeText(ephem::Instant t) {
@@ -69,11 +72,7 @@ std::string EventTimeText(ephem::Instant t) {
   if (ephem::LocalIsUtc(minute)) return ephem::FormatInstant(minute).substr(11, 5) + " UTC";
   const ephem::LocalClock c = ephem::ToLocal(minute);
   const std::string utc = ephem::FormatInstant(minute);
-  const std::string zone = ZoneName(c.Zone);
-  const std::string offset = ephem::OffsetText(c.OffsetSeconds);
-  std::string text = HourMinute(c.Hour, c.Minute);
-  if (!zone.empty() && zone != offset) text += " " + zone;
-  return text + " (" + offset + ") = " + utc.substr(11, 5) + " UTC";
+  return HourMinute(c.Hour, c.Minute) + ZoneSuffix(c) + " = " + utc.substr(11, 5) + " UTC";
 }
 
 std::string CompassText(double azimuth) {

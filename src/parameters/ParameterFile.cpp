@@ -68,21 +68,14 @@ bool EccentricityValid(Real e) {
 
 bool DefaultSet(char modeAnswer, bool& moonMode, std::string& eccentricity, std::string& tilt,
                 std::string& poleAnomaly) {
-  if (modeAnswer == 'M' || modeAnswer == 'm') {
-    moonMode = true;
-    eccentricity = MoonSet.EccentricityText;
-    tilt = MoonSet.TiltText;
-    poleAnomaly = MoonSet.PoleAnomalyText;
-    return true;
-  }
-  if (modeAnswer == 'E' || modeAnswer == 'e') {
-    moonMode = false;
-    eccentricity = EarthSet.EccentricityText;
-    tilt = EarthSet.TiltText;
-    poleAnomaly = EarthSet.PoleAnomalyText;
-    return true;
-  }
-  return false;
+  const char mode = static_cast<char>(std::tolower(static_cast<unsigned char>(modeAnswer)));
+  if (mode != 'm' && mode != 'e') return false;
+  moonMode = mode == 'm';
+  const ParameterSet& set = moonMode ? MoonSet : EarthSet;
+  eccentricity = set.EccentricityText;
+  tilt = set.TiltText;
+  poleAnomaly = set.PoleAnomalyText;
+  return true;
 }
 
 Parameters LoadParameterFile(const std::string& fileName) {
