@@ -177,8 +177,7 @@
       localStorage.setItem('libration-zoom', String(zoom));
     } catch (e) { /* a page without storage forgets it */ }
     window.libration.zoom = zoom;
-    if (running) Module._libration_set_text_scale(zoom * pixelScale());
-    resized();
+    resized();  // the program's text scale and the canvas's size
   }
   window.libration.zoom = zoom;
   const stepZoom = (by) => setZoom(Zooms[Math.max(0, Math.min(Zooms.length - 1, Zooms.indexOf(zoom) + by))]);
