@@ -17,10 +17,6 @@ namespace {
 
 bool Shown = false;  // drawn with every frame
 
-}  // namespace
-
-namespace {
-
 constexpr std::int32_t Gap = 4;        // between the panel and what lies around it [pixels]
 constexpr std::int32_t MinRadius = 8;  // smaller: no room beside the orbit (a tall, narrow window)
 

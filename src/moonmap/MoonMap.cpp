@@ -13,6 +13,10 @@ namespace sim {
 
 MoonMapState MoonMap;
 
+namespace {
+
+// The file of the program's data folder (beside the executable as the
+// installation lays it out); empty when it has none of that name.
 std::string OwnDataFile(const std::string& name) {
   const std::string executable = platform::ExecutablePath();
   const std::size_t slash = executable.find_last_of('/');
@@ -20,6 +24,8 @@ std::string OwnDataFile(const std::string& name) {
   const std::string file = executable.substr(0, slash + 1) + LIBRATION_DATA_FROM_BIN "/" + name;
   return platform::FileReadable(file) ? file : std::string();
 }
+
+}  // namespace
 
 std::string MoonMapFile() {
   if (!Options.MoonMap.empty()) return Options.MoonMap;

@@ -39,9 +39,6 @@ inline constexpr std::int32_t LargeMapRadius = 300;
 inline constexpr int MostMapWidth = 8192, MostMapHeight = 4096;
 
 std::string MoonMapFile();  // Windows-1252 name; empty: no map
-// The file of the program's data folder (beside the executable as the
-// installation lays it out); empty when it has none of that name.
-std::string OwnDataFile(const std::string& name);
 // MoonMapFile into MoonMap; a map that cannot be read ends the program with status 2.
 void LoadMoonMap();
 // The map for a disc of this radius; null when there is none. A larger map

@@ -45,19 +45,15 @@ bool InSequence(Real hours, int i) {
   return std::fabs(Steps[i].Hours - hours) <= 1e-9L * Steps[i].Hours;
 }
 
-}  // namespace
-
-Real NearestMoonStep(Real hours) {
-  return Steps[NearestStep(hours)].Hours;
-}
-
-namespace {
-
 std::string Shortest(double value) {
   return mathe::ShortestText(value);
 }
 
 }  // namespace
+
+Real NearestMoonStep(Real hours) {
+  return Steps[NearestStep(hours)].Hours;
+}
 
 Real LargerMoonStep(Real hours) {
   const int i = NearestStep(hours);

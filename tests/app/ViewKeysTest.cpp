@@ -178,12 +178,9 @@ class ViewKeysTest : public simtest::ProgramFixture {
 
 using Effect = std::function<void(const Probe&, const Probe&)>;
 
-TEST_F(ViewKeysTest, TheSimulationTakesExactlyTheKeysOfItsTable) {
-  const auto start = [this] {
-    ASSERT_TRUE(
-        StartProgram({"--pace", "4", LIBRATION_SOURCE_DIR "/parameter/mond.txt"}, ModelStarted));
-  };
-  const std::map<std::int32_t, Effect> effects = {
+// A view's own effects and those of the steering keys both views take.
+std::map<std::int32_t, Effect> WithSteering(std::map<std::int32_t, Effect> effects) {
+  effects.insert({
       {'e', [](const Probe& a, const Probe& b) { EXPECT_NE(a.WaitForKey, b.WaitForKey); }},
       {'p', [](const Probe&, const Probe& b) { EXPECT_TRUE(b.Paused); }},
       {'-', [](const Probe& a, const Probe& b) { EXPECT_EQ(b.Direction, -a.Direction); }},
@@ -192,6 +189,16 @@ TEST_F(ViewKeysTest, TheSimulationTakesExactlyTheKeysOfItsTable) {
        [](const Probe& a, const Probe& b) { EXPECT_EQ(b.FrameDelay, a.FrameDelay / 2); }},
       {view::KeyDown,
        [](const Probe& a, const Probe& b) { EXPECT_EQ(b.FrameDelay, a.FrameDelay * 2); }},
+  });
+  return effects;
+}
+
+TEST_F(ViewKeysTest, TheSimulationTakesExactlyTheKeysOfItsTable) {
+  const auto start = [this] {
+    ASSERT_TRUE(
+        StartProgram({"--pace", "4", LIBRATION_SOURCE_DIR "/parameter/mond.txt"}, ModelStarted));
+  };
+  const std::map<std::int32_t, Effect> effects = {
       {view::KeyPageUp,
        [](const Probe& a, const Probe& b) { EXPECT_EQ(b.StepsPerFrame, a.StepsPerFrame * 2); }},
       {view::KeyPageDown,
@@ -213,7 +220,7 @@ TEST_F(ViewKeysTest, TheSimulationTakesExactlyTheKeysOfItsTable) {
              << "a new run";
        }},
   };
-  Walk(start, sim::SimulationKeys, effects);
+  Walk(start, sim::SimulationKeys, WithSteering(effects));
 }
 
 TEST_F(ViewKeysTest, TheRealMoonTakesExactlyTheKeysOfItsTable) {
@@ -229,14 +236,6 @@ TEST_F(ViewKeysTest, TheRealMoonTakesExactlyTheKeysOfItsTable) {
     EXPECT_EQ(b.Questions, a.Questions + 1);
   };
   const std::map<std::int32_t, Effect> effects = {
-      {'e', [](const Probe& a, const Probe& b) { EXPECT_NE(a.WaitForKey, b.WaitForKey); }},
-      {'p', [](const Probe&, const Probe& b) { EXPECT_TRUE(b.Paused); }},
-      {'-', [](const Probe& a, const Probe& b) { EXPECT_EQ(b.Direction, -a.Direction); }},
-      {'+', [](const Probe&, const Probe& b) { EXPECT_EQ(b.Direction, 1); }},
-      {view::KeyUp,
-       [](const Probe& a, const Probe& b) { EXPECT_EQ(b.FrameDelay, a.FrameDelay / 2); }},
-      {view::KeyDown,
-       [](const Probe& a, const Probe& b) { EXPECT_EQ(b.FrameDelay, a.FrameDelay * 2); }},
       {view::KeyPageUp,
        [](const Probe& a, const Probe& b) { EXPECT_GT(b.StepHours, a.StepHours); }},
       {view::KeyPageDown,
@@ -254,7 +253,7 @@ TEST_F(ViewKeysTest, TheRealMoonTakesExactlyTheKeysOfItsTable) {
        }},
       {view::KeyEsc, [](const Probe&, const Probe& b) { EXPECT_EQ(b.Step, sim::StepSimulation); }},
   };
-  Walk(start, [] { return sim::MoonKeys(); }, effects, {'t', 'o'});
+  Walk(start, [] { return sim::MoonKeys(); }, WithSteering(effects), {'t', 'o'});
 }
 
 // Which view has the keys: the simulation, a picture over it, the real Moon;
