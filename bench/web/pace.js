@@ -7,6 +7,7 @@
 'use strict';
 const path = require('path');
 const {serve, launch} = require('../../tests/web/compare-frames');
+const {frameRate} = require('./frame-rate');
 
 (async () => {
   const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -16,16 +17,9 @@ const {serve, launch} = require('../../tests/web/compare-frames');
   try {
     for (const pace of [8, 2]) {
       const page = await browser.newPage();
-      const start = Date.now();
-      await page.goto(server.url + `?lang=de&param=mond.txt&run&pace=${pace}&size=960x640`);
-      await page.waitForFunction('window.libration.frames >= 1', {timeout: 20000});
-      const first = Date.now() - start;
-      await page.waitForFunction('window.libration.frames >= 200', {timeout: 20000});
-      const rate = await page.evaluate(async () => {
-        const f0 = window.libration.frames, t0 = performance.now();
-        await new Promise((r) => setTimeout(r, 4000));
-        return (window.libration.frames - f0) / (performance.now() - t0) * 1000;
-      });
+      const {first, rate} = await frameRate(page,
+        server.url + `?lang=de&param=mond.txt&run&pace=${pace}&size=960x640`,
+        {settled: 200, span: 4000, timeout: 20000, polling: 'raf'});
       const target = 1000 / pace;
       console.log(`pace=${pace}: ${rate.toFixed(1)} frames/s of ${target} ` +
         `(${(100 * rate / target).toFixed(1)} %); first picture ${first} ms after navigation`);

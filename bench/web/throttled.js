@@ -10,6 +10,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {serve, launch, writePng} = require('../../tests/web/compare-frames');
+const {frameRate} = require('./frame-rate');
 
 const rows = [
   ['model, live disc', 'param=mond.txt&run&disc&pace=8', 1366, 768],
@@ -40,16 +41,9 @@ function writeMap(file) {
         await page.setViewport({width, height});
         const cdp = await page.createCDPSession();
         await cdp.send('Emulation.setCPUThrottlingRate', {rate});
-        const start = Date.now();
-        await page.goto(server.url + `?lang=de&${query}&size=${width}x${height}`);
-        await page.waitForFunction('window.libration.frames >= 1', {timeout: 60000, polling: 5});
-        const first = Date.now() - start;
-        await page.waitForFunction('window.libration.frames >= 30', {timeout: 60000});
-        const fps = await page.evaluate(async () => {
-          const f0 = window.libration.frames, t0 = performance.now();
-          await new Promise((r) => setTimeout(r, 3000));
-          return (window.libration.frames - f0) / (performance.now() - t0) * 1000;
-        });
+        const {first, rate: fps} = await frameRate(page,
+          server.url + `?lang=de&${query}&size=${width}x${height}`,
+          {settled: 30, span: 3000, timeout: 60000, polling: 5});
         console.log(`${name} ${width}x${height} at ${rate}x: ${fps.toFixed(1)} frames/s of 125, ` +
           `first picture ${first} ms`);
         await page.close();

@@ -8,15 +8,11 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {serve, launch, canvasPixels, readPng, writePng, compare} = require('./compare-frames');
+const {check, failed, run} = require('./checks');
 
 const [site, desktop] = process.argv.slice(2).map((a) => path.resolve(a));
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'libration-web-'));
 const repo = path.join(__dirname, '../..');
-let failures = 0;
-function check(name, ok, detail) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-  if (!ok) failures++;
-}
 
 // A Moon map both sides read: bands of grey with a bright cross, as PNG,
 // so that no decoder's rounding differs.
@@ -65,7 +61,7 @@ async function canvasChange(page, before) {
   }
 }
 
-(async () => {
+run(async () => {
   // The site with the map beside it, in a folder of the test's own.
   const served = path.join(work, 'site');
   fs.cpSync(site, served, {recursive: true});
@@ -346,10 +342,6 @@ async function canvasChange(page, before) {
     await browser.close();
     server.stop();
   }
-  if (failures === 0) fs.rmSync(work, {recursive: true, force: true});
+  if (!failed()) fs.rmSync(work, {recursive: true, force: true});
   else console.log(`pictures and frames kept in ${work}`);
-  process.exit(failures ? 1 : 0);
-})().catch((e) => {
-  console.log(`FAIL ${e.stack || e}`);
-  process.exit(1);
 });

@@ -10,14 +10,10 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const {check, run} = require('./checks');
 
 const site = path.resolve(process.argv[2]);
 const repo = path.join(__dirname, '../..');
-let failures = 0;
-function check(name, ok, detail) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-  if (!ok) failures++;
-}
 
 const get = (url) => new Promise((resolve, reject) => {
   http.get(url, (response) => {
@@ -36,7 +32,7 @@ function boundAddresses(port) {
     .map((f) => f[1]);
 }
 
-(async () => {
+run(async () => {
   const server = spawn(process.execPath, [path.join(repo, 'scripts/serve-site.js'), site, '0', '--lan'],
     {stdio: ['ignore', 'pipe', 'inherit'], env: {...process.env, LIBRATION_SCRIPT_LANGUAGE: 'en'}});
   let out = '';
@@ -83,8 +79,4 @@ function boundAddresses(port) {
   } finally {
     fs.rmSync(folder, {recursive: true, force: true});
   }
-  process.exit(failures ? 1 : 0);
-})().catch((e) => {
-  console.log(`FAIL ${e.stack || e}`);
-  process.exit(1);
 });

@@ -6,13 +6,9 @@
 'use strict';
 const path = require('path');
 const {serve, launch} = require('./compare-frames');
+const {check, run} = require('./checks');
 
 const site = path.resolve(process.argv[2]);
-let failures = 0;
-function check(name, ok, detail) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-  if (!ok) failures++;
-}
 
 // Everything the page says in words before the program ends by the
 // dialog's cancel button at the last question.
@@ -47,7 +43,7 @@ async function textsOfAStart(server, browserArgs, query) {
 
 const words = (texts) => new Set(texts.join(' ').split(/[^\p{L}]+/u).filter((w) => w.length >= 2));
 
-(async () => {
+run(async () => {
   const server = await serve(site);
   try {
     const german = await textsOfAStart(server, [], '&lang=de');
@@ -78,8 +74,4 @@ const words = (texts) => new Set(texts.join(' ').split(/[^\p{L}]+/u).filter((w) 
   } finally {
     await server.stop();
   }
-  process.exit(failures ? 1 : 0);
-})().catch((e) => {
-  console.log(`FAIL ${e.stack || e}`);
-  process.exit(1);
 });

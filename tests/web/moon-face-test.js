@@ -7,6 +7,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {serve, launch, canvasPixels} = require('./compare-frames');
+const {check, run} = require('./checks');
 
 const site = path.resolve(process.argv[2]);
 if (!fs.existsSync(path.join(site, 'moon.jpg'))) {
@@ -27,12 +28,11 @@ async function moonFrame(browser, folder) {
   }
 }
 
-(async () => {
+run(async () => {
   const plainSite = fs.mkdtempSync(path.join(os.tmpdir(), 'libration-plain-'));
   fs.cpSync(site, plainSite, {recursive: true});
   fs.rmSync(path.join(plainSite, 'moon.jpg'));
   const browser = await launch();
-  let ok = false;
   try {
     const plain = await moonFrame(browser, plainSite);
     const face = await moonFrame(browser, site);
@@ -45,15 +45,11 @@ async function moonFrame(browser, folder) {
       disc++;
       if (Math.abs(f[i] - f[i + 1]) <= 12 && Math.abs(f[i + 1] - f[i + 2]) <= 12) greys.add(f[i + 1]);
     }
-    ok = plain.status === 0 && face.status === 0 && disc > 10000 && greys.size >= 64;
-    console.log(`${ok ? 'ok  ' : 'FAIL'} the real Moon without map= shows the site's map: ` +
+    check('the real Moon without map= shows the site\'s map',
+      plain.status === 0 && face.status === 0 && disc > 10000 && greys.size >= 64,
       `${greys.size} grey levels on ${disc} pixels of the disc, status ${plain.status}/${face.status}`);
   } finally {
     await browser.close();
     fs.rmSync(plainSite, {recursive: true, force: true});
   }
-  process.exit(ok ? 0 : 1);
-})().catch((e) => {
-  console.log(`FAIL ${e.stack || e}`);
-  process.exit(1);
 });

@@ -11,16 +11,12 @@ const os = require('os');
 const path = require('path');
 const jsQR = require('jsqr');
 const {serve, launch, canvasPixels, readPng} = require('./compare-frames');
+const {check, failed, run} = require('./checks');
 
 const [site, desktop] = process.argv.slice(2).map((a) => path.resolve(a));
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'libration-controls-'));
 const downloads = path.join(work, 'downloads');
 fs.mkdirSync(downloads);
-let failures = 0;
-function check(name, ok, detail) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-  if (!ok) failures++;
-}
 
 const state = (page) => page.evaluate(() => ({frames: window.libration.frames,
   status: window.libration.status}));
@@ -100,7 +96,7 @@ const differingPixels = (a, b) => {
   return n;
 };
 
-(async () => {
+run(async () => {
   const served = path.join(work, 'site');
   fs.cpSync(site, served, {recursive: true});
   // The desktop's frames compared here are drawn without a map: so is the page.
@@ -322,10 +318,6 @@ const differingPixels = (a, b) => {
     await browser.close();
     await server.stop();
   }
-  if (failures === 0) fs.rmSync(work, {recursive: true, force: true});
+  if (!failed()) fs.rmSync(work, {recursive: true, force: true});
   else console.log(`files kept in ${work}`);
-  process.exit(failures ? 1 : 0);
-})().catch((e) => {
-  console.log(`FAIL ${e.stack || e}`);
-  process.exit(1);
 });

@@ -7,19 +7,15 @@
 'use strict';
 const path = require('path');
 const {serve, launch, canvasPixels} = require('./compare-frames');
+const {check, run} = require('./checks');
 
 const site = path.resolve(process.argv[2]);
-let failures = 0;
-function check(name, ok, detail) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-  if (!ok) failures++;
-}
 const started = (page) => page.waitForFunction(() => window.libration.view === 'simulation',
   {timeout: 30000, polling: 50});
 const buttons = (page) => page.$$eval('#controls button', (all) => all.filter((b) => b.offsetParent)
   .map((b) => b.dataset.key || b.dataset.action));
 
-(async () => {
+run(async () => {
   const server = await serve(site);
   const browser = await launch();
   try {
@@ -114,8 +110,4 @@ const buttons = (page) => page.$$eval('#controls button', (all) => all.filter((b
     await browser.close();
     await server.stop();
   }
-  process.exit(failures ? 1 : 0);
-})().catch((e) => {
-  console.log(`FAIL ${e.stack || e}`);
-  process.exit(1);
 });

@@ -9,13 +9,9 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {serve, launch, canvasPixels} = require('./compare-frames');
+const {check, run} = require('./checks');
 
 const site = path.resolve(process.argv[2]);
-let failures = 0;
-function check(name, ok, detail) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-  if (!ok) failures++;
-}
 
 const Profiles = [
   ['phone portrait', 390, 844, 3],
@@ -116,7 +112,7 @@ async function geometry(page) {
   });
 }
 
-(async () => {
+run(async () => {
   // F3 shows each page's own now, a few milliseconds apart: drawn without the
   // site's map, the two pictures of the real Moon are the same.
   const served = fs.mkdtempSync(path.join(os.tmpdir(), 'libration-touch-'));
@@ -214,8 +210,4 @@ async function geometry(page) {
     await server.stop();
     fs.rmSync(served, {recursive: true, force: true});
   }
-  process.exit(failures ? 1 : 0);
-})().catch((e) => {
-  console.log(`FAIL ${e.stack || e}`);
-  process.exit(1);
 });

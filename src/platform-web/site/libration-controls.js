@@ -168,8 +168,7 @@ window.LibrationControls = (() => {
     }
 
     render();
-    return {addAction, announce, room, watch, shown: () => shown,
-      hide() { bar.hidden = true; toggle.hidden = true; }};
+    return {addAction, announce, room, watch, hide() { bar.hidden = true; toggle.hidden = true; }};
   }
 
   return {create};

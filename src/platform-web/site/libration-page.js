@@ -177,8 +177,7 @@
       localStorage.setItem('libration-zoom', String(zoom));
     } catch (e) { /* a page without storage forgets it */ }
     window.libration.zoom = zoom;
-    if (running) Module._libration_set_text_scale(zoom * pixelScale());
-    resized();
+    resized();  // the program's text scale and the canvas's size
   }
   window.libration.zoom = zoom;
   const stepZoom = (by) => setZoom(Zooms[Math.max(0, Math.min(Zooms.length - 1, Zooms.indexOf(zoom) + by))]);
@@ -246,12 +245,14 @@
     fitCanvas();  // the end line below the canvas, not over its last row
   }
 
-  // The desktop's options in a message become the address's parameters
-  // (--pace as pace=), and the line that points to --help goes.
+  // The desktop's options as the address's parameters (--pace as pace=):
+  // in a message, where the line that points to --help goes, and in the
+  // link of the view (page-controls.js).
   const parameterOf = {pace: 'pace=', steps: 'steps=', frames: 'frames=', window: 'size=',
     'moon-map': 'map=', moon: 'moon=', place: 'place=', lang: 'lang=', run: 'run', disc: 'disc',
     zoom: 'zoom=', at: 'at=', pause: 'pause', reverse: 'back', 'moon-step': 'moonstep=',
     'zenith-up': 'zenith'};
+  window.libration.parameterOf = parameterOf;
   function pageWords(text) {
     return text.split('\n').filter((line) => !/^\S+: libration --help$/.test(line)).join('\n')
       .replace(/--([a-z][a-z-]*)/g, (all, name) => parameterOf[name] || name);

@@ -30,12 +30,9 @@
   }
 
   // ---- The link of the view shown
-  // The program's options as the address's parameters (libration-page.js reads them back).
-  const parameterOf = {
-    '--steps': 'steps', '--at': 'at', '--pace': 'pace', '--run': 'run', '--pause': 'pause',
-    '--reverse': 'back', '--disc': 'disc', '--moon': 'moon', '--moon-step': 'moonstep',
-    '--place': 'place', '--zenith-up': 'zenith',
-  };
+  // A program's option as the address's parameter, by the page's own table
+  // (libration-page.js, which reads them back): --reverse as back.
+  const parameterOf = (option) => L.parameterOf[option.slice(2)].replace(/=$/, '');
   function viewArguments() {
     return Module.UTF8ToString(Module._libration_page_link()).split('\n').filter(Boolean);
   }
@@ -50,7 +47,7 @@
       const option = a.startsWith('--') ? (eq < 0 ? a : a.slice(0, eq)) : null;
       if (option === null) query.push(['p', a]);  // the parameter file's lines
       else if (option === '--place' && place) continue;
-      else query.push([parameterOf[option], eq < 0 ? null : a.slice(eq + 1)]);
+      else query.push([parameterOf(option), eq < 0 ? null : a.slice(eq + 1)]);
     }
     if (place) query.push(['place', place]);
     const text = query.map(([k, v]) => (v === null ? k : `${k}=${encodeURIComponent(v)}`)).join('&');
