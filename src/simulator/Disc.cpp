@@ -41,6 +41,19 @@ void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {
 
 void DrawDiscReadouts() {
   const DiscReadouts readouts = ComputeDiscReadouts();
+  if (Sim.Upright) {
+    DrawStackedReadout(upright::MeanAnomaly, MeanAnomalyLabel, Sim.MeanAnomalyText);
+    DrawStackedReadout(upright::TrueAnomaly, TrueAnomalyLabel, Sim.TrueAnomalyText);
+    DrawStackedReadout(upright::PositionAngle, PositionAngleLabel,
+                       FormatAngle(readouts.PositionAngle));
+    DrawStackedReadout(upright::CentreLongitude, CentreLongitudeLabel,
+                       FormatAngle(readouts.CentreLongitude));
+    DrawStackedReadout(upright::CentreLatitude, CentreLatitudeLabel,
+                       FormatAngle(readouts.CentreLatitude));
+    DrawStackedReadout(upright::TotalLibration, TotalLibrationLabel,
+                       FormatAngle(readouts.TotalLibration));
+    return;
+  }
   const graf::KernState& k = graf::Kern;
   const std::int32_t ch = k.CharHeight;
   // The right column stands off the left one's longest line, also where

@@ -10,6 +10,7 @@
 
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
+#include "simulator/Views.h"
 #include "view/ViewRun.h"
 
 namespace sim {
@@ -55,6 +56,8 @@ void InitLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
   Sim.CentralRadius = l.CentralRadius;
   Sim.NorthViewBottom = l.NorthViewBottom;
   Sim.EdgeViewY = l.EdgeViewY;
+  Sim.Upright = l.Upright;
+  Sim.Stacked = l.Stacked;
   graf::SetViewport(l.ViewLeft, l.ViewRight, l.ViewTop, l.ViewBottom);
   graf::SetWorldWindow(l.WorldLeft, l.WorldRight, l.WorldBottom, l.WorldTop);
   Sim.CentralScreenX = graf::WorldToScreenX(Sim.Eccentricity * 1);
@@ -68,6 +71,33 @@ void SetBodyScreenPosition() {
   Sim.DiscY = Sim.BodyScreenY;
 }
 
+// An upright screen's parts one below the other, its north view's scale the
+// same on both axes.
+ScreenLayout StackedLayout(ScreenLayout l, std::int32_t charHeight) {
+  upright::Input in = MeasureUprightTexts(l.MaxX);
+  in.MaxX = l.MaxX;
+  in.MaxY = l.MaxY;
+  in.CharHeight = charHeight;
+  in.CentralRadius = l.CentralRadius;
+  in.BodyRadius = l.CentralRadius / 2;
+  const upright::Screen s = upright::LayOutUpright(in);
+  l.Upright = true;
+  l.Stacked = s;
+  l.NorthViewBottom = s.NorthViewBottom;
+  l.EdgeViewY = s.EdgeViewY;
+  l.ViewLeft = s.ViewLeft;
+  l.ViewRight = s.ViewRight;
+  l.ViewTop = s.ViewTop;
+  l.ViewBottom = s.ViewBottom;
+  const Real halfWidth = (s.ViewRight - s.ViewLeft) / (2 * s.PixelsPerUnit);
+  const Real halfHeight = (s.ViewBottom - s.ViewTop) / (2 * s.PixelsPerUnit);
+  l.WorldLeft = -halfWidth;
+  l.WorldRight = halfWidth;
+  l.WorldBottom = -halfHeight;
+  l.WorldTop = halfHeight;
+  return l;
+}
+
 }  // namespace
 
 ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
@@ -78,6 +108,7 @@ ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t ch
   l.CentralRadius = 40;
   l.NorthViewBottom = l.MaxY - 6 * charHeight - 2 * l.CentralRadius - 40;
   l.EdgeViewY = (l.NorthViewBottom + 20 + l.MaxY - 6 * charHeight) / 2;
+  if (upright::IsUpright(maxX, maxY)) return StackedLayout(l, charHeight);
 
   l.ViewLeft = 5;
   l.ViewRight = l.MaxX - 5;

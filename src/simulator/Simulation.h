@@ -14,6 +14,7 @@
 #include "math/Mathe.h"
 #include "model/Orbit.h"
 #include "platform/Bitmap.h"
+#include "uprightscreen/UprightScreen.h"
 
 namespace sim {
 
@@ -39,6 +40,8 @@ struct SimState : OrbitState {
   std::int32_t DiscScale = 0;  // three times the disc radius at periapsis
   std::int32_t NorthViewBottom = 0, EdgeViewY = 0;
   std::int32_t CentralScreenX = 0, CentralScreenY = 0;
+  bool Upright = false;     // a window taller than wide: its parts stacked as Stacked says
+  upright::Screen Stacked;  // the separator, read-outs and live disc of an upright window
 
   // Colour roles (colour indices)
   std::int32_t DayColor = 0, NightColor = 0, CentralColor = 0, TrailColor = 0;
@@ -64,6 +67,8 @@ struct ScreenLayout {
   std::int32_t CentralRadius = 0, DiscScale = 0, NorthViewBottom = 0, EdgeViewY = 0;
   std::int32_t ViewLeft = 0, ViewRight = 0, ViewTop = 0, ViewBottom = 0;  // north view [pixels]
   Real WorldLeft = 0, WorldRight = 0, WorldBottom = 0, WorldTop = 0;      // its world window
+  bool Upright = false;
+  upright::Screen Stacked;
 };
 ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight);
 

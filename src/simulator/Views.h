@@ -14,6 +14,7 @@
 
 #include "math/Mathe.h"
 #include "platform/Translate.h"
+#include "uprightscreen/UprightScreen.h"
 
 namespace sim {
 
@@ -42,7 +43,12 @@ inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly 
 // label (translated), value and the degree sign in White, anchored as the screen's texts are
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value);
 
-void DrawStaticScreen();  // whole screen and read-outs; PrevBody := Body; clears RedrawAll
+// On an upright screen: a read-out where Sim.Stacked places it.
+void DrawStackedReadout(upright::Readout which, const char* label, const std::string& value);
+// The widths of an upright screen's texts, its key lines wrapped to maxX + 1 pixels.
+upright::Input MeasureUprightTexts(std::int32_t maxX);
+
+void DrawStaticScreen();       // whole screen and read-outs; PrevBody := Body; clears RedrawAll
 std::int32_t OrbitRightEnd();  // screen x of the orbit's right end (world x 1) in the north view
 void DrawCentralBody(std::int32_t x, std::int32_t y);    // centre [pixels]
 void DrawBody(std::int32_t colour);                      // both views at BodyX/BodyY; Black erases

@@ -10,13 +10,12 @@
 
 namespace view {
 
-void DrawKeyLines(const std::string& first, const std::string& second) {
+std::vector<std::string> WrapKeyLines(const std::string& first, const std::string& second,
+                                      std::int32_t width) {
   const graf::KernState& k = graf::Kern;
-  const auto fits = [&](const std::string& text) {
-    return k.DrawCanvas->TextWidth(text) <= graf::ScreenMaxX() + 1;
-  };
+  const auto fits = [&](const std::string& text) { return k.DrawCanvas->TextWidth(text) <= width; };
   const std::string indent = second.substr(0, second.find_first_not_of(' '));
-  std::int32_t y = k.CharHeight;
+  std::vector<std::string> lines;
   for (std::string line : {first, second}) {
     while (!fits(line)) {
       // After the last ", " that fits, else the last space.
@@ -32,10 +31,18 @@ void DrawKeyLines(const std::string& first, const std::string& second) {
         if (cut != std::string::npos) break;
       }
       if (cut == std::string::npos) break;
-      graf::DrawText(0, y, line.substr(0, cut), k.White);
-      y += k.CharHeight;
+      lines.push_back(line.substr(0, cut));
       line = indent + line.substr(line.find_first_not_of(' ', cut));
     }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void DrawKeyLines(const std::string& first, const std::string& second) {
+  const graf::KernState& k = graf::Kern;
+  std::int32_t y = k.CharHeight;
+  for (const std::string& line : WrapKeyLines(first, second, graf::ScreenMaxX() + 1)) {
     graf::DrawText(0, y, line, k.White);
     y += k.CharHeight;
   }

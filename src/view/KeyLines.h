@@ -2,7 +2,9 @@
 // The key lines at the top of a view's screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace view {
 
@@ -10,5 +12,9 @@ namespace view {
 // goes on in the line below at a ", " (else a space), indented as the
 // second line is.
 void DrawKeyLines(const std::string& first, const std::string& second);
+
+// The lines DrawKeyLines draws on a screen `width` pixels wide, top to bottom.
+std::vector<std::string> WrapKeyLines(const std::string& first, const std::string& second,
+                                      std::int32_t width);
 
 }  // namespace view

@@ -67,9 +67,7 @@ TEST_F(LessonPiecesTest, LiveDiscPanelKeepsClearOfTheOrbitAtEverySize) {
       EXPECT_LT(Sim.CentralScreenX + Sim.CentralRadius, left);
     }
   }
-  // A tall, narrow window leaves no room beside the orbit: no panel.
-  sim::InitModel(639, 999, Kern.CharHeight);
-  EXPECT_EQ(sim::LiveDiscPanel().Radius, 0);
+  // A tall, narrow window has its panel below the orbit (UprightScreenTest).
 }
 
 TEST_F(LessonPiecesTest, MoonStepsWalkThroughATeachersUnitsAndStopAtBothEnds) {

@@ -93,6 +93,29 @@ async function sameCanvas(a, b) {
   }
 }
 
+// On an upright screen the simulation's parts stand one below the other,
+// none cut at the right or bottom edge: no drawn pixel at the edge but
+// those of the separators running across. The edge is the screen's last
+// column and row it fills black (the canvas's very last ones it leaves as
+// they were).
+function cutAtTheEdges(picture) {
+  const {width, height, data} = picture;
+  const drawn = (x, y) => {
+    const i = 4 * (y * width + x);
+    return data[i] + data[i + 1] + data[i + 2] > 0;
+  };
+  const across = (y) => {
+    let n = 0;
+    for (let x = 0; x < width - 1; x++) n += drawn(x, y);
+    return n >= 0.9 * width;
+  };
+  const right = [];
+  for (let y = 0; y < height - 1; y++) if (drawn(width - 2, y) && !across(y)) right.push(y);
+  let bottom = 0;
+  for (let x = 0; x < width - 1; x++) bottom += drawn(x, height - 2);
+  return {right, bottom};
+}
+
 async function geometry(page) {
   return page.evaluate(() => {
     const inside = (r) => r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 &&
@@ -174,6 +197,13 @@ run(async () => {
         // The bar keeps its room whatever the view, so the canvas keeps its size.
         firstSize = firstSize || c.size;
         check(`${profile}: ${what} by tap as by key`, c.same && c.size === firstSize, c.size);
+        if (what === 'a frame with it' && height > width) {
+          const cut = cutAtTheEdges(await canvasPixels(touch));
+          check(`${profile}: the simulation with the live disc fits the upright screen`,
+            cut.right.length === 0 && cut.bottom === 0,
+            `rows drawn at the right edge: ${cut.right.slice(0, 8).join(' ')}` +
+            `${cut.right.length > 8 ? ' ...' : ''}; pixels in the bottom row: ${cut.bottom}`);
+        }
       }
 
       // The date question: cancel closes it and the view stays.
