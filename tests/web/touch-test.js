@@ -97,8 +97,9 @@ async function sameCanvas(a, b) {
 // none cut at the right or bottom edge: no drawn pixel at the edge but
 // those of the separators running across. The edge is the screen's last
 // column and row it fills black (the canvas's very last ones it leaves as
-// they were).
-function cutAtTheEdges(picture) {
+// they were). The live disc, drawn in the day's and the night's colours,
+// holds most of the coloured (not grey) pixels.
+function uprightScreen(picture) {
   const {width, height, data} = picture;
   const drawn = (x, y) => {
     const i = 4 * (y * width + x);
@@ -113,7 +114,12 @@ function cutAtTheEdges(picture) {
   for (let y = 0; y < height - 1; y++) if (drawn(width - 2, y) && !across(y)) right.push(y);
   let bottom = 0;
   for (let x = 0; x < width - 1; x++) bottom += drawn(x, height - 2);
-  return {right, bottom};
+  let coloured = 0;
+  for (let i = 0; i < data.length; i += 4) {
+    const c = [data[i], data[i + 1], data[i + 2]];
+    coloured += Math.max(...c) - Math.min(...c) >= 40;
+  }
+  return {right, bottom, coloured};
 }
 
 async function geometry(page) {
@@ -198,11 +204,13 @@ run(async () => {
         firstSize = firstSize || c.size;
         check(`${profile}: ${what} by tap as by key`, c.same && c.size === firstSize, c.size);
         if (what === 'a frame with it' && height > width) {
-          const cut = cutAtTheEdges(await canvasPixels(touch));
+          const screen = uprightScreen(await canvasPixels(touch));
+          const discLeast = Math.round(Math.PI * (width * scale / 10) ** 2);
           check(`${profile}: the simulation with the live disc fits the upright screen`,
-            cut.right.length === 0 && cut.bottom === 0,
-            `rows drawn at the right edge: ${cut.right.slice(0, 8).join(' ')}` +
-            `${cut.right.length > 8 ? ' ...' : ''}; pixels in the bottom row: ${cut.bottom}`);
+            screen.right.length === 0 && screen.bottom === 0 && screen.coloured >= discLeast,
+            `rows drawn at the right edge: ${screen.right.slice(0, 8).join(' ')}` +
+            `${screen.right.length > 8 ? ' ...' : ''}; pixels in the bottom row: ${screen.bottom}; ` +
+            `coloured pixels ${screen.coloured} (a disc a fifth of the width across: ${discLeast})`);
         }
       }
 
