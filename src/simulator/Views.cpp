@@ -94,7 +94,7 @@ upright::Input MeasureUprightTexts(std::int32_t maxX) {
                                                       CentreLatitudeLabel, TotalLibrationLabel};
   for (std::int32_t i = 0; i < upright::ReadoutCount; ++i)
     labels[i] = platform::TrScreen("Readout", sources[i]);
-  in.Readouts = upright::MeasureReadouts(labels, in.ValueWidth);
+  in.Readouts = upright::MeasureReadouts(labels, maxX + 1, in.ValueWidth);
   return in;
 }
 

@@ -18,7 +18,8 @@ constexpr std::int32_t LeastScale = 8;  // pixels per semi-major axis on the sma
 // The read-outs one below the other: the labels' ends under each other and
 // the values after them if that fits, else the same without the labels'
 // leading blanks; else the labels at the left and the values at the right
-// edge, a value in a row of its own below a label too long for both.
+// edge, a value in a row of its own below a label too long for both, a
+// label wider than the screen broken in two rows.
 // The number of rows.
 std::int32_t PlaceReadouts(const Input& in, Screen& s) {
   const std::int32_t width = in.MaxX + 1;
@@ -41,7 +42,13 @@ std::int32_t PlaceReadouts(const Input& in, Screen& s) {
       p.ValueX = end;
     } else {
       p.ValueX = std::max(width - in.ValueWidth, 0);
-      if (r.TrimmedWidth > p.ValueX) ++row;
+      std::int32_t lastRow = r.TrimmedWidth;
+      if (r.TrimmedWidth > width && r.Break > 0) {
+        p.Break = r.Break;
+        p.TailY = ++row;
+        lastRow = r.TailWidth;
+      }
+      if (lastRow > p.ValueX) ++row;
     }
     p.ValueY = row;
   }
@@ -101,6 +108,7 @@ Screen LayOutUpright(const Input& in) {
   const std::int32_t readoutTop = s.LowerSeparatorY + 2;
   for (ReadoutPlace& p : s.Readouts) {
     p.Y = readoutTop + p.Y * in.CharHeight;
+    if (p.Break > 0) p.TailY = readoutTop + p.TailY * in.CharHeight;
     p.ValueY = readoutTop + p.ValueY * in.CharHeight;
   }
   return s;

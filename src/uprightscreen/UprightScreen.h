@@ -24,11 +24,15 @@ enum Readout : std::int32_t {
   ReadoutCount
 };
 
-// A read-out's label and its widest value [pixels].
+// A read-out's label [pixels].
 struct ReadoutText {
   std::int32_t Width = 0;          // the label as it is
   std::int32_t LeadingSpaces = 0;  // characters of blanks it starts with
   std::int32_t TrimmedWidth = 0;   // the label without them
+  // Without them and wider than the screen: the characters before the last
+  // blank that leaves a first row narrow enough (0: none does), and the
+  // width of what follows that blank.
+  std::int32_t Break = 0, TailWidth = 0;
 };
 
 struct Input {
@@ -40,9 +44,11 @@ struct Input {
 };
 
 // The label from Trim characters on, its left end at X, its bottom at Y;
-// the value's left end at ValueX, its bottom at ValueY.
+// broken (Break > 0) after Break of those characters, the rest after the
+// blank there in the row with its bottom at TailY; the value's left end
+// at ValueX, its bottom at ValueY.
 struct ReadoutPlace {
-  std::int32_t X = 0, Y = 0, Trim = 0, ValueX = 0, ValueY = 0;
+  std::int32_t X = 0, Y = 0, Trim = 0, Break = 0, TailY = 0, ValueX = 0, ValueY = 0;
 };
 
 struct Screen {

@@ -98,9 +98,16 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
     const upright::ReadoutPlace& p = Sim.Stacked.Readouts[i];
     const std::string label = platform::TrScreen("Readout", readouts[i].label).substr(p.Trim);
     EXPECT_GE(p.Y - ch, rowBottom) << "below the row before";
-    ExpectDrawnAt(p.X, p.Y, label);
+    if (p.Break > 0) {
+      ExpectDrawnAt(p.X, p.Y, label.substr(0, p.Break));
+      ExpectDrawnAt(p.X, p.TailY, label.substr(p.Break + 1));
+    } else {
+      ExpectDrawnAt(p.X, p.Y, label);
+    }
     if (p.ValueY == p.Y)
       EXPECT_LE(p.X + Kern.DrawCanvas->TextWidth(label), p.ValueX) << "the label before its value";
+    else if (p.Break > 0 && p.ValueY == p.TailY)
+      EXPECT_LE(p.X + Kern.DrawCanvas->TextWidth(label.substr(p.Break + 1)), p.ValueX);
     else
       EXPECT_GE(p.ValueY - ch, p.Y) << "the value in the row below";
     ExpectDrawnAt(p.ValueX, p.ValueY, readouts[i].value + "\xB0");
@@ -140,8 +147,9 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
 }
 
 // A window on its side, a tablet's screen at its device pixels, a phone's
-// at the page's touch zoom, and at a text scale that leaves too little room
-// for the longest read-out beside its label.
+// at the page's touch zoom, and at text scales that leave too little room
+// for the longest read-out beside its label, or for the label itself and
+// the live disc.
 INSTANTIATE_TEST_SUITE_P(
     Windows, UprightScreenTest,
     testing::Values(Screen{"640x1000", "1", true}, Screen{"768x1024", "1", true},

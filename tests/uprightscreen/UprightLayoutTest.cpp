@@ -131,6 +131,19 @@ TEST(UprightLayoutTest, ReadoutsNarrowStepByStep) {
   EXPECT_EQ(mean.ValueX, 360 - 70);
   EXPECT_EQ(mean.ValueY, mean.Y) << "a short label keeps its value beside it";
   EXPECT_EQ(angle.ValueY, angle.Y + 20) << "a long one gets a row for its value";
+
+  // A label wider than the screen: "Positionswinkel der" above
+  // "Rotationsachse =", its value beside the second row.
+  upright::Input wide = InputFor(360, 640, 12, 24, 9);
+  wide.Readouts[upright::PositionAngle].Break = 19;
+  wide.Readouts[upright::PositionAngle].TailWidth = 16 * 12;
+  const upright::Screen broken = upright::LayOutUpright(wide);
+  const upright::ReadoutPlace& head = broken.Readouts[upright::PositionAngle];
+  EXPECT_EQ(head.Break, 19);
+  EXPECT_EQ(head.TailY, head.Y + 24);
+  EXPECT_EQ(head.ValueY, head.TailY);
+  EXPECT_EQ(broken.Readouts[upright::CentreLongitude].Y, head.TailY + 24);
+  EXPECT_EQ(broken.Readouts[upright::MeanAnomaly].Break, 0) << "a label that fits stays whole";
 }
 
 }  // namespace
