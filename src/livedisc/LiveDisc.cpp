@@ -25,7 +25,7 @@ constexpr std::int32_t MinRadius = 8;  // smaller: no room beside the orbit (a t
 DiscPanel LiveDiscPanel() {
   if (Sim.Upright) {  // below the read-outs
     const upright::Screen& s = Sim.Stacked;
-    return {s.DiscCentreX, s.DiscCentreY, s.DiscRadius < MinRadius ? 0 : s.DiscRadius};
+    return {s.DiscCentreX, s.DiscCentreY, s.DiscRadius};
   }
   const std::int32_t ch = graf::Kern.CharHeight;
   // The orbit spans world x -1 ... 1; the body and its sticks reach two

@@ -8,13 +8,21 @@
 #include "graphics/KernGraf.h"
 #include "moonmap/MoonMap.h"
 #include "simulator/Views.h"
+#include "view/KeyLines.h"
 
 namespace sim {
 
 void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
   DrawDiscWithReadouts(cx, cy, R);
-  graf::DrawText(0, graf::Kern.CharHeight, platform::TrScreen("Disc", DiscPrompt),
-                 graf::Kern.White);
+  const std::string prompt = platform::TrScreen("Disc", DiscPrompt);
+  if (!Sim.Upright) {
+    graf::DrawText(0, graf::Kern.CharHeight, prompt, graf::Kern.White);
+    return;
+  }
+  // Over the key lines, wrapped as they are.
+  std::int32_t y = 0;
+  for (const std::string& line : view::WrapKeyLines(prompt, "", Sim.MaxX + 1))
+    graf::DrawText(0, y += graf::Kern.CharHeight, line, graf::Kern.White);
 }
 
 void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {

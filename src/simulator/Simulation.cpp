@@ -69,10 +69,15 @@ void SetBodyScreenPosition() {
   Sim.BodyScreenY = graf::WorldToScreenY(Sim.BodyY);
   Sim.DiscX = Sim.BodyScreenX;
   Sim.DiscY = Sim.BodyScreenY;
+  // On an upright screen the body comes near the edges: a disc round it would run off.
+  if (Sim.Upright && Sim.Stacked.DiscRadius > 0) {
+    Sim.DiscX = Sim.Stacked.DiscCentreX;
+    Sim.DiscY = Sim.Stacked.DiscCentreY;
+  }
 }
 
 // An upright screen's parts one below the other, its north view's scale the
-// same on both axes.
+// same on both axes; the disc view in the live disc's panel, at its size.
 ScreenLayout StackedLayout(ScreenLayout l, std::int32_t charHeight) {
   upright::Input in = MeasureUprightTexts(l.MaxX);
   in.MaxX = l.MaxX;
@@ -83,6 +88,7 @@ ScreenLayout StackedLayout(ScreenLayout l, std::int32_t charHeight) {
   const upright::Screen s = upright::LayOutUpright(in);
   l.Upright = true;
   l.Stacked = s;
+  if (s.DiscRadius > 0) l.DiscScale = 3 * s.DiscRadius;
   l.NorthViewBottom = s.NorthViewBottom;
   l.EdgeViewY = s.EdgeViewY;
   l.ViewLeft = s.ViewLeft;

@@ -13,7 +13,8 @@ namespace {
 constexpr std::int32_t Side = 5;  // the north view's box from the left and right edges [pixels]
 constexpr std::int32_t Gap = 4;   // around the live disc's panel [pixels]
 constexpr Real Margin = 0.1L;     // the box above and below the orbit [semi-major axes]
-constexpr std::int32_t LeastScale = 8;  // pixels per semi-major axis on the smallest windows
+constexpr std::int32_t LeastScale = 8;       // pixels per semi-major axis on the smallest windows
+constexpr std::int32_t LeastDiscRadius = 8;  // a smaller panel is none [pixels]
 
 // The read-outs one below the other: the labels' ends under each other and
 // the values after them if that fits, else the same without the labels'
@@ -74,7 +75,8 @@ std::int32_t Stack(const Input& in, std::int32_t rows, std::int32_t scale, Scree
   const std::int32_t discTop = readoutTop + rows * ch + Gap;
   const std::int32_t discHeight = in.MaxY - Gap - discTop + 1;
   const std::int32_t discWidth = in.MaxX + 1 - 2 * Gap;
-  s.DiscRadius = std::max((std::min(discWidth, discHeight) - 2) / 2, 0);
+  s.DiscRadius = (std::min(discWidth, discHeight) - 2) / 2;
+  if (s.DiscRadius < LeastDiscRadius) s.DiscRadius = 0;
   s.DiscCentreX = in.MaxX / 2;
   s.DiscCentreY = discTop + discHeight / 2;
   return discHeight;

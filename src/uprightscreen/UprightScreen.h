@@ -60,7 +60,8 @@ struct Screen {
   // the edge view's centre line between it and the second separator.
   std::int32_t NorthViewBottom = 0, EdgeViewY = 0, LowerSeparatorY = 0;
   std::array<ReadoutPlace, ReadoutCount> Readouts{};
-  std::int32_t DiscCentreX = 0, DiscCentreY = 0, DiscRadius = 0;  // the live disc's panel
+  // The live disc's panel, where the disc view ("z") stands too; radius 0: no room.
+  std::int32_t DiscCentreX = 0, DiscCentreY = 0, DiscRadius = 0;
 };
 
 bool IsUpright(std::int32_t maxX, std::int32_t maxY);

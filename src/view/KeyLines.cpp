@@ -32,9 +32,10 @@ std::vector<std::string> WrapKeyLines(const std::string& first, const std::strin
       }
       if (cut == std::string::npos) break;
       lines.push_back(line.substr(0, cut));
-      line = indent + line.substr(line.find_first_not_of(' ', cut));
+      const std::size_t next = line.find_first_not_of(' ', cut);
+      line = next == std::string::npos ? std::string() : indent + line.substr(next);
     }
-    lines.push_back(line);
+    if (!line.empty()) lines.push_back(line);
   }
   return lines;
 }

@@ -13,7 +13,8 @@ namespace view {
 // second line is.
 void DrawKeyLines(const std::string& first, const std::string& second);
 
-// The lines DrawKeyLines draws on a screen `width` pixels wide, top to bottom.
+// The lines DrawKeyLines draws on a screen `width` pixels wide, top to
+// bottom; blanks at a line's end wrap to nothing, an empty line is none.
 std::vector<std::string> WrapKeyLines(const std::string& first, const std::string& second,
                                       std::int32_t width);
 

@@ -4,6 +4,7 @@
 // whole on the screen and clear of the others, over a whole orbit.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "livedisc/LiveDisc.h"
 #include "platform/TextScale.h"
 #include "platform/Translate.h"
+#include "simulator/Control.h"
 #include "simulator/Disc.h"
 #include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
@@ -144,6 +146,33 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
   }
   EXPECT_GT(Sim.EdgeViewY - Sim.CentralRadius, Sim.NorthViewBottom + 20);
   EXPECT_LT(Sim.EdgeViewY + Sim.CentralRadius, Sim.Stacked.LowerSeparatorY);
+}
+
+// The disc view ("z") stands in the live disc's place, whole on the screen
+// below the read-outs, wherever the body is; its prompt wraps as the key
+// lines do.
+TEST_F(UprightScreenTest, DiscViewInTheLiveDiscsPlace) {
+  ASSERT_TRUE(StartProgram({"--window=1080x1920", "--zoom=2", "mond.txt"}, ModelStarted));
+  for (int i = 0; i < 2; ++i) Key(Qt::Key_X, 'x');
+  Key(Qt::Key_Z, 'z');
+  ASSERT_TRUE(QTest::qWaitFor([] { return sim::Control.DiscShown; }, 5000));
+  Settle();
+  ASSERT_TRUE(WaitTicks(1));
+  const int r = Sim.DiscScale / 3 + 1;  // its red circle
+  const upright::ReadoutPlace& last = Sim.Stacked.Readouts[upright::ReadoutCount - 1];
+  EXPECT_GT(Sim.DiscY - r, last.ValueY);
+  EXPECT_GE(Sim.DiscX - r, 0);
+  EXPECT_LE(Sim.DiscX + r, graf::ScreenMaxX());
+  EXPECT_LE(Sim.DiscY + r, graf::ScreenMaxY());
+  EXPECT_GE(r, (graf::ScreenMaxX() + 1) / 8);
+  const platform::Color black = Colour(Kern.Black);
+  EXPECT_NE(Px(Sim.DiscX + r / 3, Sim.DiscY), black) << "the disc drawn";
+  EXPECT_EQ(Px(Sim.DiscX + r + 2, Sim.DiscY), black);
+  const std::vector<std::string> prompt =
+      view::WrapKeyLines(platform::TrScreen("Disc", sim::DiscPrompt), "", graf::ScreenMaxX() + 1);
+  ASSERT_GE(prompt.size(), 2u);
+  for (std::size_t i = 0; i < prompt.size(); ++i)
+    ExpectDrawnAt(0, int(i + 1) * Kern.CharHeight, prompt[i]);
 }
 
 // A window on its side, a tablet's screen at its device pixels, a phone's
