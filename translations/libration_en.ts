@@ -746,8 +746,8 @@
         <translation>The value %1 of --zoom is none of 1, 1.5, 2 and 3.</translation>
     </message>
     <message>
-        <source>Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive Zahl mit der Einheit min, h oder d).</source>
-        <translation>The step %1 is not a value like 10min, 3h or 7d (a positive number with the unit min, h or d).</translation>
+        <source>Der Schritt %1 ist keine Angabe wie 30s, 10min, 3h oder 7d (eine positive Zahl mit der Einheit s, min, h oder d).</source>
+        <translation>The step %1 is not a value like 30s, 10min, 3h or 7d (a positive number with the unit s, min, h or d).</translation>
     </message>
     <message>
         <source>--zenith-up braucht --place.</source>

@@ -742,8 +742,8 @@
         <translation>El idioma %1 no existe (de, en, fr o es).</translation>
     </message>
     <message>
-        <source>Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive Zahl mit der Einheit min, h oder d).</source>
-        <translation>El paso %1 no es un valor como 10min, 3h o 7d (un número positivo con la unidad min, h o d).</translation>
+        <source>Der Schritt %1 ist keine Angabe wie 30s, 10min, 3h oder 7d (eine positive Zahl mit der Einheit s, min, h oder d).</source>
+        <translation>El paso %1 no es un valor como 30s, 10min, 3h o 7d (un número positivo con la unidad s, min, h o d).</translation>
     </message>
     <message>
         <source>--zenith-up braucht --place.</source>
