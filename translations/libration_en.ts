@@ -246,6 +246,10 @@
         <translation>Moon map: USGS Astrogeology Research Program and Clementine data (public domain)</translation>
     </message>
     <message>
+        <source>Schriftgröße: --zoom 1, 1.5, 2 oder 3 (auf der Seite zoom=, A+, A-)</source>
+        <translation>Text size: --zoom 1, 1.5, 2 or 3 (on the page zoom=, A+, A-)</translation>
+    </message>
+    <message>
         <source>jede Taste</source>
         <translation>any key</translation>
     </message>

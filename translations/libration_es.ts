@@ -246,6 +246,10 @@
         <translation>Mapa de la Luna: USGS Astrogeology Research Program y datos de Clementine (dominio público)</translation>
     </message>
     <message>
+        <source>Schriftgröße: --zoom 1, 1.5, 2 oder 3 (auf der Seite zoom=, A+, A-)</source>
+        <translation>Tamaño del texto: --zoom 1, 1.5, 2 o 3 (en la página zoom=, A+, A-)</translation>
+    </message>
+    <message>
         <source>jede Taste</source>
         <translation>cualquier tecla</translation>
     </message>

@@ -246,6 +246,10 @@
         <translation>Carte de la Lune : USGS Astrogeology Research Program et données Clementine (domaine public)</translation>
     </message>
     <message>
+        <source>Schriftgröße: --zoom 1, 1.5, 2 oder 3 (auf der Seite zoom=, A+, A-)</source>
+        <translation>Taille du texte : --zoom 1, 1.5, 2 ou 3 (sur la page zoom=, A+, A-)</translation>
+    </message>
+    <message>
         <source>jede Taste</source>
         <translation>toute touche</translation>
     </message>
