@@ -21,7 +21,7 @@ void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
   }
   // Over the key lines, wrapped as they are.
   std::int32_t y = 0;
-  for (const std::string& line : view::WrapKeyLines(prompt, "", Sim.MaxX + 1))
+  for (const std::string& line : view::WrappedKeyLines(prompt, "", Sim.MaxX + 1))
     graf::DrawText(0, y += graf::Kern.CharHeight, line, graf::Kern.White);
 }
 

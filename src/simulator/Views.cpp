@@ -87,7 +87,7 @@ upright::Input MeasureUprightTexts(std::int32_t maxX) {
   upright::Input in;
   const KeyLineTexts keys = ScreenKeyLines(true);
   in.KeyLines =
-      static_cast<std::int32_t>(view::WrapKeyLines(keys.First, keys.Second, maxX + 1).size());
+      static_cast<std::int32_t>(view::WrappedKeyLines(keys.First, keys.Second, maxX + 1).size());
   std::array<std::string, upright::ReadoutCount> labels;
   const char* const sources[upright::ReadoutCount] = {MeanAnomalyLabel,    TrueAnomalyLabel,
                                                       PositionAngleLabel,  CentreLongitudeLabel,

@@ -10,12 +10,12 @@
 
 namespace view {
 
-std::vector<std::string> WrapKeyLines(const std::string& first, const std::string& second,
-                                      std::int32_t width) {
+std::vector<std::string> WrappedKeyLines(const std::string& first, const std::string& second,
+                                         std::int32_t width) {
   const graf::KernState& k = graf::Kern;
   const auto fits = [&](const std::string& text) { return k.DrawCanvas->TextWidth(text) <= width; };
   const std::string indent = second.substr(0, second.find_first_not_of(' '));
-  std::vector<std::string> lines;
+  std::vector<std::string> rows;
   for (std::string line : {first, second}) {
     while (!fits(line)) {
       // After the last ", " that fits, else the last space.
@@ -31,20 +31,24 @@ std::vector<std::string> WrapKeyLines(const std::string& first, const std::strin
         if (cut != std::string::npos) break;
       }
       if (cut == std::string::npos) break;
-      lines.push_back(line.substr(0, cut));
+      rows.push_back(line.substr(0, cut));
       const std::size_t next = line.find_first_not_of(' ', cut);
       line = next == std::string::npos ? std::string() : indent + line.substr(next);
     }
-    if (!line.empty()) lines.push_back(line);
+    if (!line.empty()) rows.push_back(line);
   }
-  return lines;
+  return rows;
+}
+
+std::vector<std::string> WrappedKeyLines(const std::string& first, const std::string& second) {
+  return WrappedKeyLines(first, second, graf::ScreenMaxX() + 1);
 }
 
 void DrawKeyLines(const std::string& first, const std::string& second) {
   const graf::KernState& k = graf::Kern;
-  std::int32_t y = k.CharHeight;
-  for (const std::string& line : WrapKeyLines(first, second, graf::ScreenMaxX() + 1)) {
-    graf::DrawText(0, y, line, k.White);
+  std::int32_t y = k.CharHeight;  // DrawText takes the bottom of the line
+  for (const std::string& row : WrappedKeyLines(first, second)) {
+    graf::DrawText(0, y, row, k.White);
     y += k.CharHeight;
   }
 }

@@ -8,14 +8,16 @@
 
 namespace view {
 
-// The two key lines at the top (Windows-1252): a line wider than the screen
-// goes on in the line below at a ", " (else a space), indented as the
-// second line is.
-void DrawKeyLines(const std::string& first, const std::string& second);
+// The two key lines at the top (Windows-1252) as the screen shows them: a
+// line wider than the screen goes on in the line below at a ", " (else a
+// space), indented as the second line is; blanks at a line's end wrap to
+// nothing, and an empty line is none.
+std::vector<std::string> WrappedKeyLines(const std::string& first, const std::string& second);
+// The same for a screen `width` pixels wide.
+std::vector<std::string> WrappedKeyLines(const std::string& first, const std::string& second,
+                                         std::int32_t width);
 
-// The lines DrawKeyLines draws on a screen `width` pixels wide, top to
-// bottom; blanks at a line's end wrap to nothing, an empty line is none.
-std::vector<std::string> WrapKeyLines(const std::string& first, const std::string& second,
-                                      std::int32_t width);
+// Draws them from the top of the screen down.
+void DrawKeyLines(const std::string& first, const std::string& second);
 
 }  // namespace view

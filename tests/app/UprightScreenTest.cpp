@@ -77,8 +77,8 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
   // The key lines, wrapped inside the width.
   const std::string second = platform::TrScreen("Views", sim::HelpLine2);
   const std::vector<std::string> keyLines =
-      view::WrapKeyLines(platform::TrScreen("Views", sim::HelpLine1),
-                         second.substr(second.find_first_not_of(' ')), maxX + 1);
+      view::WrappedKeyLines(platform::TrScreen("Views", sim::HelpLine1),
+                            second.substr(second.find_first_not_of(' ')), maxX + 1);
   EXPECT_GE(keyLines.size(), 3u);
   for (std::size_t i = 0; i < keyLines.size(); ++i) ExpectDrawnAt(0, int(i + 1) * ch, keyLines[i]);
   const int keyLinesBottom = int(keyLines.size()) * ch;
@@ -168,8 +168,8 @@ TEST_F(UprightScreenTest, DiscViewInTheLiveDiscsPlace) {
   const platform::Color black = Colour(Kern.Black);
   EXPECT_NE(Px(Sim.DiscX + r / 3, Sim.DiscY), black) << "the disc drawn";
   EXPECT_EQ(Px(Sim.DiscX + r + 2, Sim.DiscY), black);
-  const std::vector<std::string> prompt =
-      view::WrapKeyLines(platform::TrScreen("Disc", sim::DiscPrompt), "", graf::ScreenMaxX() + 1);
+  const std::vector<std::string> prompt = view::WrappedKeyLines(
+      platform::TrScreen("Disc", sim::DiscPrompt), "", graf::ScreenMaxX() + 1);
   ASSERT_GE(prompt.size(), 2u);
   for (std::size_t i = 0; i < prompt.size(); ++i)
     ExpectDrawnAt(0, int(i + 1) * Kern.CharHeight, prompt[i]);
