@@ -3,7 +3,8 @@
 // layout of the screen, the Kepler sub-step with the body's screen place,
 // the per-frame frames and loop point, and the disc read-outs. The orbit
 // itself is the model of Orbit.h; only InitSimulation touches the canvas
-// (palette, text background), and only the layout sets the world mapping.
+// (palette, text background), an upright screen's layout measures its
+// texts on it, and only the layout sets the world mapping.
 #include "simulator/Simulation.h"
 
 #include <algorithm>

@@ -61,7 +61,9 @@ extern SimState Sim;
 std::string FormatAngle(Real radians);  // in degrees, one decimal, at least six characters
 
 // The layout of a screen: the sizes the views use and the north view's
-// mapping, computed apart from any state.
+// mapping, computed apart from any state but the canvas's font, in which an
+// upright screen (Upright, its parts placed as Stacked says) measures its
+// texts.
 struct ScreenLayout {
   std::int32_t MaxX = 0, MaxY = 0;
   std::int32_t CentralRadius = 0, DiscScale = 0, NorthViewBottom = 0, EdgeViewY = 0;
@@ -76,7 +78,7 @@ ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t ch
 
 void InitSimulation();  // a whole run's start, with palette and colours; needs the display window
 void InitModel(std::int32_t maxX, std::int32_t maxY,
-               std::int32_t charHeight);  // the part that needs no canvas
+               std::int32_t charHeight);  // the part that needs no canvas (upright: its font)
 void LayOut(std::int32_t maxX, std::int32_t maxY,
             std::int32_t charHeight);  // for a new screen size: layout, body place, disc size
 
