@@ -95,6 +95,7 @@ upright::Input MeasureUprightTexts(std::int32_t maxX) {
   for (std::int32_t i = 0; i < upright::ReadoutCount; ++i)
     labels[i] = platform::TrScreen("Readout", sources[i]);
   in.Readouts = upright::MeasureReadouts(labels, maxX + 1, in.ValueWidth);
+  in.EdgeLabelWidth = graf::Kern.DrawCanvas->TextWidth(platform::TrScreen("Views", EdgeViewLabel));
   return in;
 }
 

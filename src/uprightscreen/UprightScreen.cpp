@@ -69,8 +69,16 @@ std::int32_t Stack(const Input& in, std::int32_t rows, std::int32_t scale, Scree
   s.ViewBottom = s.ViewTop + graf::RoundToInt(2 * (1 + Margin) * scale);
   // The first separator below the sticks' lowest reach.
   s.NorthViewBottom = std::max(s.ViewBottom, s.ViewBottom - inner + reach - 19);
-  s.LowerSeparatorY = s.NorthViewBottom + 2 * in.CentralRadius + 40;
-  s.EdgeViewY = (s.NorthViewBottom + 20 + s.LowerSeparatorY) / 2;
+  // The edge view's label in a row of its own where the central body, near
+  // the screen's middle, could cover it.
+  if (in.EdgeLabelWidth + 2 * in.CentralRadius > (in.MaxX + 1) / 2) {
+    const std::int32_t edgeReach = std::max(in.CentralRadius, 2 * in.BodyRadius) + 2;
+    s.EdgeViewY = s.NorthViewBottom + 25 + ch + 2 + edgeReach;
+    s.LowerSeparatorY = s.EdgeViewY + edgeReach;
+  } else {
+    s.LowerSeparatorY = s.NorthViewBottom + 2 * in.CentralRadius + 40;
+    s.EdgeViewY = (s.NorthViewBottom + 20 + s.LowerSeparatorY) / 2;
+  }
   const std::int32_t readoutTop = s.LowerSeparatorY + 2;
   const std::int32_t discTop = readoutTop + rows * ch + Gap;
   const std::int32_t discHeight = in.MaxY - Gap - discTop + 1;

@@ -40,7 +40,8 @@ struct Input {
   std::int32_t KeyLines = 0;  // the key lines wrapped to the width
   std::int32_t CentralRadius = 0, BodyRadius = 0;
   std::array<ReadoutText, ReadoutCount> Readouts{};
-  std::int32_t ValueWidth = 0;  // the widest value with its degree sign
+  std::int32_t ValueWidth = 0;      // the widest value with its degree sign
+  std::int32_t EdgeLabelWidth = 0;  // the edge view's label
 };
 
 // The label from Trim characters on, its left end at X, its bottom at Y;
@@ -56,8 +57,9 @@ struct Screen {
   // the world window centred on the box's centre.
   std::int32_t ViewLeft = 0, ViewRight = 0, ViewTop = 0, ViewBottom = 0;
   Real PixelsPerUnit = 0;
-  // As on a wide screen: the first separator 20 pixels below NorthViewBottom,
-  // the edge view's centre line between it and the second separator.
+  // As on a wide screen: the first separator 20 pixels below NorthViewBottom
+  // with the edge view's label below it, the edge view's centre line between
+  // it and the second separator; below the label where that is long.
   std::int32_t NorthViewBottom = 0, EdgeViewY = 0, LowerSeparatorY = 0;
   std::array<ReadoutPlace, ReadoutCount> Readouts{};
   // The live disc's panel, where the disc view ("z") stands too; radius 0: no room.

@@ -38,6 +38,7 @@ upright::Input InputFor(int width, int height, int cw, int ch, int keyLines) {
   for (int i = 0; i < upright::ReadoutCount; ++i)
     in.Readouts[i] = {LabelChars[i] * cw, LabelBlanks[i], (LabelChars[i] - LabelBlanks[i]) * cw};
   in.ValueWidth = 7 * cw;
+  in.EdgeLabelWidth = 20 * cw;
   return in;
 }
 
@@ -80,6 +81,12 @@ TEST(UprightLayoutTest, PartsLieOnTheScreenAndApart) {
     const int edgeReach = std::max(CentralRadius, 2 * BodyRadius);
     EXPECT_GT(s.EdgeViewY - edgeReach, firstSeparator);
     EXPECT_LT(s.EdgeViewY + edgeReach, s.LowerSeparatorY);
+    // The edge view's label clear of the central body, wherever the
+    // eccentricity (up to 0.9) puts it.
+    const int labelTop = s.NorthViewBottom + 25, labelRight = in.EdgeLabelWidth;
+    const int leftmost = cx - CentralRadius;
+    EXPECT_TRUE(labelRight < leftmost || labelTop + c.ch < s.EdgeViewY - CentralRadius)
+        << "label " << labelRight << " central body from " << leftmost;
 
     for (int i = 0; i < upright::ReadoutCount; ++i) {
       const upright::ReadoutPlace& p = s.Readouts[i];
