@@ -146,6 +146,14 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
   }
   EXPECT_GT(Sim.EdgeViewY - Sim.CentralRadius, Sim.NorthViewBottom + 20);
   EXPECT_LT(Sim.EdgeViewY + Sim.CentralRadius, Sim.Stacked.LowerSeparatorY);
+  // The edge view's label beside or above the central body there, not under it.
+  const int labelRight =
+      Kern.DrawCanvas->TextWidth(platform::TrScreen("Views", sim::EdgeViewLabel));
+  const int labelBottom = Sim.NorthViewBottom + 25 + ch;
+  EXPECT_TRUE(labelRight < Sim.CentralScreenX - Sim.CentralRadius ||
+              labelBottom < Sim.EdgeViewY - Sim.CentralRadius)
+      << "label to " << labelRight << "," << labelBottom << ", central body at "
+      << Sim.CentralScreenX << "," << Sim.EdgeViewY;
 }
 
 // The disc view ("z") stands in the live disc's place, whole on the screen
