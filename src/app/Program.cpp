@@ -30,6 +30,7 @@
 #include "startat/StartAt.h"
 #include "tools/CommandLine.h"
 #include "view/KeyCodes.h"
+#include "view/ViewHooks.h"
 #include "view/ViewRun.h"
 #include "viewlink/ViewLink.h"
 
@@ -51,8 +52,8 @@ bool SimulationKey(std::int32_t key) {
       ShowOverlay(DrawChartOverlay, SaveChartOverlay);
       return true;
     case view::KeyF3:
-      LeaveRun();
-      OpenMoonViewNow(Sim.FrameDelay, ResumeRun);  // at the simulation's pace
+      view::LeaveView(StartSimulation, StepSimulation);
+      OpenMoonViewNow(Sim.FrameDelay, view::ResumeLeftView);  // at the simulation's pace
       return true;
     default:
       return false;
@@ -104,13 +105,14 @@ void EnterProgram() {
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   LoadMoonMap();
-  RegisterRunAdditions(
-      {SimulationKeys, SimulationKey, LiveDiscCommand, BeginAdditions, DrawLiveDisc});
-  RegisterMoonViewAdditions({[] { return MoonKeys(); }, MoonViewKey});
+  view::ResetViewHooks();
+  view::RegisterViewHooks(view::ViewId::Simulation, {SimulationKeys, SimulationKey, LiveDiscCommand,
+                                                     BeginAdditions, DrawLiveDisc});
+  view::RegisterViewHooks(view::ViewId::MoonView, {[] { return MoonKeys(); }, MoonViewKey});
   platform::SetLinkSource(ViewLinkArguments);
   graf::Kern.StartProc = StartSimulation;
-  graf::Kern.StepProc = StepSimulation;
-  graf::Kern.ResizeProc = ScreenResized;
+  graf::Kern.StepProc = StepSimulation;  // which makes its resize procedure the window's
+  graf::Kern.ResizeProc = nullptr;
   graf::Kern.AfterStepProc = AnnounceActiveView;
   ResetAnnouncedView();
   if (Options.Run == Tool::MoonView) EnterMoonView();

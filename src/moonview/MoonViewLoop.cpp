@@ -13,6 +13,7 @@
 #include "platform/Window.h"
 #include "script/ScriptedRun.h"
 #include "view/KeyCodes.h"
+#include "view/ViewHooks.h"
 #include "view/ViewRun.h"
 
 namespace sim {
@@ -57,17 +58,11 @@ void ShowStep() {
   FrameShown();
 }
 
-MoonViewAdditions MoonAdditions;  // registered by the program entry
-
 bool Started() {
   return graf::Fenster.Started;
 }
 
 }  // namespace
-
-void RegisterMoonViewAdditions(const MoonViewAdditions& additions) {
-  MoonAdditions = additions;
-}
 
 void StepMoonView() {
   MoonViewState& v = MoonView;
@@ -75,10 +70,9 @@ void StepMoonView() {
   if (graf::KeyWaiting()) {
     const bool stepping = v.WaitForKey;
     const std::int32_t key = graf::NextKey();
-    const view::KeyKind kind =
-        view::KindOf(MoonAdditions.Keys ? MoonAdditions.Keys() : view::KeyTable{}, key);
+    const view::KeyKind kind = view::KindOf(view::HookedKeys(view::ViewId::MoonView), key);
     // The key table or the charts over the view; no step.
-    if (kind == view::KeyKind::Over && MoonAdditions.TakeKey && MoonAdditions.TakeKey(key)) return;
+    if (kind == view::KeyKind::Over && view::HookTakesKey(view::ViewId::MoonView, key)) return;
     if (kind == view::KeyKind::Command) {
       if (key == view::KeyEsc && LeaveMoonView()) return;  // back to the simulation as it was
       if (key == view::KeyAskInstant) {

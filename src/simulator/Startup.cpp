@@ -25,6 +25,7 @@
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
 #include "titlefile/TitleFile.h"
+#include "view/ViewHooks.h"
 #include "view/ViewRun.h"
 
 namespace sim {
@@ -99,6 +100,18 @@ bool DrawTitleScreen() {
                                graf::Kern.Black);
 }
 
+// The file's values into the simulation state and the loop answer.
+void ApplyParameters(const Parameters& p) {
+  Sim.MoonMode = p.MoonMode;
+  Sim.EccentricityText = p.EccentricityText;
+  Sim.TiltText = p.TiltText;
+  Sim.PoleAnomalyText = p.PoleAnomalyText;
+  Startup.LoopAnswer = p.LoopAnswer;
+  Sim.Eccentricity = p.Eccentricity;
+  Sim.AxisTilt = p.AxisTilt;
+  Sim.PoleAwayAnomaly = p.PoleAwayAnomaly;
+}
+
 }  // namespace
 
 void ReadParameterFile() {
@@ -109,17 +122,6 @@ void ReadParameterFile() {
     platform::HaltWithError(e.what(), 2);
   }
   ApplyParameters(p);
-}
-
-void ApplyParameters(const Parameters& p) {
-  Sim.MoonMode = p.MoonMode;
-  Sim.EccentricityText = p.EccentricityText;
-  Sim.TiltText = p.TiltText;
-  Sim.PoleAnomalyText = p.PoleAnomalyText;
-  Startup.LoopAnswer = p.LoopAnswer;
-  Sim.Eccentricity = p.Eccentricity;
-  Sim.AxisTilt = p.AxisTilt;
-  Sim.PoleAwayAnomaly = p.PoleAwayAnomaly;
 }
 
 void PrepareRun() {
@@ -164,15 +166,13 @@ void StartSimulation() {
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();
   Startup.TitleShown = false;
-  BeginRun();
-}
-
-void BeginRun() {
+  // Started, stepping or running, paced and sub-stepped as the command line
+  // says, then the additions' start settings.
   Control.Aborted = false;
   const ScriptedStart start =
       view::BeginViewRun(Control.WaitForKey, Control.Paused, Sim.FrameDelay);
   if (start.Steps >= 0) Sim.StepsPerFrame = static_cast<std::int32_t>(start.Steps);
-  if (Additions.BeginRun) Additions.BeginRun(start);
+  view::HookBeginRun(view::ViewId::Simulation, start);
 }
 
 }  // namespace sim

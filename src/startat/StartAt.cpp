@@ -9,6 +9,7 @@
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
+#include "view/ViewHooks.h"
 
 namespace sim {
 
@@ -23,7 +24,7 @@ void BeginAtPosition(const ScriptedStart& start) {
     StepFrame(static_cast<std::int32_t>(rest));
   for (std::int64_t i = 0; i < distance / steps; ++i) StepFrame(static_cast<std::int32_t>(steps));
   SetDirection(start.Backwards ? -1 : 1);
-  if (Additions.DrawPanels) Additions.DrawPanels();
+  view::HookDrawPanels(view::ViewId::Simulation);
   if (start.Paused) PauseOn();
   FrameShown();
 }
