@@ -13,7 +13,6 @@
 #include "platform/Window.h"
 #include "script/ScriptedRun.h"
 #include "view/KeyCodes.h"
-#include "view/ViewHooks.h"
 #include "view/ViewRun.h"
 
 namespace sim {
@@ -69,11 +68,10 @@ void StepMoonView() {
   if (!view::BeginTick({Started, MoonQuestionOpen, v.Paused, false})) return;
   if (graf::KeyWaiting()) {
     const bool stepping = v.WaitForKey;
-    const std::int32_t key = graf::NextKey();
-    const view::KeyKind kind = view::KindOf(view::HookedKeys(view::ViewId::MoonView), key);
-    // The key table or the charts over the view; no step.
-    if (kind == view::KeyKind::Over && view::HookTakesKey(view::ViewId::MoonView, key)) return;
-    if (kind == view::KeyKind::Command) {
+    const view::ViewKey taken = view::NextViewKey(view::ViewId::MoonView);
+    const std::int32_t key = taken.Code;
+    if (taken.Taken) return;  // the key table or the charts over the view; no step
+    if (taken.Kind == view::KeyKind::Command) {
       if (key == view::KeyEsc && LeaveMoonView()) return;  // back to the simulation as it was
       if (key == view::KeyAskInstant) {
         AskMoonInstant();

@@ -160,19 +160,17 @@ void StepSimulation() {
   if (!view::BeginTick({Running, FramePending, Control.Paused, true})) return;
   const bool redrawPending = Sim.RedrawAll && !Control.DiscShown;
   if (!redrawPending && (Control.WaitForKey || Control.DiscShown) && !graf::KeyWaiting()) return;
-  Control.LastKey = graf::NextKey();
+  const view::ViewKey key = view::NextViewKey(view::ViewId::Simulation);
+  Control.LastKey = key.Code;
   // A picture over the screen (over the disc too, which stays until the
   // next key), or another view in the simulation's place.
-  const view::KeyKind kind =
-      view::KindOf(view::HookedKeys(view::ViewId::Simulation), Control.LastKey);
-  if (kind == view::KeyKind::Over &&
-      view::HookTakesKey(view::ViewId::Simulation, Control.LastKey)) {
+  if (key.Taken) {
     if (graf::Kern.ResizeProc != ScreenResized) LeftForAnotherView();  // its procedures went
     Control.LastKey = 0;
     return;
   }
   Control.DiscShown = false;
-  Execute(Control.LastKey, kind);
+  Execute(Control.LastKey, key.Kind);
   if (!Control.Aborted && Control.LastKey != view::KeyDisc) {
     AdvanceOrbit();
     if (!Frame.Pending) DrawPanels();  // the disc view lies over the panels

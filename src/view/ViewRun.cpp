@@ -9,6 +9,7 @@
 #include "overlay/Overlay.h"
 #include "view/KeyCodes.h"
 #include "view/Snapshot.h"
+#include "view/ViewHooks.h"
 
 namespace view {
 
@@ -99,6 +100,14 @@ bool BeginTick(const TickFront& f) {
     if (!f.GoOnAfterPause) return false;
   }
   return !f.Paused;
+}
+
+ViewKey NextViewKey(ViewId view) {
+  ViewKey k;
+  k.Code = graf::NextKey();
+  k.Kind = KindOf(HookedKeys(view), k.Code);
+  k.Taken = k.Kind == KeyKind::Over && HookTakesKey(view, k.Code);
+  return k;
 }
 
 }  // namespace view
