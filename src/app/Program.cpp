@@ -26,7 +26,6 @@
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
-#include "simulator/Views.h"
 #include "startat/StartAt.h"
 #include "tools/CommandLine.h"
 #include "view/KeyCodes.h"
@@ -37,9 +36,6 @@
 namespace sim {
 
 namespace {
-
-// What the first questions propose when the mode answer is neither m nor e.
-const std::string StartEccentricity = "0.5", StartTilt = "45", StartPoleAnomaly = "0";
 
 // The keys the additions take in the simulation: the key table and the
 // charts over the screen, the real Moon of now in its place.
@@ -85,18 +81,10 @@ void StartModules() {
 }
 
 void EnterProgram() {
-  Sim = SimState{};
-  Sim.EccentricityText = StartEccentricity;
-  Sim.TiltText = StartTilt;
-  Sim.PoleAnomalyText = StartPoleAnomaly;
-  Control = ControlState{};
-  Frame = FrameProgress{};
+  ResetSimulator();
   ResetOverlay();
   ShowLiveDisc(false);
   ResetMoonVisit();
-  Startup = StartupState{};
-  Startup.ModeAnswer = 'm';
-  Startup.LoopAnswer = 'j';
   // The base name PrepareRun gives the snapshots; earlier pictures in the
   // folder keep their numbers.
   view::ResetSnapshotNumber(graf::Kern.ProgramName);

@@ -151,10 +151,6 @@ void PauseOff() {
   view::SetPaused(Control.Paused, false);
 }
 
-void SetDirection(std::int32_t direction) {
-  Sim.Direction = direction;
-}
-
 void StepSimulation() {
   graf::Kern.ResizeProc = ScreenResized;
   if (!view::BeginTick({Running, FramePending, Control.Paused, true})) return;

@@ -25,6 +25,5 @@ extern ControlState Control;
 void StepSimulation();
 void PauseOn();
 void PauseOff();
-void SetDirection(std::int32_t direction);  // +1 forwards, -1 backwards in time
 
 }  // namespace sim

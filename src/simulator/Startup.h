@@ -20,6 +20,9 @@ struct StartupState {
 
 extern StartupState Startup;
 
+// The simulator's state at the program's start: the answers and the
+// parameter texts the first questions propose, everything else zero, empty or off.
+void ResetSimulator();
 void StartSimulation();
 void PrepareRun();
 void RedrawTitleScreen();  // the whole screen anew, for the window's size

@@ -318,10 +318,11 @@ void RedrawFrame() {
 }
 
 void StepFrame() {
-  StepFrame(Sim.StepsPerFrame);
+  StepFrame(Sim.StepsPerFrame, Sim.Direction);
 }
 
-void StepFrame(std::int32_t n) {
+void StepFrame(std::int32_t n, std::int32_t direction) {
+  Sim.Direction = direction;
   for (std::int32_t i = 1; i <= n; ++i) SubStep(i, n);
   EndFrame();
 }
