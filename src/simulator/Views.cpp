@@ -90,10 +90,6 @@ void DrawStaticScreen() {
   Sim.RedrawAll = false;
 }
 
-std::int32_t OrbitRightEnd() {
-  return graf::WorldToScreenX(1);
-}
-
 void DrawCentralBody(std::int32_t x, std::int32_t y) {
   graf::SetFill(255, Sim.CentralColor, Sim.CentralColor);
   graf::DrawEllipse(x, y, Sim.CentralRadius, Sim.CentralRadius);

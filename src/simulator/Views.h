@@ -42,8 +42,7 @@ inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly 
 // label (translated), value and the degree sign in White, anchored as the screen's texts are
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value);
 
-void DrawStaticScreen();       // whole screen and read-outs; PrevBody := Body; clears RedrawAll
-std::int32_t OrbitRightEnd();  // screen x of the orbit's right end (world x 1) in the north view
+void DrawStaticScreen();  // whole screen and read-outs; PrevBody := Body; clears RedrawAll
 void DrawCentralBody(std::int32_t x, std::int32_t y);    // centre [pixels]
 void DrawBody(std::int32_t colour);                      // both views at BodyX/BodyY; Black erases
 void DrawNorthViewBody(std::int32_t x, std::int32_t y);  // split disc turned by M, sticks
