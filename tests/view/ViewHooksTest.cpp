@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The views' hooks: each view answers only through its own, an empty hook
-// does nothing; and the way to another view and back.
+// does nothing; the key a view's tick takes through them; and the way to
+// another view and back.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 
 #include "../graphics/GraphicsFixture.h"
+#include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
 #include "script/ScriptedRun.h"
 #include "view/KeyCodes.h"
 #include "view/ViewHooks.h"
+#include "view/ViewRun.h"
 
 namespace {
 
@@ -68,6 +72,40 @@ TEST(ViewHooksTest, EachViewAnswersThroughItsOwnHooksAndAnEmptyOneDoesNothing) {
   EXPECT_FALSE(view::HookTakesKey(ViewId::MoonView, 'x'));
   view::ResetViewHooks();
   EXPECT_FALSE(view::HookTakesKey(ViewId::Simulation, 'x'));
+}
+
+// A view's tick takes the oldest key with its kind in the view's table; a
+// key over the view goes to the hooks, and only one they take ends the tick.
+TEST(ViewHooksTest, TheTicksKeyComesWithItsKindAndAKeyOverTheViewGoesToTheHooks) {
+  view::ResetViewHooks();
+  std::deque<std::uint8_t>& queue = graf::Fenster.KeyBuffer;
+  queue.clear();
+  const view::ViewKey none = view::NextViewKey(ViewId::Simulation);
+  EXPECT_EQ(none.Code, 0);
+  EXPECT_EQ(none.Kind, view::KeyKind::Any);
+  EXPECT_FALSE(none.Taken);
+  queue = {'x', 'q'};
+  const view::ViewKey unregistered = view::NextViewKey(ViewId::Simulation);
+  EXPECT_EQ(unregistered.Kind, view::KeyKind::Any) << "no table: no row";
+  EXPECT_FALSE(unregistered.Taken);
+  static bool take = false;
+  view::RegisterViewHooks(
+      ViewId::Simulation,
+      {[] { return view::KeyTable(Rows); }, [](std::int32_t key) { return take && key == 'x'; }});
+  for (const bool taking : {false, true}) {
+    take = taking;
+    queue = {'x', 'q'};
+    const view::ViewKey over = view::NextViewKey(ViewId::Simulation);
+    EXPECT_EQ(over.Code, 'x');
+    EXPECT_EQ(over.Kind, view::KeyKind::Over);
+    EXPECT_EQ(over.Taken, taking);
+    const view::ViewKey other = view::NextViewKey(ViewId::Simulation);
+    EXPECT_EQ(other.Code, 'q') << "oldest first, one a call";
+    EXPECT_EQ(other.Kind, view::KeyKind::Any);
+    EXPECT_FALSE(other.Taken);
+  }
+  EXPECT_TRUE(queue.empty());
+  view::ResetViewHooks();
 }
 
 class LeaveViewTest : public graftest::PaletteTest {};
