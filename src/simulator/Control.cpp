@@ -3,7 +3,6 @@
 #include "simulator/Control.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
@@ -24,15 +23,6 @@ namespace sim {
 ControlState Control;
 
 namespace {
-
-// Doubles value unless the result would not fit a 32-bit signed integer.
-void Double(std::int32_t& value) {
-  if (value <= std::numeric_limits<std::int32_t>::max() / 2) value *= 2;
-}
-
-void Halve(std::int32_t& value) {
-  if (value > 2) value /= 2;
-}
 
 void ShowDisc() {
   Sim.RedrawAll = true;
@@ -68,10 +58,10 @@ void Execute(std::int32_t key, view::KeyKind kind) {
     return;
   switch (key) {
     case view::KeyPageUp:
-      Double(Sim.StepsPerFrame);
+      view::Double(Sim.StepsPerFrame);
       break;
     case view::KeyPageDown:
-      Halve(Sim.StepsPerFrame);
+      view::Halve(Sim.StepsPerFrame);
       break;
     case view::KeyEsc:
       Abort();

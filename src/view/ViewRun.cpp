@@ -19,7 +19,8 @@ namespace {
 
 std::int32_t NextSnapshot = 1;  // number of the next snapshot file
 
-// Doubles value unless the result would not fit a 32-bit signed integer.
+}  // namespace
+
 void Double(std::int32_t& value) {
   if (value <= std::numeric_limits<std::int32_t>::max() / 2) value *= 2;
 }
@@ -27,8 +28,6 @@ void Double(std::int32_t& value) {
 void Halve(std::int32_t& value) {
   if (value > 2) value /= 2;
 }
-
-}  // namespace
 
 sim::ScriptedStart BeginViewRun(bool& waitForKey, bool& paused, std::int32_t& frameDelay) {
   graf::Fenster.Started = true;

@@ -30,6 +30,11 @@ void InitScreenColours();
 
 // ---- The steering keys -------------------------------------------------------------
 
+// The steps of speed and step size: doubled unless the result would not fit
+// a 32-bit signed integer, halved down to 2.
+void Double(std::int32_t& value);
+void Halve(std::int32_t& value);
+
 // What the commands all views take act on: the view's own pace, direction
 // (of time in the real-Moon view) and mode, and the screen its snapshots save.
 struct SharedControls {
