@@ -48,34 +48,18 @@ void InitColours() {
   }
 }
 
-// Screen layout and the north view's world window.
-void InitLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
-  const ScreenLayout l = ComputeLayout(maxX, maxY, charHeight);
-  Sim.MaxX = l.MaxX;
-  Sim.MaxY = l.MaxY;
-  Sim.DiscScale = l.DiscScale;
-  Sim.CentralRadius = l.CentralRadius;
-  Sim.NorthViewBottom = l.NorthViewBottom;
-  Sim.EdgeViewY = l.EdgeViewY;
-  Sim.Upright = l.Upright;
-  Sim.Stacked = l.Stacked;
-  graf::SetViewport(l.ViewLeft, l.ViewRight, l.ViewTop, l.ViewBottom);
-  graf::SetWorldWindow(l.WorldLeft, l.WorldRight, l.WorldBottom, l.WorldTop);
-  Sim.CentralScreenX = graf::WorldToScreenX(Sim.Eccentricity * 1);
-  Sim.CentralScreenY = graf::WorldToScreenY(0);
-}
-
-void SetBodyScreenPosition() {
-  Sim.BodyScreenX = graf::WorldToScreenX(Sim.BodyX);
-  Sim.BodyScreenY = graf::WorldToScreenY(Sim.BodyY);
-  Sim.DiscX = Sim.BodyScreenX;
-  Sim.DiscY = Sim.BodyScreenY;
-  // On an upright screen the body comes near the edges: a disc round it would run off.
-  if (Sim.Upright && Sim.Stacked.DiscRadius > 0) {
-    Sim.DiscX = Sim.Stacked.DiscCentreX;
-    Sim.DiscY = Sim.Stacked.DiscCentreY;
-  }
-}
+// The layout of a screen: the sizes the views use and the north view's
+// mapping, computed apart from any state but the canvas's font, in which an
+// upright screen (Upright, its parts placed as Stacked says) measures its
+// texts.
+struct ScreenLayout {
+  std::int32_t MaxX = 0, MaxY = 0;
+  std::int32_t CentralRadius = 0, DiscScale = 0, NorthViewBottom = 0, EdgeViewY = 0;
+  std::int32_t ViewLeft = 0, ViewRight = 0, ViewTop = 0, ViewBottom = 0;  // north view [pixels]
+  Real WorldLeft = 0, WorldRight = 0, WorldBottom = 0, WorldTop = 0;      // its world window
+  bool Upright = false;
+  upright::Screen Stacked;
+};
 
 // An upright screen's parts one below the other, its north view's scale the
 // same on both axes; the disc view in the live disc's panel, at its size.
@@ -105,8 +89,6 @@ ScreenLayout StackedLayout(ScreenLayout l, std::int32_t charHeight) {
   return l;
 }
 
-}  // namespace
-
 ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
   ScreenLayout l;
   l.MaxX = maxX;
@@ -131,6 +113,37 @@ ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t ch
   l.WorldTop = ViewMargin;
   return l;
 }
+
+// Screen layout and the north view's world window.
+void InitLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
+  const ScreenLayout l = ComputeLayout(maxX, maxY, charHeight);
+  Sim.MaxX = l.MaxX;
+  Sim.MaxY = l.MaxY;
+  Sim.DiscScale = l.DiscScale;
+  Sim.CentralRadius = l.CentralRadius;
+  Sim.NorthViewBottom = l.NorthViewBottom;
+  Sim.EdgeViewY = l.EdgeViewY;
+  Sim.Upright = l.Upright;
+  Sim.Stacked = l.Stacked;
+  graf::SetViewport(l.ViewLeft, l.ViewRight, l.ViewTop, l.ViewBottom);
+  graf::SetWorldWindow(l.WorldLeft, l.WorldRight, l.WorldBottom, l.WorldTop);
+  Sim.CentralScreenX = graf::WorldToScreenX(Sim.Eccentricity * 1);
+  Sim.CentralScreenY = graf::WorldToScreenY(0);
+}
+
+void SetBodyScreenPosition() {
+  Sim.BodyScreenX = graf::WorldToScreenX(Sim.BodyX);
+  Sim.BodyScreenY = graf::WorldToScreenY(Sim.BodyY);
+  Sim.DiscX = Sim.BodyScreenX;
+  Sim.DiscY = Sim.BodyScreenY;
+  // On an upright screen the body comes near the edges: a disc round it would run off.
+  if (Sim.Upright && Sim.Stacked.DiscRadius > 0) {
+    Sim.DiscX = Sim.Stacked.DiscCentreX;
+    Sim.DiscY = Sim.Stacked.DiscCentreY;
+  }
+}
+
+}  // namespace
 
 // ---- Initialisation --------------------------------------------------------
 

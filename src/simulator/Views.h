@@ -48,8 +48,7 @@ void DrawStackedReadout(upright::Readout which, const char* label, const std::st
 // The widths of an upright screen's texts, its key lines wrapped to maxX + 1 pixels.
 upright::Input MeasureUprightTexts(std::int32_t maxX);
 
-void DrawStaticScreen();       // whole screen and read-outs; PrevBody := Body; clears RedrawAll
-std::int32_t OrbitRightEnd();  // screen x of the orbit's right end (world x 1) in the north view
+void DrawStaticScreen();  // whole screen and read-outs; PrevBody := Body; clears RedrawAll
 void DrawCentralBody(std::int32_t x, std::int32_t y);    // centre [pixels]
 void DrawBody(std::int32_t colour);                      // both views at BodyX/BodyY; Black erases
 void DrawNorthViewBody(std::int32_t x, std::int32_t y);  // split disc turned by M, sticks
@@ -88,6 +87,8 @@ bool ContinueFrame();  // the pending frame as far as it goes now; true once com
 void CancelFrame();    // the pending frame ends where it stands, and its plan with it
 void RedrawFrame();    // the full redraw: screen, central body, body, Radius, ApparentRadius
 void StepFrame();      // a stepping frame whole, without its wait
-void StepFrame(std::int32_t subSteps);  // the same of subSteps sub-steps
+// The same of subSteps sub-steps, in the direction given (+1 forwards, -1
+// backwards in time), which the run keeps.
+void StepFrame(std::int32_t subSteps, std::int32_t direction);
 
 }  // namespace sim
