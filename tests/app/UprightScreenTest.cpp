@@ -31,7 +31,7 @@ using sim::Sim;
 struct Screen {
   const char* size;
   const char* zoom;
-  bool disc;  // room for the live disc
+  bool roomy;  // the live disc at least an eighth of the width in radius
 };
 
 class UprightScreenTest : public simtest::ProgramFixture,
@@ -116,11 +116,12 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
     rowBottom = p.ValueY;
   }
 
-  // The live disc below them, on the screen; or, without room for it, its
-  // read-outs alone.
+  // The live disc below them, on the screen.
   const sim::DiscPanel panel = sim::LiveDiscPanel();
-  if (screen.disc) {
+  if (screen.roomy) {
     ASSERT_GE(panel.Radius, (maxX + 1) / 8);
+  }
+  if (panel.Radius > 0) {
     EXPECT_GT(panel.CentreY - panel.Radius - 1, rowBottom);
     EXPECT_GE(panel.CentreX - panel.Radius - 1, 0);
     EXPECT_LE(panel.CentreX + panel.Radius + 1, maxX);
@@ -129,8 +130,6 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
     EXPECT_NE(Px(panel.CentreX + panel.Radius / 3, panel.CentreY), black) << "the disc drawn";
     EXPECT_EQ(Px(panel.CentreX + panel.Radius + 2, panel.CentreY), black);
     EXPECT_EQ(Px(panel.CentreX, panel.CentreY + panel.Radius + 2), black);
-  } else {
-    EXPECT_EQ(panel.Radius, 0);
   }
 
   // Over a whole orbit the body with its sticks stays on the screen, below
@@ -185,13 +184,12 @@ TEST_F(UprightScreenTest, DiscViewInTheLiveDiscsPlace) {
 
 // A window on its side, a tablet's screen at its device pixels, a phone's
 // at the page's touch zoom, and at text scales that leave too little room
-// for the longest read-out beside its label, or for the label itself and
-// the live disc.
+// for the longest read-out beside its label, or for the label itself.
 INSTANTIATE_TEST_SUITE_P(
     Windows, UprightScreenTest,
     testing::Values(Screen{"640x1000", "1", true}, Screen{"768x1024", "1", true},
                     Screen{"1536x1850", "2", true}, Screen{"1170x2000", "1.5", true},
-                    Screen{"1080x1920", "2", true}),
+                    Screen{"1080x1920", "2", true}, Screen{"1280x2200", "3", false}),
     [](const testing::TestParamInfo<Screen>& info) {
       std::string name = std::string(info.param.size) + "_zoom" + info.param.zoom;
       std::replace(name.begin(), name.end(), '.', '_');
