@@ -246,6 +246,10 @@
         <translation>Moon map: USGS Astrogeology Research Program and Clementine data (public domain)</translation>
     </message>
     <message>
+        <source>Schriftgröße: --zoom 1, 1.5, 2 oder 3 (auf der Seite zoom=, A+, A-)</source>
+        <translation>Text size: --zoom 1, 1.5, 2 or 3 (on the page zoom=, A+, A-)</translation>
+    </message>
+    <message>
         <source>jede Taste</source>
         <translation>any key</translation>
     </message>
@@ -746,8 +750,8 @@
         <translation>The value %1 of --zoom is none of 1, 1.5, 2 and 3.</translation>
     </message>
     <message>
-        <source>Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive Zahl mit der Einheit min, h oder d).</source>
-        <translation>The step %1 is not a value like 10min, 3h or 7d (a positive number with the unit min, h or d).</translation>
+        <source>Der Schritt %1 ist keine Angabe wie 30s, 10min, 3h oder 7d (eine positive Zahl mit der Einheit s, min, h oder d).</source>
+        <translation>The step %1 is not a value like 30s, 10min, 3h or 7d (a positive number with the unit s, min, h or d).</translation>
     </message>
     <message>
         <source>--zenith-up braucht --place.</source>

@@ -246,6 +246,10 @@
         <translation>Mapa de la Luna: USGS Astrogeology Research Program y datos de Clementine (dominio público)</translation>
     </message>
     <message>
+        <source>Schriftgröße: --zoom 1, 1.5, 2 oder 3 (auf der Seite zoom=, A+, A-)</source>
+        <translation>Tamaño del texto: --zoom 1, 1.5, 2 o 3 (en la página zoom=, A+, A-)</translation>
+    </message>
+    <message>
         <source>jede Taste</source>
         <translation>cualquier tecla</translation>
     </message>
@@ -742,8 +746,8 @@
         <translation>El idioma %1 no existe (de, en, fr o es).</translation>
     </message>
     <message>
-        <source>Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive Zahl mit der Einheit min, h oder d).</source>
-        <translation>El paso %1 no es un valor como 10min, 3h o 7d (un número positivo con la unidad min, h o d).</translation>
+        <source>Der Schritt %1 ist keine Angabe wie 30s, 10min, 3h oder 7d (eine positive Zahl mit der Einheit s, min, h oder d).</source>
+        <translation>El paso %1 no es un valor como 30s, 10min, 3h o 7d (un número positivo con la unidad s, min, h o d).</translation>
     </message>
     <message>
         <source>--zenith-up braucht --place.</source>

@@ -246,6 +246,10 @@
         <translation>Carte de la Lune : USGS Astrogeology Research Program et données Clementine (domaine public)</translation>
     </message>
     <message>
+        <source>Schriftgröße: --zoom 1, 1.5, 2 oder 3 (auf der Seite zoom=, A+, A-)</source>
+        <translation>Taille du texte : --zoom 1, 1.5, 2 ou 3 (sur la page zoom=, A+, A-)</translation>
+    </message>
+    <message>
         <source>jede Taste</source>
         <translation>toute touche</translation>
     </message>
@@ -742,8 +746,8 @@
         <translation>La langue %1 n&apos;existe pas (de, en, fr ou es).</translation>
     </message>
     <message>
-        <source>Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive Zahl mit der Einheit min, h oder d).</source>
-        <translation>Le pas %1 n&apos;est pas une valeur comme 10min, 3h ou 7d (un nombre positif avec l&apos;unité min, h ou d).</translation>
+        <source>Der Schritt %1 ist keine Angabe wie 30s, 10min, 3h oder 7d (eine positive Zahl mit der Einheit s, min, h oder d).</source>
+        <translation>Le pas %1 n&apos;est pas une valeur comme 30s, 10min, 3h ou 7d (un nombre positif avec l&apos;unité s, min, h ou d).</translation>
     </message>
     <message>
         <source>--zenith-up braucht --place.</source>

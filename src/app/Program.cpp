@@ -15,6 +15,7 @@
 #include "keytable/KeyTable.h"
 #include "livedisc/LiveDisc.h"
 #include "moonmap/MoonMap.h"
+#include "moonview/MoonScreenFacts.h"
 #include "moonview/MoonView.h"
 #include "moonview/MoonVisit.h"
 #include "options/Options.h"
@@ -22,6 +23,7 @@
 #include "platform/Application.h"
 #include "platform/PageLink.h"
 #include "platform/Runtime.h"
+#include "platform/ScreenFacts.h"
 #include "script/ScriptedRun.h"
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
@@ -108,6 +110,7 @@ void EnterProgram() {
       {SimulationKeys, SimulationKey, LiveDiscCommand, BeginAdditions, DrawLiveDisc});
   RegisterMoonViewAdditions({[] { return MoonKeys(); }, MoonViewKey});
   platform::SetLinkSource(ViewLinkArguments);
+  platform::SetScreenFactsSource(MoonScreenFacts);
   graf::Kern.StartProc = StartSimulation;
   graf::Kern.StepProc = StepSimulation;
   graf::Kern.ResizeProc = ScreenResized;

@@ -11,6 +11,7 @@
 #include "moonmap/MoonMap.h"
 #include "options/Options.h"
 #include "platform/Runtime.h"
+#include "platform/TextScale.h"
 #include "platform/Translate.h"
 #include "view/KeyTable.h"
 #include "view/Snapshot.h"
@@ -38,6 +39,14 @@ std::string MapCredit() {
                             "(gemeinfrei)");
 }
 
+// The text scale, named where one other than 1 is drawn (--zoom, or the
+// page's zoom= and its pixel density): a start at the default scale keeps its table.
+std::string ZoomNote() {
+  if (platform::TextScale() == 1) return {};
+  return platform::TrScreen("KeyTable",
+                            "Schriftgröße: --zoom 1, 1.5, 2 oder 3 (auf der Seite zoom=, A+, A-)");
+}
+
 }  // namespace
 
 void DrawKeyTable(view::KeyTable table, const std::string& baseName) {
@@ -46,6 +55,7 @@ void DrawKeyTable(view::KeyTable table, const std::string& baseName) {
   const std::string closing =
       platform::TrScreen("KeyTable", "Die nächste Taste schließt diese Übersicht.");
   const std::string credit = MapCredit();
+  const std::string zoomNote = ZoomNote();
   std::vector<std::string> keys, effects;
   for (const view::KeyRow& row : table) {
     keys.push_back(platform::TrScreen("KeyTable", row.Label));
@@ -60,7 +70,8 @@ void DrawKeyTable(view::KeyTable table, const std::string& baseName) {
     for (const std::string& effect : effects)
       effectWidth = std::max(effectWidth, k.DrawCanvas->TextWidth(effect));
     textWidth = std::max({keyWidth + 2 * k.CharWidth + effectWidth, k.DrawCanvas->TextWidth(title),
-                          k.DrawCanvas->TextWidth(closing), k.DrawCanvas->TextWidth(credit)});
+                          k.DrawCanvas->TextWidth(closing), k.DrawCanvas->TextWidth(credit),
+                          k.DrawCanvas->TextWidth(zoomNote)});
   };
   // A narrow screen (a small window, a projector) takes the table with less
   // room around it, then in a smaller size of the font, so that none of it
@@ -80,7 +91,8 @@ void DrawKeyTable(view::KeyTable table, const std::string& baseName) {
 
   const std::int32_t cw = k.CharWidth, ch = k.CharHeight;
   // title, gaps, closing; the credit under it
-  const std::int32_t lines = static_cast<std::int32_t>(keys.size()) + 4 + (credit.empty() ? 0 : 1);
+  const std::int32_t lines = static_cast<std::int32_t>(keys.size()) + 4 + (credit.empty() ? 0 : 1) +
+                             (zoomNote.empty() ? 0 : 1);
   const std::int32_t height = (lines + 2 * padding) * ch;
   const std::int32_t left = std::max((graf::ScreenMaxX() + 1 - width) / 2, 0);
   const std::int32_t top = std::max((graf::ScreenMaxY() + 1 - height) / 2, 0);
@@ -97,6 +109,7 @@ void DrawKeyTable(view::KeyTable table, const std::string& baseName) {
   }
   graf::DrawText(x, y + ch, closing, k.White);
   if (!credit.empty()) graf::DrawText(x, y + 2 * ch, credit, k.White);
+  if (!zoomNote.empty()) graf::DrawText(x, y + (credit.empty() ? 2 : 3) * ch, zoomNote, k.White);
   if (size != fontSize) graf::SetFontSize(fontSize);
 }
 

@@ -79,7 +79,8 @@ void DrawMoonHorizon() {
       graf::DrawLine(g.Ends[0].x, g.Ends[0].y, g.Ends[1].x, g.Ends[1].y, k.LightGreen);
   }
   if (v.Sky.Altitude + ephem::RiseRefraction + radius < 0)
-    graf::DrawText(k.CharWidth, 3 * k.CharHeight, platform::TrScreen(Context, BelowHorizon),
+    graf::DrawText(k.CharWidth, 3 * k.CharHeight + v.HeadShift,
+                   platform::TrScreen(Context, BelowHorizon),
                    k.LightRed);  // above the date stamp
 }
 

@@ -8,12 +8,12 @@
 
 namespace sim {
 
-void DrawMoonDateStamp(ephem::Instant at) {
+void DrawMoonDateStamp(ephem::Instant at, std::int32_t shift) {
   const graf::KernState& k = graf::Kern;
   // YYYY-MM-DDTHH:MM:SSZ to the minute: the stamp reads at a glance.
   const std::string iso = ephem::FormatInstant(at);
   const std::string stamp = iso.substr(0, 10) + " " + iso.substr(11, 5) + " UTC";
-  graf::DrawText(k.CharWidth, 4 * k.CharHeight, stamp, k.White);
+  graf::DrawText(k.CharWidth, 4 * k.CharHeight + shift, stamp, k.White);
 }
 
 }  // namespace sim

@@ -4,10 +4,13 @@
 // rocking at the same hour) carries its dates as films of the phases do.
 #pragma once
 
+#include <cstdint>
+
 #include "ephem/Time.h"
 
 namespace sim {
 
-void DrawMoonDateStamp(ephem::Instant at);  // "2026-12-22 18:00 UTC", top left of the disc's square
+// "2026-12-22 18:00 UTC", top left of the disc's square, shift pixels lower
+void DrawMoonDateStamp(ephem::Instant at, std::int32_t shift);
 
 }  // namespace sim

@@ -53,9 +53,21 @@ const char* const NorthUp =
 const char* const ZenithUp =
     LIBRATION_TR_NOOP("MoonView", "wie am Himmel: Zenit oben, um q gedreht (\"h\": Norden oben)");
 
+std::string KeyLine1() {
+  return platform::TrScreen(Context, MoonHelpLine1);
+}
+
+std::string KeyLine2() {
+  return platform::TrScreen(Context, MoonViewFromSimulation() ? MoonHelpLine2Back : MoonHelpLine2);
+}
+
 }  // namespace
 
 // ---- The view ----------------------------------------------------------------------
+
+std::vector<std::string> MoonKeyLines() {
+  return view::WrappedKeyLines(KeyLine1(), KeyLine2());
+}
 
 void EnterMoonView() {
   graf::Kern.StartProc = StartMoonView;
@@ -125,16 +137,16 @@ void MoonViewResized() {
 void DrawMoonScreen() {
   graf::KernState& k = graf::Kern;
   MoonViewState& v = MoonView;
-  k.StatusText.clear();  // as a cleared screen has it; the black covers the whole screen
+  k.StatusText.clear();      // as a cleared screen has it; the black covers the whole screen
+  graf::SetTextAlign(0, 0);  // every text from its left end, whatever the screen before set
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, graf::ScreenMaxX() + 1, graf::ScreenMaxY() + 1);
-  view::DrawKeyLines(
-      platform::TrScreen(Context, MoonHelpLine1),
-      platform::TrScreen(Context, MoonViewFromSimulation() ? MoonHelpLine2Back : MoonHelpLine2));
+  view::DrawKeyLines(KeyLine1(), KeyLine2());
   const char* orientation = !v.HasPlace ? Orientation : v.ZenithUp ? ZenithUp : NorthUp;
-  graf::DrawText(v.LoopLeft, 5 * k.CharHeight,
+  graf::DrawText(v.LoopLeft, 5 * k.CharHeight + v.HeadShift,
                  platform::TrScreen(Context, v.HasPlace ? PlaceTitle : Title), k.White);
-  graf::DrawText(v.LoopLeft, 6 * k.CharHeight, platform::TrScreen(Context, orientation), k.White);
+  graf::DrawText(v.LoopLeft, 6 * k.CharHeight + v.HeadShift,
+                 platform::TrScreen(Context, orientation), k.White);
   v.Disc = MoonDiscOf(v.Moon, v.Month, v.DiscX, v.DiscY, v.DiscRadius);
   // Zenith up: the sky turned by q, so the axis' angle is counted from the zenith.
   if (v.HasPlace && v.ZenithUp) v.Disc.P -= v.Sky.ParallacticAngle * Degree;
@@ -142,7 +154,7 @@ void DrawMoonScreen() {
   if (v.HasPlace) DrawMoonHorizon();
   if (v.ShowLoop) DrawEnlargedLoop();
   DrawMoonReadouts();
-  DrawMoonDateStamp(v.At);
+  DrawMoonDateStamp(v.At, v.HeadShift);
 }
 
 }  // namespace sim

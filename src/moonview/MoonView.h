@@ -39,7 +39,8 @@ struct MoonViewState {
   std::int32_t MaxX = 0, MaxY = 0;       // the screen [pixels]
   std::int32_t DiscX = 0, DiscY = 0, DiscRadius = 0;     // layout [pixels]
   std::int32_t LoopLeft = 0, LoopTop = 0, LoopSize = 0;  // the enlarged loop's square
-  double DueAt = 0;  // planned instant of the next running step [ms]
+  std::int32_t HeadShift = 0;  // the key lines' rows beyond two push what is under them [pixels]
+  double DueAt = 0;            // planned instant of the next running step [ms]
   bool Planned = false;
   MoonDisc Disc;  // as last drawn
 
@@ -76,8 +77,9 @@ void MoonViewResized();  // laid out and drawn anew for the new size
 // The rest of the start: instant, pace, layout, first screen; the pace a
 // running step waits [ms]; stepping: one step per key, whatever the options.
 void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay, bool stepping = false);
-void SetMoonInstant(ephem::Instant at);  // the ephemeris at the instant and its month
-void DrawMoonScreen();                   // the whole screen for MoonView
+void SetMoonInstant(ephem::Instant at);   // the ephemeris at the instant and its month
+void DrawMoonScreen();                    // the whole screen for MoonView
+std::vector<std::string> MoonKeyLines();  // the key lines' rows as the screen shows them
 
 // The Moon seen from the place from now on; the screen is laid out for its read-outs.
 void SetMoonPlace(const ephem::Place& place);

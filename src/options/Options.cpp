@@ -335,8 +335,8 @@ OptionsState ParseOptions(int argc, char** argv) {
       if (!days)
         throw BadValueError(platform::Arg(
             platform::Tr("Options",
-                         "Der Schritt %1 ist keine Angabe wie 10min, 3h oder 7d (eine positive "
-                         "Zahl mit der Einheit min, h oder d)."),
+                         "Der Schritt %1 ist keine Angabe wie 30s, 10min, 3h oder 7d (eine "
+                         "positive Zahl mit der Einheit s, min, h oder d)."),
             {QuotedInput(text)}));
       o.MoonStepHours = static_cast<Real>(*days) * 24;
     } else if (arg == "--csv-locale") {

@@ -10,13 +10,13 @@
 
 namespace view {
 
-void DrawKeyLines(const std::string& first, const std::string& second) {
+std::vector<std::string> WrappedKeyLines(const std::string& first, const std::string& second) {
   const graf::KernState& k = graf::Kern;
   const auto fits = [&](const std::string& text) {
     return k.DrawCanvas->TextWidth(text) <= graf::ScreenMaxX() + 1;
   };
   const std::string indent = second.substr(0, second.find_first_not_of(' '));
-  std::int32_t y = k.CharHeight;
+  std::vector<std::string> rows;
   for (std::string line : {first, second}) {
     while (!fits(line)) {
       // After the last ", " that fits, else the last space.
@@ -32,11 +32,19 @@ void DrawKeyLines(const std::string& first, const std::string& second) {
         if (cut != std::string::npos) break;
       }
       if (cut == std::string::npos) break;
-      graf::DrawText(0, y, line.substr(0, cut), k.White);
-      y += k.CharHeight;
+      rows.push_back(line.substr(0, cut));
       line = indent + line.substr(line.find_first_not_of(' ', cut));
     }
-    graf::DrawText(0, y, line, k.White);
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+void DrawKeyLines(const std::string& first, const std::string& second) {
+  const graf::KernState& k = graf::Kern;
+  std::int32_t y = k.CharHeight;  // DrawText takes the bottom of the line
+  for (const std::string& row : WrappedKeyLines(first, second)) {
+    graf::DrawText(0, y, row, k.White);
     y += k.CharHeight;
   }
 }

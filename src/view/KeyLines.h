@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace view {
 
-// The two key lines at the top (Windows-1252): a line wider than the screen
-// goes on in the line below at a ", " (else a space), indented as the
-// second line is.
+// The two key lines at the top (Windows-1252) as the screen shows them: a
+// line wider than the screen goes on in the line below at a ", " (else a
+// space), indented as the second line is.
+std::vector<std::string> WrappedKeyLines(const std::string& first, const std::string& second);
+
+// Draws them from the top of the screen down.
 void DrawKeyLines(const std::string& first, const std::string& second);
 
 }  // namespace view

@@ -280,7 +280,9 @@ TEST_F(LessonTest, TheInstantIsAskedForInTheQuestionDialog) {
   EXPECT_EQ(proposals[0], "2026-12-22T18:00:00Z");
   EXPECT_EQ(prompts[1].find("\"2026-13-01\""), prompts[1].find('"')) << prompts[1];
   EXPECT_NE(prompts[1].find("ist kein Datum"), std::string::npos) << prompts[1];
-  simtest::ExpectTextAt(Kern.CharWidth, 4 * Kern.CharHeight, "1992-04-11 23:59 UTC");
+  // Under the key lines, however many rows they take.
+  simtest::ExpectTextAt(Kern.CharWidth, 4 * Kern.CharHeight + MoonView.HeadShift,
+                        "1992-04-11 23:59 UTC");
   const int row = MoonView.LoopTop + MoonView.LoopSize + 5 * Kern.CharHeight;
   simtest::ExpectTextAt(MoonView.LoopLeft, row, "Scheibenmitte:     L =    -1.23\xB0");
 

@@ -106,6 +106,19 @@ TEST_F(MoonViewPlaceTest, ADayWithoutRiseAndSetSaysWhereTheMoonStays) {
   ExpectTextAt(left, ReadoutY(15), "Aufgang              = keiner: bleibt unter dem Horizont");
 }
 
+// At the pole the parallactic angle is rounding noise about zero: it reads
+// 0.00 without a sign, as does an altitude that rounds to zero from below.
+TEST_F(MoonViewPlaceTest, ADegreeThatRoundsToZeroHasNoSign) {
+  ASSERT_TRUE(Start({"--moon", "2026-12-22T20:00", "--place", "90,0"}));
+  ASSERT_LT(std::fabs(MoonView.Sky.ParallacticAngle), 0.005);
+  ExpectTextAt(MoonView.LoopLeft, ReadoutY(14), "parallakt. Winkel  q =     0.00\xB0");
+  MoonView.Sky.Altitude = -0.004;
+  sim::DrawMoonScreen();
+  ExpectTextAt(MoonView.LoopLeft, ReadoutY(12),
+               "H\xF6he \xFC"
+               "ber Horizont h =     0.00\xB0");
+}
+
 // The smallest window has no room for the loop beside the read-outs: they stand alone.
 TEST_F(MoonViewPlaceTest, TheReadoutsFitTheSmallestWindow) {
   ASSERT_TRUE(Start({"--window=640x480", "--moon", "2026-12-22T20:00", "--place", "52.52,13.40"}));

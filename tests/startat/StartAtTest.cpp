@@ -63,7 +63,9 @@ TEST_F(StartAtTest, StartOptionsOutOfRangeOrWithoutTheirViewAreRefused) {
       {"--at 5", "--at braucht eine Parameterdatei."},
       {"--pause", "--pause braucht eine Parameterdatei."},
       {"--moon --at 5", "--at gilt nicht mit --moon."},
-      {"--moon --moon-step 2x", "Der Schritt \"2x\" ist keine Angabe wie 10min"},
+      {"--moon --moon-step 2x",
+       "Der Schritt \"2x\" ist keine Angabe wie 30s, 10min, 3h oder 7d (eine positive Zahl mit "
+       "der Einheit s, min, h oder d)."},
       {"--moon --zenith-up", "--zenith-up braucht --place."},
       {"--zenith-up --place 52,13 " + p, "--zenith-up gilt nur mit --moon."},
   };

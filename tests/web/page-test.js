@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the program: the loading line, a map that is no picture
-// or not there, a page opened as a file,
+// The page around the program: the loading line, a map that is no picture,
+// not there or larger than the desktop takes, a page opened as a file,
 // the text scale on the bar (kept for the next visit), the bar behind its
 // button where the pointer is fine, and controls= in the address.
 // node page-test.js SITE. Each check prints one line; the status is 1 when one fails.
 'use strict';
+const fs = require('fs');
 const path = require('path');
 const {serve, launch, canvasPixels} = require('./compare-frames');
 const {check, run} = require('./checks');
@@ -14,6 +15,35 @@ const started = (page) => page.waitForFunction(() => window.libration.view === '
   {timeout: 30000, polling: 50});
 const buttons = (page) => page.$$eval('#controls button', (all) => all.filter((b) => b.offsetParent)
   .map((b) => b.dataset.key || b.dataset.action));
+
+// A PNG's signature, its IHDR chunk declaring width x height (8-bit RGB)
+// and IEND: a picture's size without its pixels.
+const pngHeader = (width, height) => {
+  const crc = (bytes) => {
+    let c = ~0;
+    for (const b of bytes) {
+      c ^= b;
+      for (let k = 0; k < 8; ++k) c = c >>> 1 ^ (c & 1 ? 0xEDB88320 : 0);
+    }
+    return ~c >>> 0;
+  };
+  const chunk = (type, data) => {
+    const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
+    const out = Buffer.alloc(12 + data.length);
+    out.writeUInt32BE(data.length, 0);
+    body.copy(out, 4);
+    out.writeUInt32BE(crc(body), 8 + data.length);
+    return out;
+  };
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(width, 0);
+  ihdr.writeUInt32BE(height, 4);
+  ihdr[8] = 8;
+  ihdr[9] = 2;
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]), chunk('IHDR', ihdr),
+    chunk('IEND', Buffer.alloc(0))]);
+};
+const largeMap = 'test-large-map.png';
 
 run(async () => {
   const server = await serve(site);
@@ -41,9 +71,12 @@ run(async () => {
     }
 
     // ---- A map fetched and decoded while the program loads: what is not a
-    // picture, or not there, is named in the desktop's words
+    // picture, or not there, or more pixels than the desktop takes, is named
+    // in the desktop's words. The large one is a PNG header alone.
+    fs.writeFileSync(path.join(site, largeMap), pngHeader(30000, 15000));
     for (const [map, words] of [['libration.txt', /The Moon map "libration\.txt" is not a readable picture/],
-      ['nothing.png', /The Moon map "nothing\.png" cannot be read/]]) {
+      ['nothing.png', /The Moon map "nothing\.png" cannot be read/],
+      [largeMap, /The Moon map "test-large-map\.png" is too large: 30000 x 15000 pixels/]]) {
       const page = await browser.newPage();
       await page.goto(server.url + `?lang=en&moon=2026-12-22T20:00&map=${map}`);
       await page.waitForFunction(() => !document.getElementById('message').hidden, {timeout: 30000});
@@ -107,6 +140,7 @@ run(async () => {
       await page.close();
     }
   } finally {
+    fs.rmSync(path.join(site, largeMap), {force: true});
     await browser.close();
     await server.stop();
   }

@@ -2,7 +2,8 @@
 // The page by touch alone on phones, tablets and a touch Chromebook: every
 // tap on the control bar or the canvas gives the canvas the same key gives
 // in a second page driven by the keyboard; at every size nothing lies
-// outside the viewport and every button is a target for a finger.
+// outside the viewport and every button is a target for a finger; on the
+// real Moon the features' names stand apart, inside the disc.
 // node touch-test.js SITE. Each check prints one line; the status is 1 when one fails.
 'use strict';
 const fs = require('fs');
@@ -186,6 +187,19 @@ run(async () => {
       check(`${profile}: cancel in the date question keeps the real Moon`,
         (await touch.evaluate(() => window.libration.status)) === null && after.same &&
         (await canvasPixels(touch)).data.equals(moon.data));
+
+      // The feature names: apart and inside the disc, as the program placed them.
+      const facts = await touch.evaluate(() => JSON.parse(Module.UTF8ToString(Module._libration_screen_facts())));
+      const {x, y, r} = facts.disc || {};
+      const inside = (b) => [[b.left, b.top], [b.right - 1, b.top], [b.left, b.bottom - 1], [b.right - 1, b.bottom - 1]]
+        .every(([px, py]) => (px - x) ** 2 + (py - y) ** 2 <= (r + 1) ** 2);
+      const labels = facts.labels || [];
+      const over = labels.flatMap((a, i) => labels.slice(0, i).filter((b) => a.left < b.right && b.left < a.right &&
+        a.top < b.bottom && b.top < a.bottom).map((b) => `${a.name}/${b.name}`));
+      check(`${profile}: the feature names apart and inside the disc`,
+        facts.view === 'moon' && labels.length >= 3 && over.length === 0 && labels.every(inside),
+        `${labels.length} names on a disc of radius ${r}; over each other: ${over.join(' ')}; outside: ` +
+        labels.filter((b) => !inside(b)).map((b) => b.name).join(' '));
 
       // Run and pause: frames come, then stop.
       const stepped = await frames(touch);
