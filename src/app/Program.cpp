@@ -28,19 +28,16 @@
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
-#include "simulator/Views.h"
 #include "startat/StartAt.h"
 #include "tools/CommandLine.h"
 #include "view/KeyCodes.h"
+#include "view/ViewHooks.h"
 #include "view/ViewRun.h"
 #include "viewlink/ViewLink.h"
 
 namespace sim {
 
 namespace {
-
-// What the first questions propose when the mode answer is neither m nor e.
-const std::string StartEccentricity = "0.5", StartTilt = "45", StartPoleAnomaly = "0";
 
 // The keys the additions take in the simulation: the key table and the
 // charts over the screen, the real Moon of now in its place.
@@ -53,8 +50,8 @@ bool SimulationKey(std::int32_t key) {
       ShowOverlay(DrawChartOverlay, SaveChartOverlay);
       return true;
     case view::KeyF3:
-      LeaveRun();
-      OpenMoonViewNow(Sim.FrameDelay, ResumeRun);  // at the simulation's pace
+      view::LeaveView(StartSimulation, StepSimulation);
+      OpenMoonViewNow(Sim.FrameDelay, view::ResumeLeftView);  // at the simulation's pace
       return true;
     default:
       return false;
@@ -86,18 +83,10 @@ void StartModules() {
 }
 
 void EnterProgram() {
-  Sim = SimState{};
-  Sim.EccentricityText = StartEccentricity;
-  Sim.TiltText = StartTilt;
-  Sim.PoleAnomalyText = StartPoleAnomaly;
-  Control = ControlState{};
-  Frame = FrameProgress{};
+  ResetSimulator();
   ResetOverlay();
   ShowLiveDisc(false);
   ResetMoonVisit();
-  Startup = StartupState{};
-  Startup.ModeAnswer = 'm';
-  Startup.LoopAnswer = 'j';
   // The base name PrepareRun gives the snapshots; earlier pictures in the
   // folder keep their numbers.
   view::ResetSnapshotNumber(graf::Kern.ProgramName);
@@ -106,14 +95,15 @@ void EnterProgram() {
   graf::CreateEingabeDialog();
   graf::InitGraphics(false, false, "Courier", 10, 0);
   LoadMoonMap();
-  RegisterRunAdditions(
-      {SimulationKeys, SimulationKey, LiveDiscCommand, BeginAdditions, DrawLiveDisc});
-  RegisterMoonViewAdditions({[] { return MoonKeys(); }, MoonViewKey});
+  view::ResetViewHooks();
+  view::RegisterViewHooks(view::ViewId::Simulation, {SimulationKeys, SimulationKey, LiveDiscCommand,
+                                                     BeginAdditions, DrawLiveDisc});
+  view::RegisterViewHooks(view::ViewId::MoonView, {[] { return MoonKeys(); }, MoonViewKey});
   platform::SetLinkSource(ViewLinkArguments);
   platform::SetScreenFactsSource(MoonScreenFacts);
   graf::Kern.StartProc = StartSimulation;
-  graf::Kern.StepProc = StepSimulation;
-  graf::Kern.ResizeProc = ScreenResized;
+  graf::Kern.StepProc = StepSimulation;  // which makes its resize procedure the window's
+  graf::Kern.ResizeProc = nullptr;
   graf::Kern.AfterStepProc = AnnounceActiveView;
   ResetAnnouncedView();
   if (Options.Run == Tool::MoonView) EnterMoonView();

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "graphics/KernGraf.h"
+#include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
 #include "simulator/Disc.h"
-#include "simulator/Views.h"
 #include "view/KeyCodes.h"
 
 namespace sim {
@@ -24,9 +24,10 @@ constexpr std::int32_t MinRadius = 8;  // smaller: no room beside the orbit (a t
 
 DiscPanel LiveDiscPanel() {
   const std::int32_t ch = graf::Kern.CharHeight;
-  // The orbit spans world x -1 ... 1; the body and its sticks reach two
-  // body radii further. The red circle is drawn one pixel outside the panel's radius.
-  const std::int32_t left = OrbitRightEnd() + 2 * Sim.BodyRadius + 2 + Gap;
+  // The orbit spans world x -1 ... 1 in the north view's mapping; the body
+  // and its sticks reach two body radii further. The red circle is drawn
+  // one pixel outside the panel's radius.
+  const std::int32_t left = graf::WorldToScreenX(1) + 2 * Sim.BodyRadius + 2 + Gap;
   const std::int32_t right = Sim.MaxX - Gap;
   const std::int32_t top = 2 * ch + Gap;                       // below the help lines
   const std::int32_t bottom = Sim.NorthViewBottom + 19 - Gap;  // above the first separator

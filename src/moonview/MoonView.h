@@ -20,7 +20,6 @@
 #include "ephem/RiseSet.h"
 #include "math/Mathe.h"
 #include "moonview/MoonDisc.h"
-#include "view/KeyTable.h"
 
 namespace sim {
 
@@ -60,15 +59,6 @@ struct MoonViewState {
 extern MoonViewState MoonView;
 
 constexpr int MonthSamples = 221;  // the loop: every three hours
-
-// What the program entry adds to the view: its keys (the view takes a key
-// only through its row), and a key that lays a picture over it, true when
-// taken (the view does not step).
-struct MoonViewAdditions {
-  view::KeyTable (*Keys)() = nullptr;
-  bool (*TakeKey)(std::int32_t key) = nullptr;
-};
-void RegisterMoonViewAdditions(const MoonViewAdditions& additions);
 
 void EnterMoonView();    // the procedures of the window for the real Moon
 void StartMoonView();    // the start procedure: the instant of the command line, the first screen

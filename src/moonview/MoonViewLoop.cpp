@@ -57,29 +57,21 @@ void ShowStep() {
   FrameShown();
 }
 
-MoonViewAdditions MoonAdditions;  // registered by the program entry
-
 bool Started() {
   return graf::Fenster.Started;
 }
 
 }  // namespace
 
-void RegisterMoonViewAdditions(const MoonViewAdditions& additions) {
-  MoonAdditions = additions;
-}
-
 void StepMoonView() {
   MoonViewState& v = MoonView;
   if (!view::BeginTick({Started, MoonQuestionOpen, v.Paused, false})) return;
   if (graf::KeyWaiting()) {
     const bool stepping = v.WaitForKey;
-    const std::int32_t key = graf::NextKey();
-    const view::KeyKind kind =
-        view::KindOf(MoonAdditions.Keys ? MoonAdditions.Keys() : view::KeyTable{}, key);
-    // The key table or the charts over the view; no step.
-    if (kind == view::KeyKind::Over && MoonAdditions.TakeKey && MoonAdditions.TakeKey(key)) return;
-    if (kind == view::KeyKind::Command) {
+    const view::ViewKey taken = view::NextViewKey(view::ViewId::MoonView);
+    const std::int32_t key = taken.Code;
+    if (taken.Taken) return;  // the key table or the charts over the view; no step
+    if (taken.Kind == view::KeyKind::Command) {
       if (key == view::KeyEsc && LeaveMoonView()) return;  // back to the simulation as it was
       if (key == view::KeyAskInstant) {
         AskMoonInstant();

@@ -3,7 +3,6 @@
 #include "simulator/Control.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
@@ -16,23 +15,14 @@
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
 #include "view/KeyCodes.h"
+#include "view/ViewHooks.h"
 #include "view/ViewRun.h"
 
 namespace sim {
 
 ControlState Control;
-RunAdditions Additions;
 
 namespace {
-
-// Doubles value unless the result would not fit a 32-bit signed integer.
-void Double(std::int32_t& value) {
-  if (value <= std::numeric_limits<std::int32_t>::max() / 2) value *= 2;
-}
-
-void Halve(std::int32_t& value) {
-  if (value > 2) value /= 2;
-}
 
 void ShowDisc() {
   Sim.RedrawAll = true;
@@ -52,18 +42,14 @@ void Abort() {
 }
 
 void DrawPanels() {
-  if (Additions.DrawPanels) Additions.DrawPanels();
-}
-
-view::KeyTable Keys() {
-  return Additions.Keys ? Additions.Keys() : view::KeyTable{};
+  view::HookDrawPanels(view::ViewId::Simulation);
 }
 
 // A key of the table's kind: the steering keys, the simulation's own or an
 // addition's command; any other key is no command.
 void Execute(std::int32_t key, view::KeyKind kind) {
   if (kind == view::KeyKind::Addition) {
-    if (Additions.Command && Additions.Command(key)) Sim.RedrawAll = true;
+    if (view::HookCommand(view::ViewId::Simulation, key)) Sim.RedrawAll = true;
     return;
   }
   if (kind != view::KeyKind::Command) return;
@@ -72,10 +58,10 @@ void Execute(std::int32_t key, view::KeyKind kind) {
     return;
   switch (key) {
     case view::KeyPageUp:
-      Double(Sim.StepsPerFrame);
+      view::Double(Sim.StepsPerFrame);
       break;
     case view::KeyPageDown:
-      Halve(Sim.StepsPerFrame);
+      view::Halve(Sim.StepsPerFrame);
       break;
     case view::KeyEsc:
       Abort();
@@ -98,58 +84,8 @@ bool TakeEscape() {
   return true;
 }
 
-bool Running() {
-  return graf::Fenster.Started && !Control.Aborted;
-}
-
-// A frame whose sub-steps are under way goes on; other keys wait for its
-// end, Esc ends it at once.
-bool FramePending() {
-  if (!Frame.Pending) return false;
-  if (TakeEscape()) {
-    Abort();
-  } else if (ContinueFrame()) {
-    if (Control.LayoutPending) ScreenResized();
-    DrawPanels();
-    FrameShown();
-  }
-  return true;
-}
-
-}  // namespace
-
-void RegisterRunAdditions(const RunAdditions& additions) {
-  Additions = additions;
-}
-
-void PauseOn() {
-  view::SetPaused(Control.Paused, true);
-}
-
-void PauseOff() {
-  view::SetPaused(Control.Paused, false);
-}
-
-void SetDirection(std::int32_t direction) {
-  Sim.Direction = direction;
-}
-
-void LeaveRun() {
-  CancelFrame();
-  Control.LayoutPending = false;
-  Control.DiscShown = false;
-}
-
-void ResumeRun() {
-  graf::Kern.StartProc = StartSimulation;
-  graf::Kern.StepProc = StepSimulation;
-  graf::Kern.ResizeProc = ScreenResized;
-  view::SetPaused(Control.Paused, Control.Paused);  // its hint
-  graf::ClearScreen();
-  ScreenResized();
-  FrameShown();
-}
-
+// The window took a new size: the title screen or the run's screen is laid
+// out and drawn anew (at the end of a frame whose sub-steps are under way).
 void ScreenResized() {
   Control.LayoutPending = false;
   if (Startup.TitleShown) {
@@ -169,20 +105,58 @@ void ScreenResized() {
   RedrawOverlay();
 }
 
+bool Running() {
+  return graf::Fenster.Started && !Control.Aborted;
+}
+
+// A frame whose sub-steps are under way goes on; other keys wait for its
+// end, Esc ends it at once.
+bool FramePending() {
+  if (!Frame.Pending) return false;
+  if (TakeEscape()) {
+    Abort();
+  } else if (ContinueFrame()) {
+    if (Control.LayoutPending) ScreenResized();
+    DrawPanels();
+    FrameShown();
+  }
+  return true;
+}
+
+// The simulation's screen gave way to another view: the frame's plan ends,
+// and nothing of the disc view or a layout is pending when it comes back.
+void LeftForAnotherView() {
+  CancelFrame();
+  Control.LayoutPending = false;
+  Control.DiscShown = false;
+}
+
+}  // namespace
+
+void PauseOn() {
+  view::SetPaused(Control.Paused, true);
+}
+
+void PauseOff() {
+  view::SetPaused(Control.Paused, false);
+}
+
 void StepSimulation() {
+  graf::Kern.ResizeProc = ScreenResized;
   if (!view::BeginTick({Running, FramePending, Control.Paused, true})) return;
   const bool redrawPending = Sim.RedrawAll && !Control.DiscShown;
   if (!redrawPending && (Control.WaitForKey || Control.DiscShown) && !graf::KeyWaiting()) return;
-  Control.LastKey = graf::NextKey();
+  const view::ViewKey key = view::NextViewKey(view::ViewId::Simulation);
+  Control.LastKey = key.Code;
   // A picture over the screen (over the disc too, which stays until the
   // next key), or another view in the simulation's place.
-  const view::KeyKind kind = view::KindOf(Keys(), Control.LastKey);
-  if (kind == view::KeyKind::Over && Additions.TakeKey && Additions.TakeKey(Control.LastKey)) {
+  if (key.Taken) {
+    if (graf::Kern.ResizeProc != ScreenResized) LeftForAnotherView();  // its procedures went
     Control.LastKey = 0;
     return;
   }
   Control.DiscShown = false;
-  Execute(Control.LastKey, kind);
+  Execute(Control.LastKey, key.Kind);
   if (!Control.Aborted && Control.LastKey != view::KeyDisc) {
     AdvanceOrbit();
     if (!Frame.Pending) DrawPanels();  // the disc view lies over the panels

@@ -7,9 +7,6 @@
 
 #include <cstdint>
 
-#include "script/ScriptedRun.h"
-#include "view/KeyTable.h"
-
 namespace sim {
 
 struct ControlState {
@@ -23,36 +20,10 @@ struct ControlState {
 
 extern ControlState Control;
 
+// The step procedure; it also makes the simulation's resize procedure the
+// window's, which lays the screen out and draws it anew for a new size.
 void StepSimulation();
-void ScreenResized();  // the screen laid out and drawn anew for the window's new size
 void PauseOn();
 void PauseOff();
-void SetDirection(std::int32_t direction);  // +1 forwards, -1 backwards in time
-
-// ---- Additions to the run --------------------------------------------------
-
-// The program entry registers what its additions do in the simulation's
-// control loop; a hook left empty does nothing.
-struct RunAdditions {
-  // The simulation's keys: the control loop takes a key only through its row.
-  view::KeyTable (*Keys)() = nullptr;
-  // A key that lays a picture over the screen or leaves the run's screen,
-  // looked at before the disc view ends: true when taken (no frame follows).
-  bool (*TakeKey)(std::int32_t key) = nullptr;
-  // A further command: true when taken; the screen is redrawn with its frame.
-  bool (*Command)(std::int32_t key) = nullptr;
-  void (*BeginRun)(const ScriptedStart& start) = nullptr;  // a run begins, as the command line says
-  void (*DrawPanels)() = nullptr;  // after a frame or a new layout: what is drawn beside the views
-};
-
-extern RunAdditions Additions;  // the start and the control loop read it
-void RegisterRunAdditions(const RunAdditions& additions);
-
-// The simulation's screen gives way to another view: the frame in progress
-// ends where it stands, and nothing of the disc view or a layout is pending.
-void LeaveRun();
-// Back to the run another view interrupted (LeaveRun), as it was: its
-// frame, its panels, running or stepping or paused.
-void ResumeRun();
 
 }  // namespace sim

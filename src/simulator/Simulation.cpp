@@ -46,29 +46,14 @@ void InitColours() {
   }
 }
 
-// Screen layout and the north view's world window.
-void InitLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
-  const ScreenLayout l = ComputeLayout(maxX, maxY, charHeight);
-  Sim.MaxX = l.MaxX;
-  Sim.MaxY = l.MaxY;
-  Sim.DiscScale = l.DiscScale;
-  Sim.CentralRadius = l.CentralRadius;
-  Sim.NorthViewBottom = l.NorthViewBottom;
-  Sim.EdgeViewY = l.EdgeViewY;
-  graf::SetViewport(l.ViewLeft, l.ViewRight, l.ViewTop, l.ViewBottom);
-  graf::SetWorldWindow(l.WorldLeft, l.WorldRight, l.WorldBottom, l.WorldTop);
-  Sim.CentralScreenX = graf::WorldToScreenX(Sim.Eccentricity * 1);
-  Sim.CentralScreenY = graf::WorldToScreenY(0);
-}
-
-void SetBodyScreenPosition() {
-  Sim.BodyScreenX = graf::WorldToScreenX(Sim.BodyX);
-  Sim.BodyScreenY = graf::WorldToScreenY(Sim.BodyY);
-  Sim.DiscX = Sim.BodyScreenX;
-  Sim.DiscY = Sim.BodyScreenY;
-}
-
-}  // namespace
+// The layout of a screen: the sizes the views use and the north view's
+// mapping, computed apart from any state.
+struct ScreenLayout {
+  std::int32_t MaxX = 0, MaxY = 0;
+  std::int32_t CentralRadius = 0, DiscScale = 0, NorthViewBottom = 0, EdgeViewY = 0;
+  std::int32_t ViewLeft = 0, ViewRight = 0, ViewTop = 0, ViewBottom = 0;  // north view [pixels]
+  Real WorldLeft = 0, WorldRight = 0, WorldBottom = 0, WorldTop = 0;      // its world window
+};
 
 ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
   ScreenLayout l;
@@ -93,6 +78,30 @@ ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t ch
   l.WorldTop = ViewMargin;
   return l;
 }
+
+// Screen layout and the north view's world window.
+void InitLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
+  const ScreenLayout l = ComputeLayout(maxX, maxY, charHeight);
+  Sim.MaxX = l.MaxX;
+  Sim.MaxY = l.MaxY;
+  Sim.DiscScale = l.DiscScale;
+  Sim.CentralRadius = l.CentralRadius;
+  Sim.NorthViewBottom = l.NorthViewBottom;
+  Sim.EdgeViewY = l.EdgeViewY;
+  graf::SetViewport(l.ViewLeft, l.ViewRight, l.ViewTop, l.ViewBottom);
+  graf::SetWorldWindow(l.WorldLeft, l.WorldRight, l.WorldBottom, l.WorldTop);
+  Sim.CentralScreenX = graf::WorldToScreenX(Sim.Eccentricity * 1);
+  Sim.CentralScreenY = graf::WorldToScreenY(0);
+}
+
+void SetBodyScreenPosition() {
+  Sim.BodyScreenX = graf::WorldToScreenX(Sim.BodyX);
+  Sim.BodyScreenY = graf::WorldToScreenY(Sim.BodyY);
+  Sim.DiscX = Sim.BodyScreenX;
+  Sim.DiscY = Sim.BodyScreenY;
+}
+
+}  // namespace
 
 // ---- Initialisation --------------------------------------------------------
 

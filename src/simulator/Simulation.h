@@ -57,16 +57,6 @@ extern SimState Sim;
 
 std::string FormatAngle(Real radians);  // in degrees, one decimal, at least six characters
 
-// The layout of a screen: the sizes the views use and the north view's
-// mapping, computed apart from any state.
-struct ScreenLayout {
-  std::int32_t MaxX = 0, MaxY = 0;
-  std::int32_t CentralRadius = 0, DiscScale = 0, NorthViewBottom = 0, EdgeViewY = 0;
-  std::int32_t ViewLeft = 0, ViewRight = 0, ViewTop = 0, ViewBottom = 0;  // north view [pixels]
-  Real WorldLeft = 0, WorldRight = 0, WorldBottom = 0, WorldTop = 0;      // its world window
-};
-ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight);
-
 // ---- Initialisation --------------------------------------------------------
 
 void InitSimulation();  // a whole run's start, with palette and colours; needs the display window

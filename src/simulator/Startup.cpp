@@ -24,7 +24,9 @@
 #include "script/ScriptedRun.h"
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
+#include "simulator/Views.h"
 #include "titlefile/TitleFile.h"
+#include "view/ViewHooks.h"
 #include "view/ViewRun.h"
 
 namespace sim {
@@ -45,6 +47,9 @@ const char* const MoonLoopPrompt = LIBRATION_TR_NOOP(
 const char* const ModePrompt = LIBRATION_TR_NOOP(
     "Startup", " Soll die Bewegung des Mondes (m) oder der Erde (e) simuliert werden ? ");
 const char* const Version = LIBRATION_TR_NOOP("Startup", "17. Februar 2015");
+
+// What the first questions propose when the mode answer is neither m nor e.
+const std::string StartEccentricity = "0.5", StartTilt = "45", StartPoleAnomaly = "0";
 
 bool HasParameterFile() {
   return !Options.ParameterFile.empty();
@@ -99,18 +104,7 @@ bool DrawTitleScreen() {
                                graf::Kern.Black);
 }
 
-}  // namespace
-
-void ReadParameterFile() {
-  Parameters p;
-  try {
-    p = LoadParameterFile(Options.ParameterFile);
-  } catch (const ParameterError& e) {
-    platform::HaltWithError(e.what(), 2);
-  }
-  ApplyParameters(p);
-}
-
+// The file's values into the simulation state and the loop answer.
 void ApplyParameters(const Parameters& p) {
   Sim.MoonMode = p.MoonMode;
   Sim.EccentricityText = p.EccentricityText;
@@ -120,6 +114,30 @@ void ApplyParameters(const Parameters& p) {
   Sim.Eccentricity = p.Eccentricity;
   Sim.AxisTilt = p.AxisTilt;
   Sim.PoleAwayAnomaly = p.PoleAwayAnomaly;
+}
+
+}  // namespace
+
+void ResetSimulator() {
+  Sim = SimState{};
+  Sim.EccentricityText = StartEccentricity;
+  Sim.TiltText = StartTilt;
+  Sim.PoleAnomalyText = StartPoleAnomaly;
+  Control = ControlState{};
+  Frame = FrameProgress{};
+  Startup = StartupState{};
+  Startup.ModeAnswer = 'm';
+  Startup.LoopAnswer = 'j';
+}
+
+void ReadParameterFile() {
+  Parameters p;
+  try {
+    p = LoadParameterFile(Options.ParameterFile);
+  } catch (const ParameterError& e) {
+    platform::HaltWithError(e.what(), 2);
+  }
+  ApplyParameters(p);
 }
 
 void PrepareRun() {
@@ -164,15 +182,14 @@ void StartSimulation() {
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();
   Startup.TitleShown = false;
-  BeginRun();
-}
-
-void BeginRun() {
+  // Started, stepping or running, paced and sub-stepped as the command line
+  // says, then the additions' start settings, then its direction of time.
   Control.Aborted = false;
   const ScriptedStart start =
       view::BeginViewRun(Control.WaitForKey, Control.Paused, Sim.FrameDelay);
   if (start.Steps >= 0) Sim.StepsPerFrame = static_cast<std::int32_t>(start.Steps);
-  if (Additions.BeginRun) Additions.BeginRun(start);
+  view::HookBeginRun(view::ViewId::Simulation, start);
+  Sim.Direction = start.Backwards ? -1 : 1;
 }
 
 }  // namespace sim

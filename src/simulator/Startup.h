@@ -5,10 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
-
-#include "parameters/ParameterFile.h"
 
 namespace sim {
 
@@ -23,13 +20,12 @@ struct StartupState {
 
 extern StartupState Startup;
 
+// The simulator's state at the program's start: the answers and the
+// parameter texts the first questions propose, everything else zero, empty or off.
+void ResetSimulator();
 void StartSimulation();
-// A run of the simulation begins: as view::BeginViewRun, with the
-// simulation's mode and pace, its sub-steps and the additions' start settings.
-void BeginRun();
 void PrepareRun();
 void RedrawTitleScreen();  // the whole screen anew, for the window's size
 void ReadParameterFile();
-void ApplyParameters(const Parameters& p);  // into the simulation state and the loop answer
 
 }  // namespace sim

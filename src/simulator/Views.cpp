@@ -90,10 +90,6 @@ void DrawStaticScreen() {
   Sim.RedrawAll = false;
 }
 
-std::int32_t OrbitRightEnd() {
-  return graf::WorldToScreenX(1);
-}
-
 void DrawCentralBody(std::int32_t x, std::int32_t y) {
   graf::SetFill(255, Sim.CentralColor, Sim.CentralColor);
   graf::DrawEllipse(x, y, Sim.CentralRadius, Sim.CentralRadius);
@@ -318,10 +314,11 @@ void RedrawFrame() {
 }
 
 void StepFrame() {
-  StepFrame(Sim.StepsPerFrame);
+  StepFrame(Sim.StepsPerFrame, Sim.Direction);
 }
 
-void StepFrame(std::int32_t n) {
+void StepFrame(std::int32_t n, std::int32_t direction) {
+  Sim.Direction = direction;
   for (std::int32_t i = 1; i <= n; ++i) SubStep(i, n);
   EndFrame();
 }

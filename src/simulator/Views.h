@@ -43,7 +43,6 @@ inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly 
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value);
 
 void DrawStaticScreen();  // whole screen and read-outs; PrevBody := Body; clears RedrawAll
-std::int32_t OrbitRightEnd();  // screen x of the orbit's right end (world x 1) in the north view
 void DrawCentralBody(std::int32_t x, std::int32_t y);    // centre [pixels]
 void DrawBody(std::int32_t colour);                      // both views at BodyX/BodyY; Black erases
 void DrawNorthViewBody(std::int32_t x, std::int32_t y);  // split disc turned by M, sticks
@@ -82,6 +81,8 @@ bool ContinueFrame();  // the pending frame as far as it goes now; true once com
 void CancelFrame();    // the pending frame ends where it stands, and its plan with it
 void RedrawFrame();    // the full redraw: screen, central body, body, Radius, ApparentRadius
 void StepFrame();      // a stepping frame whole, without its wait
-void StepFrame(std::int32_t subSteps);  // the same of subSteps sub-steps
+// The same of subSteps sub-steps, in the direction given (+1 forwards, -1
+// backwards in time), which the run keeps.
+void StepFrame(std::int32_t subSteps, std::int32_t direction);
 
 }  // namespace sim

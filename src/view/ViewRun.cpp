@@ -9,6 +9,7 @@
 #include "overlay/Overlay.h"
 #include "view/KeyCodes.h"
 #include "view/Snapshot.h"
+#include "view/ViewHooks.h"
 
 namespace view {
 
@@ -18,7 +19,8 @@ namespace {
 
 std::int32_t NextSnapshot = 1;  // number of the next snapshot file
 
-// Doubles value unless the result would not fit a 32-bit signed integer.
+}  // namespace
+
 void Double(std::int32_t& value) {
   if (value <= std::numeric_limits<std::int32_t>::max() / 2) value *= 2;
 }
@@ -26,8 +28,6 @@ void Double(std::int32_t& value) {
 void Halve(std::int32_t& value) {
   if (value > 2) value /= 2;
 }
-
-}  // namespace
 
 sim::ScriptedStart BeginViewRun(bool& waitForKey, bool& paused, std::int32_t& frameDelay) {
   graf::Fenster.Started = true;
@@ -99,6 +99,14 @@ bool BeginTick(const TickFront& f) {
     if (!f.GoOnAfterPause) return false;
   }
   return !f.Paused;
+}
+
+ViewKey NextViewKey(ViewId view) {
+  ViewKey k;
+  k.Code = graf::NextKey();
+  k.Kind = KindOf(HookedKeys(view), k.Code);
+  k.Taken = k.Kind == KeyKind::Over && HookTakesKey(view, k.Code);
+  return k;
 }
 
 }  // namespace view

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "script/ScriptedRun.h"
+#include "view/KeyTable.h"
 
 namespace view {
 
@@ -28,6 +29,11 @@ void SetPaused(bool& paused, bool on);
 void InitScreenColours();
 
 // ---- The steering keys -------------------------------------------------------------
+
+// The steps of speed and step size: doubled unless the result would not fit
+// a 32-bit signed integer, halved down to 2.
+void Double(std::int32_t& value);
+void Halve(std::int32_t& value);
 
 // What the commands all views take act on: the view's own pace, direction
 // (of time in the real-Moon view) and mode, and the screen its snapshots save.
@@ -64,5 +70,14 @@ struct TickFront {
 // ends the pause and is discarded. True when the tick goes on to the view's
 // keys and steps.
 bool BeginTick(const TickFront& f);
+
+// A key the view's tick takes from the queue, with its kind in the view's table.
+struct ViewKey {
+  std::int32_t Code = 0;  // 0: none was waiting
+  KeyKind Kind = KeyKind::Any;
+  bool Taken = false;  // a picture over the view or another view in its place took it: no step
+};
+// The oldest key of the queue; one of kind Over goes to the view's hooks first.
+ViewKey NextViewKey(ViewId view);
 
 }  // namespace view

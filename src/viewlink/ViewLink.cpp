@@ -60,8 +60,7 @@ std::vector<std::string> ViewLinkArguments() {
   if (!graf::Fenster.Started) return {};
   // The view whose procedures are in the window's slots.
   if (graf::Kern.ResizeProc == MoonViewResized) return MoonArguments();
-  if (graf::Kern.ResizeProc == ScreenResized && !Control.Aborted && !Startup.TitleShown)
-    return ModelArguments();
+  if (!Control.Aborted && !Startup.TitleShown) return ModelArguments();
   return {};
 }
 

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the live disc stands beside the orbit views.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "graphics/PenWorld.h"
+#include "livedisc/LiveDisc.h"
+#include "simulator/SimScreenFixture.h"
+#include "simulator/Simulation.h"
+
+namespace {
+
+using graf::Kern;
+using sim::Sim;
+
+class LiveDiscTest : public simtest::SimScreenTest {};
+
+// Over a whole orbit, the body with its axis sticks never reaches into the
+// panel, and the panel stays below the help lines, above the first
+// separator and on the screen, for every window size and eccentricity.
+TEST_F(LiveDiscTest, LiveDiscPanelKeepsClearOfTheOrbitAtEverySize) {
+  struct Size {
+    int width, height, leastRadius;
+  };
+  for (const Size size :
+       {Size{640, 480, 60}, Size{1280, 800, 150}, Size{1920, 1080, 250}, Size{3840, 2160, 500}}) {
+    for (const Real e : {0.0L, 0.0549L, 0.5L, 0.9L}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                   " e=" + std::to_string(double(e)));
+      Sim = sim::SimState{};
+      Sim.Eccentricity = e;
+      Sim.AxisTilt = 60;
+      Sim.LoopPoints.assign(sim::LoopCapacity, mathe::TVector{});
+      const int ch = Kern.CharHeight;
+      sim::InitModel(size.width - 1, size.height - 1, ch);
+      const sim::DiscPanel p = sim::LiveDiscPanel();
+      const int left = p.CentreX - p.Radius - 1, right = p.CentreX + p.Radius + 1;
+      const int top = p.CentreY - p.Radius - 1, bottom = p.CentreY + p.Radius + 1;
+      EXPECT_GE(p.Radius, size.leastRadius);
+      EXPECT_GT(top, 2 * ch) << "the help lines";
+      EXPECT_LT(bottom, Sim.NorthViewBottom + 20) << "the first separator";
+      EXPECT_LE(right, Sim.MaxX);
+      const int reach = 2 * Sim.BodyRadius + 1;  // the sticks' ends, the disc's outline
+      for (int i = 0; i < int(sim::SubStepsPerOrbit); ++i) {
+        sim::AdvanceSubStep();
+        const int x = graf::WorldToScreenX(Sim.BodyX), y = graf::WorldToScreenY(Sim.BodyY);
+        const bool apart =
+            x + reach < left || x - reach > right || y + reach < top || y - reach > bottom;
+        ASSERT_TRUE(apart) << "the body at " << x << "," << y << ", sub-step " << i;
+      }
+      EXPECT_LT(Sim.CentralScreenX + Sim.CentralRadius, left);
+    }
+  }
+  // A tall, narrow window leaves no room beside the orbit: no panel.
+  sim::InitModel(639, 999, Kern.CharHeight);
+  EXPECT_EQ(sim::LiveDiscPanel().Radius, 0);
+}
+
+}  // namespace
