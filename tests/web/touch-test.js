@@ -23,6 +23,7 @@ const Profiles = [
 ];
 const TargetLeast = 44;  // CSS px of a button, both ways
 const LineLeast = 11;    // CSS px of a line of the program's 10-point text, without a zoom asked for
+const DiscLeast = 0.2;   // the Moon's disc radius over the canvas's short side
 // The Moon's disc radius over the canvas's short side at the largest text
 // the bar gives: the landscape layout at its smallest screen, 640 x 480.
 const LargeTextDiscLeast = 0.15;
@@ -203,6 +204,11 @@ run(async () => {
         facts.view === 'moon' && labels.length >= 3 && over.length === 0 && labels.every(inside),
         `${labels.length} names on a disc of radius ${r}; over each other: ${over.join(' ')}; outside: ` +
         labels.filter((b) => !inside(b)).map((b) => b.name).join(' '));
+
+      const canvasSize = await touch.evaluate(() => [document.getElementById('screen').width,
+        document.getElementById('screen').height]);
+      check(`${profile}: the Moon's disc radius at least ${DiscLeast * 100} % of the short side`,
+        r >= DiscLeast * Math.min(...canvasSize), `radius ${r} on ${canvasSize.join('x')}`);
 
       // The largest text the bar gives keeps the screen whole: A+ goes only as
       // far as the layout still fits, so the disc and its names stay.
