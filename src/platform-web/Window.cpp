@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform-portable/KeyDelivery.h"
+#include "platform-portable/PageCopy.h"
 #include "platform-web/Display.h"
 #include "platform-web/PixelImage.h"
 #include "platform/Runtime.h"
@@ -66,9 +66,9 @@ struct DisplayForm {
   WindowHandlers handlers;
   PixelImage image;
   std::unique_ptr<Canvas> canvas;
-  std::vector<std::uint8_t> rgba;  // what the page shows, in its byte order
-  std::vector<int> rects;          // reused by Present
-  double nextTick = 0;             // every millisecond, unless a tick delays the next
+  PageCopy copy;           // what the page shows, in its byte order
+  std::vector<int> rects;  // reused by Present
+  double nextTick = 0;     // every millisecond, unless a tick delays the next
   bool ticking = true;
   double lastPresent = -1e300;
   // A tick that waits (a question, a sleep) lets turns run meanwhile; the
@@ -76,29 +76,18 @@ struct DisplayForm {
   bool inTick = false;
   double laidOutScale = 1;  // the text scale of the last layout
 
+  // Sends the page only the tiles whose pixels changed; a frame without
+  // any still counts as presented.
   void Present() {
     const std::vector<DirtyRect> areas = canvas->TakeDirtyAreas();
     if (areas.empty()) return;
     lastPresent = MonotonicMs();
-    const std::size_t bytes = std::size_t(image.width) * image.height * 4;
-    if (rgba.size() != bytes) rgba.assign(bytes, 255);
+    const std::vector<DirtyRect> sent =
+        copy.Update(image.pixels.data(), image.width, image.height, areas);
     rects.clear();
-    for (const DirtyRect& a : areas) {
-      for (int y = a.top; y < a.bottom; ++y) {
-        const RawPixel* from = image.pixels.data() + std::size_t(y) * image.width;
-        std::uint8_t* to = rgba.data() + (std::size_t(y) * image.width) * 4;
-        // Red, green, blue and an opaque alpha in memory order (WebAssembly
-        // is little-endian), four bytes as one word so the loop runs in vectors.
-        for (int x = a.left; x < a.right; ++x) {
-          const RawPixel p = from[x];
-          const std::uint32_t word =
-              0xFF000000u | ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
-          std::memcpy(to + 4 * x, &word, 4);
-        }
-      }
+    for (const DirtyRect& a : sent)
       rects.insert(rects.end(), {a.left, a.top, a.right - a.left, a.bottom - a.top});
-    }
-    JsPresent(rgba.data(), image.width, image.height, rects.data(), int(areas.size()));
+    JsPresent(copy.Bytes(), image.width, image.height, rects.data(), int(sent.size()));
   }
 
   // The canvas follows the page's size, never below the smallest layout;
