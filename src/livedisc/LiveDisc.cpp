@@ -8,8 +8,11 @@
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
+#include "platform/Translate.h"
 #include "simulator/Disc.h"
+#include "simulator/Views.h"
 #include "view/KeyCodes.h"
+#include "view/KeyLines.h"
 
 namespace sim {
 
@@ -33,7 +36,12 @@ DiscPanel LiveDiscPanel() {
   // one pixel outside the panel's radius.
   const std::int32_t left = graf::WorldToScreenX(1) + 2 * Sim.BodyRadius + 2 + Gap;
   const std::int32_t right = Sim.MaxX - Gap;
-  const std::int32_t top = 2 * ch + Gap;                       // below the help lines
+  // Below the help lines, however many rows they wrap into.
+  const std::int32_t keyRows = static_cast<std::int32_t>(
+      view::WrappedKeyLines(platform::TrScreen("Views", HelpLine1),
+                            platform::TrScreen("Views", HelpLine2), Sim.MaxX + 1)
+          .size());
+  const std::int32_t top = std::max<std::int32_t>(keyRows, 2) * ch + Gap;
   const std::int32_t bottom = Sim.NorthViewBottom + 19 - Gap;  // above the first separator
   DiscPanel p;
   p.Radius = (std::min(right - left, bottom - top) - 2) / 2;

@@ -6,8 +6,11 @@
 
 #include "graphics/PenWorld.h"
 #include "livedisc/LiveDisc.h"
+#include "platform/Translate.h"
 #include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
+#include "simulator/Views.h"
+#include "view/KeyLines.h"
 
 namespace {
 
@@ -17,14 +20,15 @@ using sim::Sim;
 class LiveDiscTest : public simtest::SimScreenTest {};
 
 // Over a whole orbit, the body with its axis sticks never reaches into the
-// panel, and the panel stays below the help lines, above the first
+// panel, and the panel stays below the help lines (however many rows they
+// wrap into: 860 x 480 is a phone turned, at its text scale), above the first
 // separator and on the screen, for every window size and eccentricity.
 TEST_F(LiveDiscTest, LiveDiscPanelKeepsClearOfTheOrbitAtEverySize) {
   struct Size {
     int width, height, leastRadius;
   };
-  for (const Size size :
-       {Size{640, 480, 60}, Size{1280, 800, 150}, Size{1920, 1080, 250}, Size{3840, 2160, 500}}) {
+  for (const Size size : {Size{640, 480, 60}, Size{860, 480, 60}, Size{1280, 800, 150},
+                          Size{1920, 1080, 250}, Size{3840, 2160, 500}}) {
     for (const Real e : {0.0L, 0.0549L, 0.5L, 0.9L}) {
       SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
                    " e=" + std::to_string(double(e)));
@@ -38,7 +42,11 @@ TEST_F(LiveDiscTest, LiveDiscPanelKeepsClearOfTheOrbitAtEverySize) {
       const int left = p.CentreX - p.Radius - 1, right = p.CentreX + p.Radius + 1;
       const int top = p.CentreY - p.Radius - 1, bottom = p.CentreY + p.Radius + 1;
       EXPECT_GE(p.Radius, size.leastRadius);
-      EXPECT_GT(top, 2 * ch) << "the help lines";
+      const int keyRows =
+          int(view::WrappedKeyLines(platform::TrScreen("Views", sim::HelpLine1),
+                                    platform::TrScreen("Views", sim::HelpLine2), size.width)
+                  .size());
+      EXPECT_GT(top, keyRows * ch) << "the help lines, " << keyRows << " rows";
       EXPECT_LT(bottom, Sim.NorthViewBottom + 20) << "the first separator";
       EXPECT_LE(right, Sim.MaxX);
       const int reach = 2 * Sim.BodyRadius + 1;  // the sticks' ends, the disc's outline
