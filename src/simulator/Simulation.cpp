@@ -10,6 +10,8 @@
 
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
+#include "simulator/internal/ModelSteps.h"
+#include "simulator/internal/Readouts.h"
 #include "view/ViewRun.h"
 
 namespace sim {

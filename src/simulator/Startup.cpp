@@ -25,9 +25,13 @@
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
+#include "simulator/internal/FrameSteps.h"
+#include "simulator/internal/Readouts.h"
+#include "simulator/internal/TitleScreen.h"
 #include "titlefile/TitleFile.h"
 #include "view/ViewHooks.h"
 #include "view/ViewRun.h"
+#include "view/ViewServices.h"
 
 namespace sim {
 
@@ -128,6 +132,9 @@ void ResetSimulator() {
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
+  // What the additions beside the simulation draw and step with.
+  view::RegisterViewServices(view::ViewId::Simulation,
+                             {DrawDiscWithReadouts, DrawDiscReadouts, RedrawFrame, StepFrame});
 }
 
 void ReadParameterFile() {

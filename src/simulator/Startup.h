@@ -25,7 +25,6 @@ extern StartupState Startup;
 void ResetSimulator();
 void StartSimulation();
 void PrepareRun();
-void RedrawTitleScreen();  // the whole screen anew, for the window's size
 void ReadParameterFile();
 
 }  // namespace sim

@@ -17,6 +17,9 @@
 #include "graphics/Shapes.h"
 #include "platform/Window.h"
 #include "simulator/Simulation.h"
+#include "simulator/internal/FrameSteps.h"
+#include "simulator/internal/ModelSteps.h"
+#include "simulator/internal/Readouts.h"
 #include "view/KeyLines.h"
 
 namespace sim {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures over the screen, the window's size and layout, and scripted runs, in-process.
 #include "app/ProgramTest.h"
+#include "simulator/internal/ModelSteps.h"
 
 namespace {
 

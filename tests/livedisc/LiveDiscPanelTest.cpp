@@ -8,6 +8,7 @@
 #include "livedisc/LiveDisc.h"
 #include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
+#include "simulator/internal/ModelSteps.h"
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "platform/Translate.h"
 #include "simulator/SimScreenFixture.h"
 #include "simulator/Views.h"
+#include "simulator/internal/FrameSteps.h"
+#include "simulator/internal/ModelSteps.h"
 
 namespace {
 
