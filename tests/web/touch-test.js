@@ -23,6 +23,9 @@ const Profiles = [
 ];
 const TargetLeast = 44;  // CSS px of a button, both ways
 const LineLeast = 11;    // CSS px of a line of the program's 10-point text, without a zoom asked for
+// The Moon's disc radius over the canvas's short side at the largest text
+// the bar gives: the landscape layout at its smallest screen, 640 x 480.
+const LargeTextDiscLeast = 0.15;
 // Waits poll by time: a page behind the one in front has no animation frames.
 
 // The lesson by taps: [what, the key (a button's data-key, or 'canvas' for a
@@ -200,6 +203,25 @@ run(async () => {
         facts.view === 'moon' && labels.length >= 3 && over.length === 0 && labels.every(inside),
         `${labels.length} names on a disc of radius ${r}; over each other: ${over.join(' ')}; outside: ` +
         labels.filter((b) => !inside(b)).map((b) => b.name).join(' '));
+
+      // The largest text the bar gives keeps the screen whole: A+ goes only as
+      // far as the layout still fits, so the disc and its names stay.
+      const zoomAtStart = await touch.evaluate(() => window.libration.zoom);
+      for (let i = 0; i < 3; i++) {
+        const presents = await touch.evaluate(() => window.libration.presents);
+        const zoom = await touch.evaluate(() => window.libration.zoom);
+        await tap(touch, '#controls button[data-action="zoom-in"]');
+        if ((await touch.evaluate(() => window.libration.zoom)) !== zoom)
+          await touch.waitForFunction((n) => window.libration.presents > n, {timeout: 10000, polling: 50}, presents);
+      }
+      const large = await touch.evaluate(() => ({facts: JSON.parse(Module.UTF8ToString(Module._libration_screen_facts())),
+        zoom: window.libration.zoom, width: document.getElementById('screen').width, height: document.getElementById('screen').height}));
+      const largeLabels = large.facts.labels || [];
+      const shortSide = Math.min(large.width, large.height);
+      check(`${profile}: A+ as far as it goes keeps the disc and its names`,
+        large.facts.view === 'moon' && large.facts.disc.r >= LargeTextDiscLeast * shortSide && largeLabels.length >= 3,
+        `zoom ${zoomAtStart} -> ${large.zoom}: radius ${large.facts.disc.r} of ${shortSide}, ${largeLabels.length} names`);
+      await touch.evaluate(() => localStorage.removeItem('libration-zoom'));
 
       // Run and pause: frames come, then stop.
       const stepped = await frames(touch);

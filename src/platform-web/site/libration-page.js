@@ -85,7 +85,8 @@
   const sendKey = (key) => queueKey({key, code: /^[a-z]$/.test(key) ? 'Key' + key.toUpperCase() : '',
     shiftKey: false, altKey: false, ctrlKey: false});
   const resized = () => {
-    if (!zoomChosen) window.libration.zoom = zoom = deviceZoom();  // turned, say
+    if (!zoomChosen) wantedZoom = deviceZoom();  // turned, say
+    window.libration.zoom = zoom = fitZoom(wantedZoom);
     if (running) Module._libration_set_text_scale(zoom * pixelScale());
     if (!events.some((ev) => ev[0] === 2)) events.push([2]);
     wakeUp();
@@ -166,12 +167,27 @@
     const atOne = LinePx * pixelScale() / deviceRatio();
     return Zooms.find((z) => atOne * z >= ReadableCssPx) || Zooms[Zooms.length - 1];
   };
+  // A zoom larger than the screen's default is taken only as far as the
+  // program's screen, counted in pixels of its unscaled text, keeps the
+  // smallest size its layout is made for: beyond that its rows and columns
+  // no longer fit (a phone upright at zoom 2 leaves the Moon's disc 10 px).
+  const fitsScreen = (z) => {
+    const [width, height] = controls.room().map((side) => side * deviceRatio() / (z * pixelScale()));
+    return width >= SmallestScreen[0] && height >= SmallestScreen[1];
+  };
+  const fitZoom = (z) => {
+    if (!Zooms.includes(z)) return z;  // refused by the program with its own words
+    const floor = Math.min(z, deviceZoom());
+    return Zooms.filter((x) => x <= z && (x <= floor || fitsScreen(x))).pop();
+  };
   let zoomChosen = params.has('zoom') || storedZoom() !== 0;
-  let zoom = params.has('zoom') ? Number(params.get('zoom')) : storedZoom() || deviceZoom();
-  if (!Zooms.includes(zoom) && !params.has('zoom')) zoom = 1;
+  // What was asked for (the address, the bar, the last visit); zoom is what the screen takes of it.
+  let wantedZoom = params.has('zoom') ? Number(params.get('zoom')) : storedZoom() || deviceZoom();
+  if (!Zooms.includes(wantedZoom) && !params.has('zoom')) wantedZoom = 1;
+  let zoom = fitZoom(wantedZoom);
   function setZoom(next) {
-    if (!Zooms.includes(next) || window.libration.status !== null) return;
-    zoom = next;
+    if (!Zooms.includes(next) || window.libration.status !== null || fitZoom(next) === zoom) return;
+    wantedZoom = zoom = fitZoom(next);
     zoomChosen = true;
     try {
       localStorage.setItem('libration-zoom', String(zoom));
@@ -470,7 +486,7 @@
   const args = ['--png'];
   args.push(`--lang=${lang}`);
   if (params.has('run')) args.push('--run');
-  if (params.has('zoom') || zoom !== 1) args.push(`--zoom=${params.has('zoom') ? params.get('zoom') : zoom}`);
+  if (params.has('zoom') || zoom !== 1) args.push(`--zoom=${Zooms.includes(zoom) ? zoom : params.get('zoom')}`);
   for (const [name, option] of [['pace', '--pace'], ['steps', '--steps'], ['frames', '--frames']])
     if (params.has(name)) args.push(`${option}=${params.get(name)}`);
   if (params.has('size')) args.push(`--window=${params.get('size')}`);
