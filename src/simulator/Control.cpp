@@ -37,7 +37,7 @@ void ShowDisc() {
 
 void Abort() {
   CancelFrame();
-  Control.LayoutPending = false;
+  LayoutPending = false;
   Control.Aborted = true;
   Sim.RedrawAll = true;
   graf::Kern.CommandHint = "Abbruch";
@@ -90,7 +90,7 @@ bool TakeEscape() {
 // The window took a new size: the title screen or the run's screen is laid
 // out and drawn anew (at the end of a frame whose sub-steps are under way).
 void ScreenResized() {
-  Control.LayoutPending = false;
+  LayoutPending = false;
   if (Startup.TitleShown) {
     RedrawTitleScreen();
     return;
@@ -98,7 +98,7 @@ void ScreenResized() {
   if (!graf::Fenster.Started || Control.Aborted) return;  // the start lays out for itself
   // Sub-steps already drew in the old layout; the rest of the frame does too.
   if (Frame.Pending && Frame.StepsDone > 0) {
-    Control.LayoutPending = true;
+    LayoutPending = true;
     return;
   }
   LayOut(graf::ScreenMaxX(), graf::ScreenMaxY(), graf::Kern.CharHeight);
@@ -119,7 +119,7 @@ bool FramePending() {
   if (TakeEscape()) {
     Abort();
   } else if (ContinueFrame()) {
-    if (Control.LayoutPending) ScreenResized();
+    if (LayoutPending) ScreenResized();
     DrawPanels();
     FrameShown();
   }
@@ -130,7 +130,7 @@ bool FramePending() {
 // and nothing of the disc view or a layout is pending when it comes back.
 void LeftForAnotherView() {
   CancelFrame();
-  Control.LayoutPending = false;
+  LayoutPending = false;
   Control.DiscShown = false;
 }
 

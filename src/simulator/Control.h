@@ -15,7 +15,6 @@ struct ControlState {
   bool WaitForKey = false;     // one frame per key (on) or per tick (off)
   bool DiscShown = false;      // the disc view stays until a key is pressed
   std::int32_t LastKey = 0;    // key code handled in the current tick
-  bool LayoutPending = false;  // resized amid a frame's sub-steps: laid out at its end
 };
 
 extern ControlState Control;

@@ -50,7 +50,6 @@ struct SimState : OrbitState {
 
   // The screen under the body in the north view; the start-up creates it.
   std::unique_ptr<platform::Bitmap> AreaBitmap;
-  std::int32_t AreaX = 0, AreaY = 0;  // where it was taken, top-left [pixels]
 };
 
 extern SimState Sim;

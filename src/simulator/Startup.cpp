@@ -27,6 +27,7 @@
 #include "simulator/Views.h"
 #include "simulator/internal/FrameSteps.h"
 #include "simulator/internal/Readouts.h"
+#include "simulator/internal/SavedArea.h"
 #include "simulator/internal/TitleScreen.h"
 #include "titlefile/TitleFile.h"
 #include "view/ViewHooks.h"
@@ -38,6 +39,9 @@ namespace sim {
 StartupState Startup;
 
 namespace {
+
+bool TitleWarned = false;  // the missing title file is named once, not at every new start
+std::string TitleFile;     // the title file the start found, or the name it lacks
 
 const char* const EccentricityPrompt = LIBRATION_TR_NOOP("Startup", " Exzentrizität (0<=ex<1!) = ");
 const char* const TiltPrompt =
@@ -104,7 +108,7 @@ std::string TitleFileName() {
 
 // False when the title file cannot be read.
 bool DrawTitleScreen() {
-  return graf::ShowTitleScreen(Startup.TitleFile, "Courier", platform::TrScreen("Startup", Version),
+  return graf::ShowTitleScreen(TitleFile, "Courier", platform::TrScreen("Startup", Version),
                                graf::Kern.Black);
 }
 
@@ -132,6 +136,10 @@ void ResetSimulator() {
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
+  TitleWarned = false;
+  TitleFile.clear();
+  SavedAreaAt = {};
+  LayoutPending = false;
   // What the additions beside the simulation draw and step with.
   view::RegisterViewServices(view::ViewId::Simulation,
                              {DrawDiscWithReadouts, DrawDiscReadouts, RedrawFrame, StepFrame});
@@ -152,12 +160,12 @@ void PrepareRun() {
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
   Startup.TitleShown = true;
-  Startup.TitleFile = TitleFileName();
-  if (!DrawTitleScreen() && !std::exchange(Startup.TitleWarned, true)) {
+  TitleFile = TitleFileName();
+  if (!DrawTitleScreen() && !std::exchange(TitleWarned, true)) {
     platform::ReportWarning(platform::Arg(
         platform::Tr("Startup",
                      "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
-        {QuotedFileName(Startup.TitleFile), OpenFailureReason(Startup.TitleFile)}));
+        {QuotedFileName(TitleFile), OpenFailureReason(TitleFile)}));
   }
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {

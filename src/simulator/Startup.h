@@ -13,9 +13,7 @@ struct StartupState {
   char ModeAnswer = 0;       // "m" Moon around the Earth, "e" Earth around the Sun
   char LoopAnswer = 0;       // "j" or "J": draw the loop
   std::string BaseName;      // prefix of the snapshot files
-  bool TitleWarned = false;  // the missing title file is named once, not at every new start
   bool TitleShown = false;   // the title screen is up until the run is initialised
-  std::string TitleFile;     // the title file the start found, or the name it lacks
 };
 
 extern StartupState Startup;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures over the screen, the window's size and layout, and scripted runs, in-process.
 #include "app/ProgramTest.h"
+#include "simulator/internal/FrameSteps.h"
 #include "simulator/internal/ModelSteps.h"
 
 namespace {
@@ -271,7 +272,7 @@ TEST_F(ProgramTest, AResizeAmidAFramesSubStepsLaysOutWhenTheFrameEnds) {
   platform::DisplayWidget()->resize(1200, 900);
   ASSERT_TRUE(QTest::qWaitFor([] { return Kern.ScreenWidth == 1200; }, 5000));
   if (sim::Frame.Pending) {  // else the frame ended in the same tick
-    EXPECT_TRUE(Control.LayoutPending);
+    EXPECT_TRUE(sim::LayoutPending);
     EXPECT_EQ(Sim.MaxX, 899);  // the frame's remaining sub-steps draw where it began
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() == 1; }, 60000));

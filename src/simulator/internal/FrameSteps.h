@@ -23,6 +23,7 @@ struct FrameProgress {
 };
 
 extern FrameProgress Frame;
+extern bool LayoutPending;  // resized amid a frame's sub-steps: laid out at its end
 
 bool ContinueFrame();  // the pending frame as far as it goes now; true once complete
 void CancelFrame();    // the pending frame ends where it stands, and its plan with it
