@@ -9,9 +9,9 @@
 
 #include "graphics/PenWorld.h"
 #include "livedisc/LiveDisc.h"
+#include "platform/Window.h"
 #include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
-#include "platform/Window.h"
 
 namespace {
 

@@ -330,8 +330,9 @@ TEST_F(ViewsTest, FramesKeepTheCentralBodyWholeUnderTheRadiusLine) {
       }
       for (int y = cy - reach, i = 0; y <= cy + reach; ++y)
         for (int x = cx - reach; x <= cx + reach; ++x, ++i) {
-          const bool underBody = x >= sim::SavedAreaAt.X && x < sim::SavedAreaAt.X + Sim.AreaBitmap->Width() &&
-                                 y >= sim::SavedAreaAt.Y && y < sim::SavedAreaAt.Y + Sim.AreaBitmap->Height();
+          const bool underBody =
+              x >= sim::SavedAreaAt.X && x < sim::SavedAreaAt.X + Sim.AreaBitmap->Width() &&
+              y >= sim::SavedAreaAt.Y && y < sim::SavedAreaAt.Y + Sim.AreaBitmap->Height();
           if (drawn[i] != C(Kern.Black) && !underBody) {
             ASSERT_EQ(framed[i], drawn[i]) << x << "," << y;
           }
