@@ -2,7 +2,6 @@
 // The pictures over the screen, the window's size and layout, and scripted runs, in-process.
 #include "app/ProgramTest.h"
 #include "simulator/internal/FrameSteps.h"
-#include "simulator/internal/ModelSteps.h"
 
 namespace {
 
@@ -165,7 +164,7 @@ TEST_F(ProgramTest, WindowIsLaidOutFromItsClientSizeAndAResizeKeepsTheOrbit) {
   const window::OrbitState after = window::Now();
   Sim.OrbitTime = before.orbitTime;
   Sim.EccentricAnomaly = before.eccentricAnomaly;
-  for (int i = 0; i < before.stepsPerFrame; ++i) sim::AdvanceSubStep();
+  for (int i = 0; i < before.stepsPerFrame; ++i) sim::AdvanceSubStep(Sim);
   EXPECT_EQ(after.trueAnomaly, Sim.TrueAnomaly);
   EXPECT_EQ(after.orbitTime, Sim.OrbitTime);
   EXPECT_EQ(after.direction, -1);
@@ -280,7 +279,8 @@ TEST_F(ProgramTest, AResizeAmidAFramesSubStepsLaysOutWhenTheFrameEnds) {
   EXPECT_NEAR(double(Sim.OrbitTime), 100, 1e-9);
   // Nothing of the old layout is left: the screen is the full redraw.
   const QImage shown = Kern.DrawCanvas->Image()->copy();
-  sim::RedrawFrame();
+  Sim.RedrawAll = true;
+  sim::AdvanceOrbit();
   EXPECT_TRUE(*Kern.DrawCanvas->Image() == shown);
 }
 
