@@ -4,13 +4,15 @@
 // 2048 x 1024 map, at a laptop's, a phone's and a tablet's canvas, each at
 // Chromium's CPU throttling of 1 and 4 (the DevTools protocol's
 // Emulation.setCPUThrottlingRate), with the time from navigation to the
-// first picture: node bench/web/throttled.js SITE
+// first picture and how long the page keeps a key waiting while it runs:
+// node bench/web/throttled.js SITE
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {serve, launch, writePng} = require('../../tests/web/compare-frames');
 const {frameRate} = require('./frame-rate');
+const {keyDelay} = require('./key-delay');
 
 const rows = [
   ['model, live disc', 'param=mond.txt&run&disc&pace=8', 1366, 768],
@@ -44,8 +46,10 @@ function writeMap(file) {
         const {first, rate: fps} = await frameRate(page,
           server.url + `?lang=de&${query}&size=${width}x${height}`,
           {settled: 30, span: 3000, timeout: 60000, polling: 5});
+        const keys = await keyDelay(page, 15);
         console.log(`${name} ${width}x${height} at ${rate}x: ${fps.toFixed(1)} frames/s of 125, ` +
-          `first picture ${first} ms`);
+          `first picture ${first} ms, a key waits ${keys.median.toFixed(0)} ms ` +
+          `(at most ${keys.most.toFixed(0)})`);
         await page.close();
       }
   } finally {

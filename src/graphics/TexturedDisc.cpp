@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -87,45 +88,71 @@ struct RowSetup {
 struct Scratch {
   std::vector<float> column, row, sunCos;                          // per pixel of the row
   std::vector<float> sampleColumn, sampleRow, sampleSun, sampleZ;  // per sample
+  std::vector<float> stepColumn, stepRow, stepSun;                 // from one sample to the next
 };
 
-// Pixels first, first + step, ... (n of them) mapped exactly into out[0 ... n - 1].
-template <bool Lit>
-LIBRATION_INLINE void Locate(const RowSetup& s, int first, int step, int n, float* column,
-                             float* row, float* sunCos, float* bodyZ) {
+// Pixels first, first + step, ... (n of them) mapped exactly into out[0 ... n - 1];
+// at the samples (step S) also the body-frame z.
+template <bool Lit, int Step = 1>
+LIBRATION_INLINE void Locate(const RowSetup& s, int first, int n, float* __restrict column,
+                             float* __restrict row, float* __restrict sunCos,
+                             float* __restrict bodyZ = nullptr) {
   const float v = s.v, v2 = s.v * s.v;
   const float bx = v * s.m[0][1], by = v * s.m[1][1], bz = v * s.m[2][1];
+  const float m00 = s.m[0][0], m02 = s.m[0][2], m10 = s.m[1][0], m12 = s.m[1][2];
+  const float m20 = s.m[2][0], m22 = s.m[2][2];
+  const float u0 = s.u0, du = s.du, columnScale = s.columnScale, rowScale = s.rowScale;
+  const float sun0 = s.sun[0], sun1 = s.sun[1], sun2 = s.sun[2];
   for (int i = 0; i < n; ++i) {
-    const float u = s.u0 + float(first + i * step) * s.du;
+    const float u = u0 + float(first + i * Step) * du;
     const float w = std::sqrt(std::max(1 - u * u - v2, 0.0f));
-    const float x = u * s.m[0][0] + bx + w * s.m[0][2];
-    const float y = u * s.m[1][0] + by + w * s.m[1][2];
-    const float z = u * s.m[2][0] + bz + w * s.m[2][2];
-    column[i] = (FastAtan2(y, x) + kPi) * s.columnScale;
-    row[i] = FastAcos(z) * s.rowScale;
-    if (bodyZ) bodyZ[i] = z;
-    if constexpr (Lit) sunCos[i] = u * s.sun[0] + v * s.sun[1] + w * s.sun[2];
+    const float x = u * m00 + bx + w * m02;
+    const float y = u * m10 + by + w * m12;
+    const float z = u * m20 + bz + w * m22;
+    column[i] = (FastAtan2(y, x) + kPi) * columnScale;
+    row[i] = FastAcos(z) * rowScale;
+    if constexpr (Step != 1) bodyZ[i] = z;
+    if constexpr (Lit) sunCos[i] = u * sun0 + v * sun1 + w * sun2;
   }
 }
 
-// Pixels between two samples S apart, linearly between them; the column
-// goes the short way round across the map's left and right edge.
+// Four floats in one vector register: the compilers' vector extension,
+// element by element the same arithmetic as on single floats.
+using Float4 = float __attribute__((vector_size(16)));
+
+LIBRATION_INLINE void Store(float* to, Float4 value) {
+  std::memcpy(to, &value, sizeof value);
+}
+
+// The pixels from sample 0 to sample n, each S pixels on, linearly between
+// them; the column goes the short way round across the map's left and right
+// edge. First the steps from sample to sample, then four pixels at a time,
+// without branches.
 template <bool Lit>
-LIBRATION_INLINE void Interpolate(const Scratch& k, int sample, float width, float* column,
-                                  float* row, float* sunCos) {
-  constexpr float kStep = 1.0f / kSampleSpacing;
-  const float c0 = k.sampleColumn[sample], r0 = k.sampleRow[sample];
-  float dc = k.sampleColumn[sample + 1] - c0;
-  dc = dc > width / 2 ? dc - width : dc < -width / 2 ? dc + width : dc;
-  const float dr = k.sampleRow[sample + 1] - r0;
-  for (int f = 0; f < kSampleSpacing; ++f) {
-    const float c = c0 + float(f) * kStep * dc;
-    column[f] = c < 0 ? c + width : c >= width ? c - width : c;
-    row[f] = r0 + float(f) * kStep * dr;
+LIBRATION_INLINE void Interpolate(Scratch& k, int n, float width, float* __restrict column,
+                                  float* __restrict row, float* __restrict sunCos) {
+  static_assert(kSampleSpacing == 4, "one vector of four pixels between samples");
+  const float* __restrict c0 = k.sampleColumn.data();
+  const float* __restrict r0 = k.sampleRow.data();
+  const float* __restrict s0 = k.sampleSun.data();
+  float* __restrict dc = k.stepColumn.data();
+  float* __restrict dr = k.stepRow.data();
+  float* __restrict ds = k.stepSun.data();
+  for (int j = 0; j < n; ++j) {
+    const float d = c0[j + 1] - c0[j];
+    dc[j] = d > width / 2 ? d - width : d < -width / 2 ? d + width : d;
+    dr[j] = r0[j + 1] - r0[j];
+    if constexpr (Lit) ds[j] = s0[j + 1] - s0[j];
   }
-  if constexpr (Lit) {
-    const float s0 = k.sampleSun[sample], ds = k.sampleSun[sample + 1] - s0;
-    for (int f = 0; f < kSampleSpacing; ++f) sunCos[f] = s0 + float(f) * kStep * ds;
+  constexpr float kStep = 1.0f / kSampleSpacing;
+  const Float4 fraction = {0 * kStep, 1 * kStep, 2 * kStep, 3 * kStep};
+  for (int j = 0; j < n; ++j) {
+    const int at = j * kSampleSpacing;
+    const Float4 c = c0[j] + fraction * dc[j];
+    const Float4 below = c + width, beyond = c - width;
+    Store(column + at, c < 0 ? below : c >= width ? beyond : c);
+    Store(row + at, r0[j] + fraction * dr[j]);
+    if constexpr (Lit) Store(sunCos + at, s0[j] + fraction * ds[j]);
   }
 }
 
@@ -171,19 +198,21 @@ LIBRATION_VECTOR_CLONES void PaintRow(const RowSetup& s, Scratch& k, bool sample
         to = from + (to - from - 1) / kSampleSpacing * kSampleSpacing + 1;
     }
   }
-  Locate<Lit>(s, 0, 1, from, column, row, sunCos, nullptr);
-  Locate<Lit>(s, to, 1, n - to, column + to, row + to, sunCos + to, nullptr);
+  Locate<Lit>(s, 0, from, column, row, sunCos);
+  Locate<Lit>(s, to, n - to, column + to, row + to, sunCos + to);
   if (from < to) {
     const int samples = (to - from - 1) / kSampleSpacing + 1;
-    Locate<Lit>(s, from, kSampleSpacing, samples, k.sampleColumn.data(), k.sampleRow.data(),
-                k.sampleSun.data(), k.sampleZ.data());
+    Locate<Lit, kSampleSpacing>(s, from, samples, k.sampleColumn.data(), k.sampleRow.data(),
+                                k.sampleSun.data(), k.sampleZ.data());
     const float width = float(s.width);
-    for (int j = 0; j + 1 < samples; ++j) {
+    Interpolate<Lit>(k, samples - 1, width, column + from, row + from, sunCos + from);
+    const float* const z = k.sampleZ.data();
+    bool polar = false;  // most rows come nowhere near a pole
+    for (int j = 0; j < samples; ++j) polar |= std::fabs(z[j]) > kPolarZ;
+    for (int j = 0; polar && j + 1 < samples; ++j) {  // near a pole exact instead
       const int at = from + j * kSampleSpacing;
-      if (std::fabs(k.sampleZ[j]) > kPolarZ || std::fabs(k.sampleZ[j + 1]) > kPolarZ)
-        Locate<Lit>(s, at, 1, kSampleSpacing, column + at, row + at, sunCos + at, nullptr);
-      else
-        Interpolate<Lit>(k, j, width, column + at, row + at, sunCos + at);
+      if (std::fabs(z[j]) > kPolarZ || std::fabs(z[j + 1]) > kPolarZ)
+        Locate<Lit>(s, at, kSampleSpacing, column + at, row + at, sunCos + at);
     }
     column[to - 1] = k.sampleColumn[samples - 1];
     row[to - 1] = k.sampleRow[samples - 1];
@@ -239,7 +268,8 @@ void DrawTexturedDisc(const platform::Picture& map, const TexturedDisc& disc) {
   const std::size_t longest = std::size_t(std::min<double>(canvas.Width(), 2 * r + 2));
   for (std::vector<float>* v : {&scratch.column, &scratch.row, &scratch.sunCos}) v->resize(longest);
   for (std::vector<float>* v :
-       {&scratch.sampleColumn, &scratch.sampleRow, &scratch.sampleSun, &scratch.sampleZ})
+       {&scratch.sampleColumn, &scratch.sampleRow, &scratch.sampleSun, &scratch.sampleZ,
+        &scratch.stepColumn, &scratch.stepRow, &scratch.stepSun})
     v->resize(longest / kSampleSpacing + 2);
   const int top = std::max(0, int(std::ceil(disc.CentreY - r)));
   const int bottom = std::min(canvas.Height() - 1, int(std::floor(disc.CentreY + r)));

@@ -24,6 +24,10 @@ constexpr std::int32_t MinRadius = 8;  // smaller: no room beside the orbit (a t
 }  // namespace
 
 DiscPanel LiveDiscPanel() {
+  if (Sim.Upright) {  // below the read-outs
+    const upright::Screen& s = Sim.Stacked;
+    return {s.DiscCentreX, s.DiscCentreY, s.DiscRadius};
+  }
   const std::int32_t ch = graf::Kern.CharHeight;
   // The orbit spans world x -1 ... 1 in the north view's mapping; the body
   // and its sticks reach two body radii further. The red circle is drawn

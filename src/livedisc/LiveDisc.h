@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The body's disc drawn live beside the orbit views, every frame, by the
 // drawing the disc view ("z") uses: in a panel right of the orbit in the
-// view from the north, its size following the body's distance (the red
-// circle is its size at periapsis), with the disc view's read-outs in the
-// read-out rows. F4 and --disc turn it on.
+// view from the north (below the read-outs on an upright screen), its size
+// following the body's distance (the red circle is its size at periapsis),
+// with the disc view's read-outs in the read-out rows. F4 and --disc turn
+// it on.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,9 @@ struct DiscPanel {
 };
 
 // Right of the orbit in the north view, below the help lines and above the
-// first separator, for the layout in force; no pixel of it is one the orbit,
-// the body or its axis sticks can reach. Radius 0: no room there.
+// first separator, for the layout in force (on an upright screen below the
+// read-outs); no pixel of it is one the orbit, the body or its axis sticks
+// can reach. Radius 0: no room there.
 DiscPanel LiveDiscPanel();
 std::int32_t LiveDiscRadius(const DiscPanel& panel);  // now, from the body's distance
 

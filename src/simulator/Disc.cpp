@@ -9,13 +9,21 @@
 #include "moonmap/MoonMap.h"
 #include "simulator/Views.h"
 #include "simulator/internal/Readouts.h"
+#include "view/KeyLines.h"
 
 namespace sim {
 
 void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
   DrawDiscWithReadouts(cx, cy, R);
-  graf::DrawText(0, graf::Kern.CharHeight, platform::TrScreen("Disc", DiscPrompt),
-                 graf::Kern.White);
+  const std::string prompt = platform::TrScreen("Disc", DiscPrompt);
+  if (!Sim.Upright) {
+    graf::DrawText(0, graf::Kern.CharHeight, prompt, graf::Kern.White);
+    return;
+  }
+  // Over the key lines, wrapped as they are.
+  std::int32_t y = 0;
+  for (const std::string& line : view::WrappedKeyLines(prompt, "", Sim.MaxX + 1))
+    graf::DrawText(0, y += graf::Kern.CharHeight, line, graf::Kern.White);
 }
 
 void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {
@@ -42,6 +50,19 @@ void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {
 
 void DrawDiscReadouts() {
   const DiscReadouts readouts = ComputeDiscReadouts();
+  if (Sim.Upright) {
+    DrawStackedReadout(upright::MeanAnomaly, MeanAnomalyLabel, Sim.MeanAnomalyText);
+    DrawStackedReadout(upright::TrueAnomaly, TrueAnomalyLabel, Sim.TrueAnomalyText);
+    DrawStackedReadout(upright::PositionAngle, PositionAngleLabel,
+                       FormatAngle(readouts.PositionAngle));
+    DrawStackedReadout(upright::CentreLongitude, CentreLongitudeLabel,
+                       FormatAngle(readouts.CentreLongitude));
+    DrawStackedReadout(upright::CentreLatitude, CentreLatitudeLabel,
+                       FormatAngle(readouts.CentreLatitude));
+    DrawStackedReadout(upright::TotalLibration, TotalLibrationLabel,
+                       FormatAngle(readouts.TotalLibration));
+    return;
+  }
   const graf::KernState& k = graf::Kern;
   const std::int32_t ch = k.CharHeight;
   // The right column stands off the left one's longest line, also where

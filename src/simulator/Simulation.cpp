@@ -3,7 +3,8 @@
 // layout of the screen, the Kepler sub-step with the body's screen place,
 // the per-frame frames and loop point, and the disc read-outs. The orbit
 // itself is the model of Orbit.h; only InitSimulation touches the canvas
-// (palette, text background), and only the layout sets the world mapping.
+// (palette, text background), an upright screen's layout measures its
+// texts on it, and only the layout sets the world mapping.
 #include "simulator/Simulation.h"
 
 #include <algorithm>
@@ -49,13 +50,45 @@ void InitColours() {
 }
 
 // The layout of a screen: the sizes the views use and the north view's
-// mapping, computed apart from any state.
+// mapping, computed apart from any state but the canvas's font, in which an
+// upright screen (Upright, its parts placed as Stacked says) measures its
+// texts.
 struct ScreenLayout {
   std::int32_t MaxX = 0, MaxY = 0;
   std::int32_t CentralRadius = 0, DiscScale = 0, NorthViewBottom = 0, EdgeViewY = 0;
   std::int32_t ViewLeft = 0, ViewRight = 0, ViewTop = 0, ViewBottom = 0;  // north view [pixels]
   Real WorldLeft = 0, WorldRight = 0, WorldBottom = 0, WorldTop = 0;      // its world window
+  bool Upright = false;
+  upright::Screen Stacked;
 };
+
+// An upright screen's parts one below the other, its north view's scale the
+// same on both axes; the disc view in the live disc's panel, at its size.
+ScreenLayout StackedLayout(ScreenLayout l, std::int32_t charHeight) {
+  upright::Input in = MeasureUprightTexts(l.MaxX);
+  in.MaxX = l.MaxX;
+  in.MaxY = l.MaxY;
+  in.CharHeight = charHeight;
+  in.CentralRadius = l.CentralRadius;
+  in.BodyRadius = l.CentralRadius / 2;
+  const upright::Screen s = upright::LayOutUpright(in);
+  l.Upright = true;
+  l.Stacked = s;
+  if (s.DiscRadius > 0) l.DiscScale = 3 * s.DiscRadius;
+  l.NorthViewBottom = s.NorthViewBottom;
+  l.EdgeViewY = s.EdgeViewY;
+  l.ViewLeft = s.ViewLeft;
+  l.ViewRight = s.ViewRight;
+  l.ViewTop = s.ViewTop;
+  l.ViewBottom = s.ViewBottom;
+  const Real halfWidth = (s.ViewRight - s.ViewLeft) / (2 * s.PixelsPerUnit);
+  const Real halfHeight = (s.ViewBottom - s.ViewTop) / (2 * s.PixelsPerUnit);
+  l.WorldLeft = -halfWidth;
+  l.WorldRight = halfWidth;
+  l.WorldBottom = -halfHeight;
+  l.WorldTop = halfHeight;
+  return l;
+}
 
 ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
   ScreenLayout l;
@@ -65,6 +98,7 @@ ScreenLayout ComputeLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t ch
   l.CentralRadius = 40;
   l.NorthViewBottom = l.MaxY - 6 * charHeight - 2 * l.CentralRadius - 40;
   l.EdgeViewY = (l.NorthViewBottom + 20 + l.MaxY - 6 * charHeight) / 2;
+  if (upright::IsUpright(maxX, maxY)) return StackedLayout(l, charHeight);
 
   l.ViewLeft = 5;
   l.ViewRight = l.MaxX - 5;
@@ -90,6 +124,8 @@ void InitLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
   Sim.CentralRadius = l.CentralRadius;
   Sim.NorthViewBottom = l.NorthViewBottom;
   Sim.EdgeViewY = l.EdgeViewY;
+  Sim.Upright = l.Upright;
+  Sim.Stacked = l.Stacked;
   graf::SetViewport(l.ViewLeft, l.ViewRight, l.ViewTop, l.ViewBottom);
   graf::SetWorldWindow(l.WorldLeft, l.WorldRight, l.WorldBottom, l.WorldTop);
   Sim.CentralScreenX = graf::WorldToScreenX(Sim.Eccentricity * 1);
@@ -101,6 +137,11 @@ void SetBodyScreenPosition() {
   Sim.BodyScreenY = graf::WorldToScreenY(Sim.BodyY);
   Sim.DiscX = Sim.BodyScreenX;
   Sim.DiscY = Sim.BodyScreenY;
+  // On an upright screen the body comes near the edges: a disc round it would run off.
+  if (Sim.Upright && Sim.Stacked.DiscRadius > 0) {
+    Sim.DiscX = Sim.Stacked.DiscCentreX;
+    Sim.DiscY = Sim.Stacked.DiscCentreY;
+  }
 }
 
 }  // namespace

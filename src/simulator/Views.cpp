@@ -5,6 +5,7 @@
 #include "simulator/Views.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,11 +17,13 @@
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
 #include "platform/Window.h"
+#include "simulator/Disc.h"
 #include "simulator/Simulation.h"
 #include "simulator/internal/FrameSteps.h"
 #include "simulator/internal/ModelSteps.h"
 #include "simulator/internal/Readouts.h"
 #include "simulator/internal/SavedArea.h"
+#include "uprightscreen/UprightTexts.h"
 #include "view/KeyLines.h"
 
 namespace sim {
@@ -61,11 +64,43 @@ void FilledHalfEllipse(std::int32_t x, std::int32_t y, std::int32_t a, std::int3
   graf::DrawHalfEllipse(x, y, a, b, 255, colour, false, true, static_cast<double>(angleDegrees));
 }
 
+// The key lines; on an upright screen the second without its indent,
+// which would leave its wrapped lines too little room.
+struct KeyLineTexts {
+  std::string First, Second;
+};
+KeyLineTexts ScreenKeyLines(bool upright) {
+  KeyLineTexts keys{platform::TrScreen("Views", HelpLine1), platform::TrScreen("Views", HelpLine2)};
+  if (upright)
+    keys.Second.erase(0, std::min(keys.Second.find_first_not_of(' '), keys.Second.size()));
+  return keys;
+}
+
 }  // namespace
 
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value) {
   graf::DrawText(x, y, platform::TrScreen("Readout", label) + value + mathe::DegreeSign,
                  graf::Kern.White);
+}
+
+void DrawStackedReadout(upright::Readout which, const char* label, const std::string& value) {
+  upright::DrawReadout(Sim.Stacked.Readouts[which], platform::TrScreen("Readout", label), value);
+}
+
+upright::Input MeasureUprightTexts(std::int32_t maxX) {
+  upright::Input in;
+  const KeyLineTexts keys = ScreenKeyLines(true);
+  in.KeyLines =
+      static_cast<std::int32_t>(view::WrappedKeyLines(keys.First, keys.Second, maxX + 1).size());
+  std::array<std::string, upright::ReadoutCount> labels;
+  const char* const sources[upright::ReadoutCount] = {MeanAnomalyLabel,    TrueAnomalyLabel,
+                                                      PositionAngleLabel,  CentreLongitudeLabel,
+                                                      CentreLatitudeLabel, TotalLibrationLabel};
+  for (std::int32_t i = 0; i < upright::ReadoutCount; ++i)
+    labels[i] = platform::TrScreen("Readout", sources[i]);
+  in.Readouts = upright::MeasureReadouts(labels, maxX + 1, in.ValueWidth);
+  in.EdgeLabelWidth = graf::Kern.DrawCanvas->TextWidth(platform::TrScreen("Views", EdgeViewLabel));
+  return in;
 }
 
 // ---- Screen and bodies --------------------------------------------------------
@@ -78,16 +113,22 @@ void DrawStaticScreen() {
   graf::ClearScreen();
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, Sim.MaxX, Sim.MaxY);
-  view::DrawKeyLines(platform::TrScreen("Views", HelpLine1),
-                     platform::TrScreen("Views", HelpLine2));
+  const KeyLineTexts keys = ScreenKeyLines(Sim.Upright);
+  view::DrawKeyLines(keys.First, keys.Second);
   graf::DrawLine(0, Sim.NorthViewBottom + 20, Sim.MaxX, Sim.NorthViewBottom + 20, k.White);
-  graf::DrawLine(0, Sim.MaxY - 6 * ch, Sim.MaxX, Sim.MaxY - 6 * ch, k.White);
+  const std::int32_t lowerSeparator = Sim.Upright ? Sim.Stacked.LowerSeparatorY : Sim.MaxY - 6 * ch;
+  graf::DrawLine(0, lowerSeparator, Sim.MaxX, lowerSeparator, k.White);
   graf::DrawText(0, Sim.NorthViewBottom + 15, platform::TrScreen("Views", NorthViewLabel), k.White);
   graf::DrawText(0, Sim.NorthViewBottom + 25 + ch, platform::TrScreen("Views", EdgeViewLabel),
                  k.White);
   graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY, k.White);
-  DrawReadout(0, Sim.MaxY - 4 * ch, MeanAnomalyLabel, Sim.MeanAnomalyText);
-  DrawReadout(0, Sim.MaxY - 2 * ch, TrueAnomalyLabel, Sim.TrueAnomalyText);
+  if (Sim.Upright) {
+    DrawStackedReadout(upright::MeanAnomaly, MeanAnomalyLabel, Sim.MeanAnomalyText);
+    DrawStackedReadout(upright::TrueAnomaly, TrueAnomalyLabel, Sim.TrueAnomalyText);
+  } else {
+    DrawReadout(0, Sim.MaxY - 4 * ch, MeanAnomalyLabel, Sim.MeanAnomalyText);
+    DrawReadout(0, Sim.MaxY - 2 * ch, TrueAnomalyLabel, Sim.TrueAnomalyText);
+  }
   // The trail starts afresh from here.
   Sim.PrevBodyX = Sim.BodyX;
   Sim.PrevBodyY = Sim.BodyY;
@@ -265,6 +306,11 @@ void SubStep(std::int32_t i, std::int32_t n) {
 void EndFrame() {
   const graf::KernState& k = graf::Kern;
   FinishFrame();
+  if (Sim.Upright) {
+    upright::DrawValue(Sim.Stacked.Readouts[upright::MeanAnomaly], Sim.MeanAnomalyText);
+    upright::DrawValue(Sim.Stacked.Readouts[upright::TrueAnomaly], Sim.TrueAnomalyText);
+    return;
+  }
   const std::int32_t x = ReadoutColumn * k.CharWidth;
   graf::DrawText(x, Sim.MaxY - 4 * k.CharHeight, Sim.MeanAnomalyText + mathe::DegreeSign, k.White);
   graf::DrawText(x, Sim.MaxY - 2 * k.CharHeight, Sim.TrueAnomalyText + mathe::DegreeSign, k.White);

@@ -10,11 +10,10 @@
 
 namespace view {
 
-std::vector<std::string> WrappedKeyLines(const std::string& first, const std::string& second) {
+std::vector<std::string> WrappedKeyLines(const std::string& first, const std::string& second,
+                                         std::int32_t width) {
   const graf::KernState& k = graf::Kern;
-  const auto fits = [&](const std::string& text) {
-    return k.DrawCanvas->TextWidth(text) <= graf::ScreenMaxX() + 1;
-  };
+  const auto fits = [&](const std::string& text) { return k.DrawCanvas->TextWidth(text) <= width; };
   const std::string indent = second.substr(0, second.find_first_not_of(' '));
   std::vector<std::string> rows;
   for (std::string line : {first, second}) {
@@ -33,11 +32,16 @@ std::vector<std::string> WrappedKeyLines(const std::string& first, const std::st
       }
       if (cut == std::string::npos) break;
       rows.push_back(line.substr(0, cut));
-      line = indent + line.substr(line.find_first_not_of(' ', cut));
+      const std::size_t next = line.find_first_not_of(' ', cut);
+      line = next == std::string::npos ? std::string() : indent + line.substr(next);
     }
-    rows.push_back(line);
+    if (!line.empty()) rows.push_back(line);
   }
   return rows;
+}
+
+std::vector<std::string> WrappedKeyLines(const std::string& first, const std::string& second) {
+  return WrappedKeyLines(first, second, graf::ScreenMaxX() + 1);
 }
 
 void DrawKeyLines(const std::string& first, const std::string& second) {

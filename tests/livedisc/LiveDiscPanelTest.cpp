@@ -74,9 +74,7 @@ TEST_F(LiveDiscTest, LiveDiscPanelKeepsClearOfTheOrbitAtEverySize) {
       EXPECT_LT(Sim.CentralScreenX + Sim.CentralRadius, left);
     }
   }
-  // A tall, narrow window leaves no room beside the orbit: no panel.
-  ASSERT_NO_FATAL_FAILURE(StartIn(640, 1000, 0.9L));
-  EXPECT_EQ(sim::LiveDiscPanel().Radius, 0);
+  // A tall, narrow window has its panel below the orbit (UprightScreenTest).
 }
 
 }  // namespace

@@ -268,15 +268,23 @@ run(async () => {
         ['a map another site keeps from the page', other.url + 'map.png', /CORS/],
       ];
       for (const [name, address, cause] of cases) {
-        const page = await open(browser, server.url, 'lang=en&moon=2026-12-22T20:00&map=' +
-          encodeURIComponent(address));
-        await page.waitForFunction(() => !document.getElementById('loading').hidden &&
-          /map/.test(document.getElementById('loading').textContent), {timeout: 20000});
+        // A refusal comes at once, so the line may be gone again before the
+        // page has loaded: it is watched for from the page's first moment.
+        const page = await browser.newPage();
+        page.on('pageerror', (e) => console.log(`  page error: ${e.message}`));
+        await page.evaluateOnNewDocument(() => {
+          window.mapLineSeen = false;
+          new MutationObserver(() => {
+            const line = document.getElementById('loading');
+            if (line && !line.hidden && /map/.test(line.textContent)) window.mapLineSeen = true;
+          }).observe(document, {subtree: true, childList: true, attributes: true, characterData: true});
+        });
+        await page.goto(server.url + '?lang=en&moon=2026-12-22T20:00&map=' + encodeURIComponent(address));
         await ended(page);
-        const status = await page.evaluate(() => window.libration.status);
+        const [seen, status] = await page.evaluate(() => [window.mapLineSeen, window.libration.status]);
         const message = await text(page, 'message');
-        check(`${name}: said while it loads, then its cause`, status === 2 && cause.test(message),
-          `status ${status}: ${message}`);
+        check(`${name}: said while it loads, then its cause`, seen && status === 2 && cause.test(message),
+          `line seen ${seen}, status ${status}: ${message}`);
         await page.close();
       }
       silent.close();

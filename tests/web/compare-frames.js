@@ -15,6 +15,11 @@ function serve(site) {
     const server = spawn(process.execPath, [path.join(__dirname, '../../scripts/serve-site.js'), site, '0'],
       {stdio: ['ignore', 'pipe', 'inherit']});
     server.on('error', reject);
+    // A check that throws ends the test with process.exit: the server must
+    // not outlive it, holding the test's output open.
+    const orphaned = () => server.kill();
+    process.on('exit', orphaned);
+    server.once('exit', () => process.off('exit', orphaned));
     server.stdout.once('data', (line) => {
       const port = /listening (\d+)/.exec(String(line))[1];
       // stop resolves once the server is gone and its port refuses.

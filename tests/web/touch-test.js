@@ -23,6 +23,7 @@ const Profiles = [
 ];
 const TargetLeast = 44;  // CSS px of a button, both ways
 const LineLeast = 11;    // CSS px of a line of the program's 10-point text, without a zoom asked for
+const DiscLeast = 0.2;   // the Moon's disc radius over the canvas's short side
 // The Moon's disc radius over the canvas's short side at the largest text
 // the bar gives: the landscape layout at its smallest screen, 640 x 480.
 const LargeTextDiscLeast = 0.15;
@@ -95,6 +96,35 @@ async function sameCanvas(a, b) {
       return {same: x.data.equals(y.data), size: `${x.width}x${x.height} / ${y.width}x${y.height}`};
     await new Promise((r) => setTimeout(r, 30));
   }
+}
+
+// On an upright screen the simulation's parts stand one below the other,
+// none cut at the right or bottom edge: no drawn pixel at the edge but
+// those of the separators running across. The edge is the screen's last
+// column and row it fills black (the canvas's very last ones it leaves as
+// they were). The live disc, drawn in the day's and the night's colours,
+// holds most of the coloured (not grey) pixels.
+function uprightScreen(picture) {
+  const {width, height, data} = picture;
+  const drawn = (x, y) => {
+    const i = 4 * (y * width + x);
+    return data[i] + data[i + 1] + data[i + 2] > 0;
+  };
+  const across = (y) => {
+    let n = 0;
+    for (let x = 0; x < width - 1; x++) n += drawn(x, y);
+    return n >= 0.9 * width;
+  };
+  const right = [];
+  for (let y = 0; y < height - 1; y++) if (drawn(width - 2, y) && !across(y)) right.push(y);
+  let bottom = 0;
+  for (let x = 0; x < width - 1; x++) bottom += drawn(x, height - 2);
+  let coloured = 0;
+  for (let i = 0; i < data.length; i += 4) {
+    const c = [data[i], data[i + 1], data[i + 2]];
+    coloured += Math.max(...c) - Math.min(...c) >= 40;
+  }
+  return {right, bottom, coloured};
 }
 
 async function geometry(page) {
@@ -178,6 +208,15 @@ run(async () => {
         // The bar keeps its room whatever the view, so the canvas keeps its size.
         firstSize = firstSize || c.size;
         check(`${profile}: ${what} by tap as by key`, c.same && c.size === firstSize, c.size);
+        if (what === 'a frame with it' && height > width) {
+          const screen = uprightScreen(await canvasPixels(touch));
+          const discLeast = Math.round(Math.PI * (width * scale / 10) ** 2);
+          check(`${profile}: the simulation with the live disc fits the upright screen`,
+            screen.right.length === 0 && screen.bottom === 0 && screen.coloured >= discLeast,
+            `rows drawn at the right edge: ${screen.right.slice(0, 8).join(' ')}` +
+            `${screen.right.length > 8 ? ' ...' : ''}; pixels in the bottom row: ${screen.bottom}; ` +
+            `coloured pixels ${screen.coloured} (a disc a fifth of the width across: ${discLeast})`);
+        }
       }
 
       // The date question: cancel closes it and the view stays.
@@ -203,6 +242,11 @@ run(async () => {
         facts.view === 'moon' && labels.length >= 3 && over.length === 0 && labels.every(inside),
         `${labels.length} names on a disc of radius ${r}; over each other: ${over.join(' ')}; outside: ` +
         labels.filter((b) => !inside(b)).map((b) => b.name).join(' '));
+
+      const canvasSize = await touch.evaluate(() => [document.getElementById('screen').width,
+        document.getElementById('screen').height]);
+      check(`${profile}: the Moon's disc radius at least ${DiscLeast * 100} % of the short side`,
+        r >= DiscLeast * Math.min(...canvasSize), `radius ${r} on ${canvasSize.join('x')}`);
 
       // The largest text the bar gives keeps the screen whole: A+ goes only as
       // far as the layout still fits, so the disc and its names stay.

@@ -8,8 +8,10 @@
 //
 // Shown at the start where the pointer is coarse (touch), behind a small
 // button elsewhere; controls=1 or controls=0 in the address decides instead.
-// The bar stands right of the canvas in landscape, below it in portrait, and
-// takes its room from the canvas; hidden, it takes none.
+// The bar stands right of the canvas on wide screens, below it in portrait
+// and on screens near 4:3 (a tablet turned), whose width the program's
+// landscape screen needs more than its height; it takes its room from the
+// canvas; hidden, it takes none.
 //
 // For other scripts of the page (window.libration):
 //   addAction({action, icon, text, onPress}) -> the <button data-action=ACTION>
@@ -21,6 +23,7 @@
 'use strict';
 window.LibrationControls = (() => {
   const Cell = 48;        // CSS px a button takes in the bar, margin included
+  const WideLeast = 1.5;  // width over height of a screen wide enough for the bar at its side
   const SwipeLeast = 40;  // CSS px a swipe moves at least, mostly sideways
   const TapMost = 12;     // CSS px a tap moves at most
   // How the tooltips name keys that KeyboardEvent.key spells otherwise.
@@ -110,7 +113,7 @@ window.LibrationControls = (() => {
       const width = window.innerWidth, height = window.innerHeight;
       most = Math.max(most, bar.childElementCount);
       const count = most;
-      side = width >= height ? 'right' : 'bottom';
+      side = width >= WideLeast * height ? 'right' : 'bottom';
       bar.className = side;
       if (side === 'right') {
         const rows = Math.max(1, Math.floor(height / Cell));
