@@ -91,7 +91,7 @@ bool TakeEscape() {
 // out and drawn anew (at the end of a frame whose sub-steps are under way).
 void ScreenResized() {
   LayoutPending = false;
-  if (Startup.TitleShown) {
+  if (TitleShown) {
     RedrawTitleScreen();
     return;
   }

@@ -126,6 +126,8 @@ void ApplyParameters(const Parameters& p) {
 
 }  // namespace
 
+bool TitleShown = false;
+
 void ResetSimulator() {
   Sim = SimState{};
   Sim.EccentricityText = StartEccentricity;
@@ -141,8 +143,10 @@ void ResetSimulator() {
   SavedAreaAt = {};
   LayoutPending = false;
   // What the additions beside the simulation draw and step with.
-  view::RegisterViewServices(view::ViewId::Simulation,
-                             {DrawDiscWithReadouts, DrawDiscReadouts, RedrawFrame, StepFrame});
+  TitleShown = false;
+  view::RegisterViewServices(
+      view::ViewId::Simulation,
+      {DrawDiscWithReadouts, DrawDiscReadouts, RedrawFrame, StepFrame, [] { return TitleShown; }});
 }
 
 void ReadParameterFile() {
@@ -159,7 +163,7 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  Startup.TitleShown = true;
+  TitleShown = true;
   TitleFile = TitleFileName();
   if (!DrawTitleScreen() && !std::exchange(TitleWarned, true)) {
     platform::ReportWarning(platform::Arg(
@@ -196,7 +200,7 @@ void StartSimulation() {
   }
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();
-  Startup.TitleShown = false;
+  TitleShown = false;
   // Started, stepping or running, paced and sub-stepped as the command line
   // says, then the additions' start settings, then its direction of time.
   Control.Aborted = false;

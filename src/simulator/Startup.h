@@ -10,10 +10,9 @@
 namespace sim {
 
 struct StartupState {
-  char ModeAnswer = 0;      // "m" Moon around the Earth, "e" Earth around the Sun
-  char LoopAnswer = 0;      // "j" or "J": draw the loop
-  std::string BaseName;     // prefix of the snapshot files
-  bool TitleShown = false;  // the title screen is up until the run is initialised
+  char ModeAnswer = 0;   // "m" Moon around the Earth, "e" Earth around the Sun
+  char LoopAnswer = 0;   // "j" or "J": draw the loop
+  std::string BaseName;  // prefix of the snapshot files
 };
 
 extern StartupState Startup;

@@ -37,4 +37,8 @@ void ServiceStep(ViewId view, std::int32_t subSteps, std::int32_t direction) {
   if (Of(view).Step) Of(view).Step(subSteps, direction);
 }
 
+bool ServiceTitleShown(ViewId view) {
+  return Of(view).TitleShown && Of(view).TitleShown();
+}
+
 }  // namespace view

@@ -18,6 +18,7 @@ struct ViewServices {
   // A frame of subSteps sub-steps without its wait, in the direction given
   // (+1 forwards, -1 backwards in time), which the run keeps.
   void (*Step)(std::int32_t subSteps, std::int32_t direction) = nullptr;
+  bool (*TitleShown)() = nullptr;  // the view's title screen is up, before its run
 };
 
 void RegisterViewServices(ViewId view, const ViewServices& services);
@@ -26,5 +27,6 @@ void ServiceDrawDisc(ViewId view, std::int32_t x, std::int32_t y, std::int32_t r
 void ServiceDrawReadouts(ViewId view);
 void ServiceRedraw(ViewId view);
 void ServiceStep(ViewId view, std::int32_t subSteps, std::int32_t direction);
+bool ServiceTitleShown(ViewId view);  // false for a view that lends no title
 
 }  // namespace view

@@ -30,8 +30,11 @@ void Step(std::int32_t subSteps, std::int32_t direction) {
 }
 
 TEST(ViewServicesTest, ACallReachesOnlyTheViewThatLendsTheService) {
-  view::RegisterViewServices(ViewId::Simulation, {Disc, Readouts, Redraw, Step});
+  view::RegisterViewServices(ViewId::Simulation,
+                             {Disc, Readouts, Redraw, Step, [] { return true; }});
   calls.clear();
+  EXPECT_TRUE(view::ServiceTitleShown(ViewId::Simulation));
+  EXPECT_FALSE(view::ServiceTitleShown(ViewId::MoonView));
   view::ServiceRedraw(ViewId::Simulation);
   view::ServiceStep(ViewId::Simulation, 3, -1);
   view::ServiceDrawDisc(ViewId::Simulation, 40, 50, 7);
@@ -47,6 +50,7 @@ TEST(ViewServicesTest, ACallReachesOnlyTheViewThatLendsTheService) {
   view::ServiceDrawDisc(ViewId::Simulation, 1, 2, 3);
   view::ServiceStep(ViewId::Simulation, 1, 1);
   EXPECT_EQ(calls, "") << "a view without the service";
+  EXPECT_FALSE(view::ServiceTitleShown(ViewId::Simulation));
   view::ServiceDrawReadouts(ViewId::Simulation);
   EXPECT_EQ(calls, "readouts;");
 }

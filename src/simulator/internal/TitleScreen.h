@@ -4,6 +4,7 @@
 
 namespace sim {
 
+extern bool TitleShown;    // the title screen is up until the run is initialised
 void RedrawTitleScreen();  // the whole screen anew, for the window's size
 
 }  // namespace sim
