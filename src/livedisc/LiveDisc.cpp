@@ -9,10 +9,11 @@
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
 #include "platform/Translate.h"
-#include "simulator/Disc.h"
+#include "simulator/Simulation.h"
 #include "simulator/Views.h"
 #include "view/KeyCodes.h"
 #include "view/KeyLines.h"
+#include "view/ViewServices.h"
 
 namespace sim {
 
@@ -62,7 +63,7 @@ void DrawLiveDisc() {
   const graf::KernState& k = graf::Kern;
   const DiscPanel p = LiveDiscPanel();
   if (p.Radius == 0) {  // the read-outs alone rather than a disc over the orbit
-    DrawDiscReadouts();
+    view::ServiceDrawReadouts(view::ViewId::Simulation);
     return;
   }
   graf::SetFill(255, k.Black, k.Black);
@@ -70,7 +71,7 @@ void DrawLiveDisc() {
                 2 * p.Radius + 3);
   graf::SetPenColor(k.Red);
   graf::DrawArc(p.CentreX, p.CentreY, p.Radius, 0, 360);
-  DrawDiscWithReadouts(p.CentreX, p.CentreY, LiveDiscRadius(p));
+  view::ServiceDrawDisc(view::ViewId::Simulation, p.CentreX, p.CentreY, LiveDiscRadius(p));
 }
 
 bool LiveDiscShown() {

@@ -33,6 +33,7 @@
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
+#include "simulator/internal/FrameSteps.h"
 
 namespace {
 

@@ -2,11 +2,15 @@
 // Where the live disc stands beside the orbit views.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
+#include <memory>
 #include <string>
 
 #include "graphics/PenWorld.h"
 #include "livedisc/LiveDisc.h"
 #include "platform/Translate.h"
+#include "platform/Window.h"
 #include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
@@ -17,7 +21,29 @@ namespace {
 using graf::Kern;
 using sim::Sim;
 
-class LiveDiscTest : public simtest::SimScreenTest {};
+class LiveDiscTest : public simtest::SimScreenTest {
+ protected:
+  void TearDown() override { Resize(1280, 1024); }
+
+  // The display window's client area at the given size, as a resized window lays it out.
+  static void Resize(int width, int height) {
+    platform::DisplayWidget()->resize(width, height);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return platform::ClientWidth() == width && platform::ClientHeight() == height; },
+        5000));
+  }
+
+  // A run of eccentricity e started in a window of the given size.
+  static void StartIn(int width, int height, Real e) {
+    Resize(width, height);
+    Sim = sim::SimState{};
+    Sim.Eccentricity = e;
+    Sim.AxisTilt = 60;
+    Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
+    Sim.LoopPoints.assign(sim::LoopCapacity, mathe::TVector{});
+    sim::InitSimulation();
+  }
+};
 
 // Over a whole orbit, the body with its axis sticks never reaches into the
 // panel, and the panel stays below the help lines (however many rows they
@@ -32,12 +58,8 @@ TEST_F(LiveDiscTest, LiveDiscPanelKeepsClearOfTheOrbitAtEverySize) {
     for (const Real e : {0.0L, 0.0549L, 0.5L, 0.9L}) {
       SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
                    " e=" + std::to_string(double(e)));
-      Sim = sim::SimState{};
-      Sim.Eccentricity = e;
-      Sim.AxisTilt = 60;
-      Sim.LoopPoints.assign(sim::LoopCapacity, mathe::TVector{});
+      ASSERT_NO_FATAL_FAILURE(StartIn(size.width, size.height, e));
       const int ch = Kern.CharHeight;
-      sim::InitModel(size.width - 1, size.height - 1, ch);
       const sim::DiscPanel p = sim::LiveDiscPanel();
       const int left = p.CentreX - p.Radius - 1, right = p.CentreX + p.Radius + 1;
       const int top = p.CentreY - p.Radius - 1, bottom = p.CentreY + p.Radius + 1;
@@ -51,7 +73,7 @@ TEST_F(LiveDiscTest, LiveDiscPanelKeepsClearOfTheOrbitAtEverySize) {
       EXPECT_LE(right, Sim.MaxX);
       const int reach = 2 * Sim.BodyRadius + 1;  // the sticks' ends, the disc's outline
       for (int i = 0; i < int(sim::SubStepsPerOrbit); ++i) {
-        sim::AdvanceSubStep();
+        sim::AdvanceSubStep(Sim);  // the orbit's step: the body in world units
         const int x = graf::WorldToScreenX(Sim.BodyX), y = graf::WorldToScreenY(Sim.BodyY);
         const bool apart =
             x + reach < left || x - reach > right || y + reach < top || y - reach > bottom;
