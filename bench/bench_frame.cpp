@@ -33,7 +33,7 @@ void BM_FullCanvasFill(benchmark::State& state) {
 
 void BM_SteppingFrame(benchmark::State& state) {
   StartMoonRun();
-  for (auto _ : state) sim::StepFrame();  // AdvanceOrbit less its FrameDelay wait
+  for (auto _ : state) benchtools::StepMoonFrame();
   state.counters["sub_steps"] = Sim.StepsPerFrame;
 }
 
@@ -47,7 +47,7 @@ void BM_FullRedraw(benchmark::State& state) {
 
 void BM_DrawDisc(benchmark::State& state) {
   StartMoonRun();
-  while (Sim.LoopCount < sim::LoopCapacity) sim::StepFrame();
+  while (Sim.LoopCount < sim::LoopCapacity) benchtools::StepMoonFrame();
   const std::int32_t radius = graf::RoundToInt(Sim.ApparentRadius / 3);
   for (auto _ : state) sim::DrawDisc(Sim.DiscX, Sim.DiscY, radius);
   state.counters["loop_points"] = Sim.LoopCount;
@@ -56,10 +56,10 @@ void BM_DrawDisc(benchmark::State& state) {
 
 void BM_SteppingFrameWithLiveDisc(benchmark::State& state) {
   StartMoonRun();
-  while (Sim.LoopCount < sim::LoopCapacity) sim::StepFrame();
+  while (Sim.LoopCount < sim::LoopCapacity) benchtools::StepMoonFrame();
   sim::ShowLiveDisc(true);
   for (auto _ : state) {
-    sim::StepFrame();
+    benchtools::StepMoonFrame();
     sim::DrawLiveDisc();
   }
   state.counters["radius_px"] = sim::LiveDiscPanel().Radius;

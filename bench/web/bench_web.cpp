@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
                            benchtools::DiscRadius / (double(Width) * Height);
   const double perPixel = disc / discShare / fill;
   StartMoonRun();
-  const double step = Median([] { sim::StepFrame(); });
+  const double step = Median([] { benchtools::StepMoonFrame(); });
   const double redraw = Median([] {
     Sim.RedrawAll = true;
     sim::AdvanceOrbit();

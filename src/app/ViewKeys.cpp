@@ -14,6 +14,7 @@
 #include "platform/Translate.h"
 #include "simulator/Startup.h"
 #include "view/KeyCodes.h"
+#include "view/ViewServices.h"
 
 namespace sim {
 
@@ -224,7 +225,7 @@ view::ViewKeys ActiveKeys() {
                : view::ViewKeys{view::ViewId::Charts, ChartKeys()};
   }
   if (graf::Kern.StepProc == StepMoonView) return {view::ViewId::MoonView, MoonKeys()};
-  if (Startup.TitleShown) return {view::ViewId::Title, TitleKeys()};
+  if (view::ServiceTitleShown(view::ViewId::Simulation)) return {view::ViewId::Title, TitleKeys()};
   return {view::ViewId::Simulation, SimulationKeys()};
 }
 

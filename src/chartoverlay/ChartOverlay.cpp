@@ -53,7 +53,7 @@ void SaveCharts(const LibrationCharts& charts, const std::string& title) {
 
 LibrationCharts ModelChartsNow() {
   // The current point, before the model runs for the charts.
-  const DiscReadouts now = ComputeDiscReadouts();
+  const DiscReadouts now = ComputeDiscReadouts(Sim);
   const Real turns = mathe::FoldPositive(Sim.OrbitTime, Real(1));
   const Real longitude = LongitudeLibrationDegrees(now);
 

@@ -8,8 +8,12 @@
 #include "graphics/PenWorld.h"
 #include "graphics/Rounding.h"
 #include "graphics/Shapes.h"
-#include "simulator/Disc.h"
+#include "platform/Translate.h"
+#include "simulator/Simulation.h"
+#include "simulator/Views.h"
 #include "view/KeyCodes.h"
+#include "view/KeyLines.h"
+#include "view/ViewServices.h"
 
 namespace sim {
 
@@ -33,7 +37,12 @@ DiscPanel LiveDiscPanel() {
   // one pixel outside the panel's radius.
   const std::int32_t left = graf::WorldToScreenX(1) + 2 * Sim.BodyRadius + 2 + Gap;
   const std::int32_t right = Sim.MaxX - Gap;
-  const std::int32_t top = 2 * ch + Gap;                       // below the help lines
+  // Below the help lines, however many rows they wrap into.
+  const std::int32_t keyRows = static_cast<std::int32_t>(
+      view::WrappedKeyLines(platform::TrScreen("Views", HelpLine1),
+                            platform::TrScreen("Views", HelpLine2), Sim.MaxX + 1)
+          .size());
+  const std::int32_t top = std::max<std::int32_t>(keyRows, 2) * ch + Gap;
   const std::int32_t bottom = Sim.NorthViewBottom + 19 - Gap;  // above the first separator
   DiscPanel p;
   p.Radius = (std::min(right - left, bottom - top) - 2) / 2;
@@ -54,7 +63,7 @@ void DrawLiveDisc() {
   const graf::KernState& k = graf::Kern;
   const DiscPanel p = LiveDiscPanel();
   if (p.Radius == 0) {  // the read-outs alone rather than a disc over the orbit
-    DrawDiscReadouts();
+    view::ServiceDrawReadouts(view::ViewId::Simulation);
     return;
   }
   graf::SetFill(255, k.Black, k.Black);
@@ -62,7 +71,7 @@ void DrawLiveDisc() {
                 2 * p.Radius + 3);
   graf::SetPenColor(k.Red);
   graf::DrawArc(p.CentreX, p.CentreY, p.Radius, 0, 360);
-  DrawDiscWithReadouts(p.CentreX, p.CentreY, LiveDiscRadius(p));
+  view::ServiceDrawDisc(view::ViewId::Simulation, p.CentreX, p.CentreY, LiveDiscRadius(p));
 }
 
 bool LiveDiscShown() {

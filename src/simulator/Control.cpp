@@ -14,6 +14,9 @@
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
+#include "simulator/internal/FrameSteps.h"
+#include "simulator/internal/ModelSteps.h"
+#include "simulator/internal/TitleScreen.h"
 #include "view/KeyCodes.h"
 #include "view/ViewHooks.h"
 #include "view/ViewRun.h"
@@ -34,7 +37,7 @@ void ShowDisc() {
 
 void Abort() {
   CancelFrame();
-  Control.LayoutPending = false;
+  LayoutPending = false;
   Control.Aborted = true;
   Sim.RedrawAll = true;
   graf::Kern.CommandHint = "Abbruch";
@@ -87,15 +90,15 @@ bool TakeEscape() {
 // The window took a new size: the title screen or the run's screen is laid
 // out and drawn anew (at the end of a frame whose sub-steps are under way).
 void ScreenResized() {
-  Control.LayoutPending = false;
-  if (Startup.TitleShown) {
+  LayoutPending = false;
+  if (TitleShown) {
     RedrawTitleScreen();
     return;
   }
   if (!graf::Fenster.Started || Control.Aborted) return;  // the start lays out for itself
   // Sub-steps already drew in the old layout; the rest of the frame does too.
   if (Frame.Pending && Frame.StepsDone > 0) {
-    Control.LayoutPending = true;
+    LayoutPending = true;
     return;
   }
   LayOut(graf::ScreenMaxX(), graf::ScreenMaxY(), graf::Kern.CharHeight);
@@ -116,7 +119,7 @@ bool FramePending() {
   if (TakeEscape()) {
     Abort();
   } else if (ContinueFrame()) {
-    if (Control.LayoutPending) ScreenResized();
+    if (LayoutPending) ScreenResized();
     DrawPanels();
     FrameShown();
   }
@@ -127,7 +130,7 @@ bool FramePending() {
 // and nothing of the disc view or a layout is pending when it comes back.
 void LeftForAnotherView() {
   CancelFrame();
-  Control.LayoutPending = false;
+  LayoutPending = false;
   Control.DiscShown = false;
 }
 

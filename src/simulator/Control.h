@@ -10,12 +10,11 @@
 namespace sim {
 
 struct ControlState {
-  bool Aborted = false;        // the run was abandoned; the next tick starts a new one
-  bool Paused = false;         // no frame until a key is pressed
-  bool WaitForKey = false;     // one frame per key (on) or per tick (off)
-  bool DiscShown = false;      // the disc view stays until a key is pressed
-  std::int32_t LastKey = 0;    // key code handled in the current tick
-  bool LayoutPending = false;  // resized amid a frame's sub-steps: laid out at its end
+  bool Aborted = false;      // the run was abandoned; the next tick starts a new one
+  bool Paused = false;       // no frame until a key is pressed
+  bool WaitForKey = false;   // one frame per key (on) or per tick (off)
+  bool DiscShown = false;    // the disc view stays until a key is pressed
+  std::int32_t LastKey = 0;  // key code handled in the current tick
 };
 
 extern ControlState Control;

@@ -8,6 +8,7 @@
 #include "graphics/KernGraf.h"
 #include "moonmap/MoonMap.h"
 #include "simulator/Views.h"
+#include "simulator/internal/Readouts.h"
 #include "view/KeyLines.h"
 
 namespace sim {

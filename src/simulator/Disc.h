@@ -30,9 +30,6 @@ inline constexpr const char* DiscPrompt =
 
 // The simulation's, with read-outs; a Moon run paints the Moon's map when there is one.
 void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R);
-// DrawDisc without its prompt: the disc the simulation draws live beside the views.
-void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R);
-void DrawDiscReadouts();                                 // its six read-outs in the read-out rows
 void DrawMeridian(std::int32_t colour, Real longitude);  // of ViewMatrix [degrees]; also + 180
 void DrawParallel(std::int32_t colour, Real latitude);   // of ViewMatrix [degrees]
 

@@ -11,7 +11,8 @@
 
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
-#include "simulator/Views.h"
+#include "simulator/internal/ModelSteps.h"
+#include "simulator/internal/Readouts.h"
 #include "view/ViewRun.h"
 
 namespace sim {

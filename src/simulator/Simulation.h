@@ -53,20 +53,13 @@ struct SimState : OrbitState {
 
   // The screen under the body in the north view; the start-up creates it.
   std::unique_ptr<platform::Bitmap> AreaBitmap;
-  std::int32_t AreaX = 0, AreaY = 0;  // where it was taken, top-left [pixels]
 };
 
 extern SimState Sim;
 
-std::string FormatAngle(Real radians);  // in degrees, one decimal, at least six characters
-
 // ---- Initialisation --------------------------------------------------------
 
 void InitSimulation();  // a whole run's start, with palette and colours; needs the display window
-void InitModel(std::int32_t maxX, std::int32_t maxY,
-               std::int32_t charHeight);  // the part that needs no canvas (upright: its font)
-void LayOut(std::int32_t maxX, std::int32_t maxY,
-            std::int32_t charHeight);  // for a new screen size: layout, body place, disc size
 
 // ---- Per frame, on Sim ---------------------------------------------------------
 
@@ -77,13 +70,5 @@ void AppendLoopPoint();  // sub-central point; at capacity the last entry is rep
 
 Real KeplerFunction(Real& E);    // e sin E + M - E
 Real KeplerDerivative(Real& E);  // e cos E - 1
-void AdvanceSubStep();  // a thousandth of a period: anomalies, Radius, body, ApparentRadius
-void UpdateDistance();  // Radius and ApparentRadius at the current TrueAnomaly
-void FinishFrame();     // UpdateFrames, AppendLoopPoint, the two anomaly texts
-
-// ---- Disc read-outs, of Sim ------------------------------------------------------
-
-mathe::TVector ReferenceInRadialFrame();  // ViewMatrix ReferenceDirection
-DiscReadouts ComputeDiscReadouts();       // radians, from the current frames
 
 }  // namespace sim

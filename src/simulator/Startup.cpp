@@ -25,15 +25,23 @@
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
+#include "simulator/internal/FrameSteps.h"
+#include "simulator/internal/Readouts.h"
+#include "simulator/internal/SavedArea.h"
+#include "simulator/internal/TitleScreen.h"
 #include "titlefile/TitleFile.h"
 #include "view/ViewHooks.h"
 #include "view/ViewRun.h"
+#include "view/ViewServices.h"
 
 namespace sim {
 
 StartupState Startup;
 
 namespace {
+
+bool TitleWarned = false;  // the missing title file is named once, not at every new start
+std::string TitleFile;     // the title file the start found, or the name it lacks
 
 const char* const EccentricityPrompt = LIBRATION_TR_NOOP("Startup", " Exzentrizität (0<=ex<1!) = ");
 const char* const TiltPrompt =
@@ -100,7 +108,7 @@ std::string TitleFileName() {
 
 // False when the title file cannot be read.
 bool DrawTitleScreen() {
-  return graf::ShowTitleScreen(Startup.TitleFile, "Courier", platform::TrScreen("Startup", Version),
+  return graf::ShowTitleScreen(TitleFile, "Courier", platform::TrScreen("Startup", Version),
                                graf::Kern.Black);
 }
 
@@ -118,6 +126,8 @@ void ApplyParameters(const Parameters& p) {
 
 }  // namespace
 
+bool TitleShown = false;
+
 void ResetSimulator() {
   Sim = SimState{};
   Sim.EccentricityText = StartEccentricity;
@@ -128,6 +138,15 @@ void ResetSimulator() {
   Startup = StartupState{};
   Startup.ModeAnswer = 'm';
   Startup.LoopAnswer = 'j';
+  TitleWarned = false;
+  TitleFile.clear();
+  SavedAreaAt = {};
+  LayoutPending = false;
+  // What the additions beside the simulation draw and step with.
+  TitleShown = false;
+  view::RegisterViewServices(
+      view::ViewId::Simulation,
+      {DrawDiscWithReadouts, DrawDiscReadouts, RedrawFrame, StepFrame, [] { return TitleShown; }});
 }
 
 void ReadParameterFile() {
@@ -144,13 +163,13 @@ void PrepareRun() {
   Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   Startup.BaseName = graf::Kern.ProgramName;  // the executable's name without folder and extension
   graf::InitPalette();
-  Startup.TitleShown = true;
-  Startup.TitleFile = TitleFileName();
-  if (!DrawTitleScreen() && !std::exchange(Startup.TitleWarned, true)) {
+  TitleShown = true;
+  TitleFile = TitleFileName();
+  if (!DrawTitleScreen() && !std::exchange(TitleWarned, true)) {
     platform::ReportWarning(platform::Arg(
         platform::Tr("Startup",
                      "Die Titeldatei %1 kann nicht gelesen werden: %2. Der Titel bleibt leer."),
-        {QuotedFileName(Startup.TitleFile), OpenFailureReason(Startup.TitleFile)}));
+        {QuotedFileName(TitleFile), OpenFailureReason(TitleFile)}));
   }
   Sim.LoopPoints.assign(LoopCapacity, mathe::TVector{});
   if (HasParameterFile()) {
@@ -181,7 +200,7 @@ void StartSimulation() {
   }
   Sim.DrawLoop = Startup.LoopAnswer == 'J' || Startup.LoopAnswer == 'j';
   InitSimulation();
-  Startup.TitleShown = false;
+  TitleShown = false;
   // Started, stepping or running, paced and sub-stepped as the command line
   // says, then the additions' start settings, then its direction of time.
   Control.Aborted = false;

@@ -10,12 +10,9 @@
 namespace sim {
 
 struct StartupState {
-  char ModeAnswer = 0;       // "m" Moon around the Earth, "e" Earth around the Sun
-  char LoopAnswer = 0;       // "j" or "J": draw the loop
-  std::string BaseName;      // prefix of the snapshot files
-  bool TitleWarned = false;  // the missing title file is named once, not at every new start
-  bool TitleShown = false;   // the title screen is up until the run is initialised
-  std::string TitleFile;     // the title file the start found, or the name it lacks
+  char ModeAnswer = 0;   // "m" Moon around the Earth, "e" Earth around the Sun
+  char LoopAnswer = 0;   // "j" or "J": draw the loop
+  std::string BaseName;  // prefix of the snapshot files
 };
 
 extern StartupState Startup;
@@ -25,7 +22,6 @@ extern StartupState Startup;
 void ResetSimulator();
 void StartSimulation();
 void PrepareRun();
-void RedrawTitleScreen();  // the whole screen anew, for the window's size
 void ReadParameterFile();
 
 }  // namespace sim

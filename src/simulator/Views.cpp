@@ -19,6 +19,10 @@
 #include "platform/Window.h"
 #include "simulator/Disc.h"
 #include "simulator/Simulation.h"
+#include "simulator/internal/FrameSteps.h"
+#include "simulator/internal/ModelSteps.h"
+#include "simulator/internal/Readouts.h"
+#include "simulator/internal/SavedArea.h"
 #include "uprightscreen/UprightTexts.h"
 #include "view/KeyLines.h"
 
@@ -224,6 +228,8 @@ void DrawBodyDisc(mathe::TVector direction, std::int32_t x, std::int32_t y, std:
 
 // ---- Area under the body in the north view ---------------------------------
 
+AreaPlace SavedAreaAt;
+
 void SaveArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   if (!Sim.AreaBitmap) Sim.AreaBitmap = std::make_unique<platform::Bitmap>();
   platform::Bitmap& bitmap = *Sim.AreaBitmap;
@@ -232,17 +238,17 @@ void SaveArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2
   // Resized only when needed: a new size costs an allocation.
   if (bitmap.Width() != width || bitmap.Height() != height) bitmap.SetSize(width, height);
   bitmap.GetCanvas().CopyRect(0, 0, *graf::Kern.DrawCanvas, x1, y1, width, height);
-  Sim.AreaX = x1;
-  Sim.AreaY = y1;
+  SavedAreaAt = {x1, y1};
 }
 
 void RestoreArea() {
-  platform::DrawBitmap(*graf::Kern.DrawCanvas, Sim.AreaX, Sim.AreaY, *Sim.AreaBitmap);
+  platform::DrawBitmap(*graf::Kern.DrawCanvas, SavedAreaAt.X, SavedAreaAt.Y, *Sim.AreaBitmap);
 }
 
 // ---- Animation frame ------------------------------------------------------------
 
 FrameProgress Frame;
+bool LayoutPending = false;
 
 namespace {
 

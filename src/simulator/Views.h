@@ -10,11 +10,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "math/Mathe.h"
 #include "platform/Translate.h"
-#include "uprightscreen/UprightScreen.h"
 
 namespace sim {
 
@@ -40,14 +38,6 @@ inline constexpr std::int32_t ReadoutColumn = 37;  // characters of the anomaly 
 
 // ---- Screen and bodies --------------------------------------------------------
 
-// label (translated), value and the degree sign in White, anchored as the screen's texts are
-void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value);
-
-// On an upright screen: a read-out where Sim.Stacked places it.
-void DrawStackedReadout(upright::Readout which, const char* label, const std::string& value);
-// The widths of an upright screen's texts, its key lines wrapped to maxX + 1 pixels.
-upright::Input MeasureUprightTexts(std::int32_t maxX);
-
 void DrawStaticScreen();  // whole screen and read-outs; PrevBody := Body; clears RedrawAll
 void DrawCentralBody(std::int32_t x, std::int32_t y);    // centre [pixels]
 void DrawBody(std::int32_t colour);                      // both views at BodyX/BodyY; Black erases
@@ -66,29 +56,6 @@ void RestoreArea();              // AreaBitmap back where SaveArea took it
 
 // ---- Animation frame ------------------------------------------------------------
 
-// A stepping frame from its start to its end: it waits for its planned
-// instant and runs its sub-steps in parts, giving the event loop a turn
-// between them, and ends in the state a frame done whole would leave.
-struct FrameProgress {
-  bool Pending = false;                   // begun and not yet complete
-  bool Planned = false;                   // DueAt holds the last frame's planned instant
-  double DueAt = 0;                       // planned instant of the frame [ms of graf::Pace]
-  std::int32_t StepsDone = 0, Steps = 0;  // sub-steps run and to run
-  bool Stepping = false;                  // the wait is over
-  // The box of the lines drawn over the central body's place since it was
-  // last whole: the radius line erased and the trail [pixels, both corners in].
-  std::int32_t LinesLeft = 0, LinesTop = 0, LinesRight = -1, LinesBottom = -1;
-};
-
-extern FrameProgress Frame;
-
-void AdvanceOrbit();   // full redraw when RedrawAll, else begins a stepping frame
-bool ContinueFrame();  // the pending frame as far as it goes now; true once complete
-void CancelFrame();    // the pending frame ends where it stands, and its plan with it
-void RedrawFrame();    // the full redraw: screen, central body, body, Radius, ApparentRadius
-void StepFrame();      // a stepping frame whole, without its wait
-// The same of subSteps sub-steps, in the direction given (+1 forwards, -1
-// backwards in time), which the run keeps.
-void StepFrame(std::int32_t subSteps, std::int32_t direction);
+void AdvanceOrbit();  // full redraw when RedrawAll, else begins a stepping frame
 
 }  // namespace sim

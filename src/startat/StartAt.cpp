@@ -8,23 +8,23 @@
 
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
-#include "simulator/Views.h"
 #include "view/ViewHooks.h"
+#include "view/ViewServices.h"
 
 namespace sim {
 
 void BeginAtPosition(const ScriptedStart& start) {
   if (start.At == 0 && !start.Paused && !start.Backwards) return;
-  RedrawFrame();
+  view::ServiceRedraw(view::ViewId::Simulation);
   const std::int64_t steps = std::max<std::int32_t>(Sim.StepsPerFrame, 1);
   const std::int64_t distance = std::llabs(start.At);
   // Towards the position; the simulation then turns to the direction the command line asks.
   const std::int32_t direction = start.At < 0 ? -1 : 1;
   // The remainder first, so the frames of the full step end where the run did.
   if (const std::int64_t rest = distance % steps; rest != 0)
-    StepFrame(static_cast<std::int32_t>(rest), direction);
+    view::ServiceStep(view::ViewId::Simulation, static_cast<std::int32_t>(rest), direction);
   for (std::int64_t i = 0; i < distance / steps; ++i)
-    StepFrame(static_cast<std::int32_t>(steps), direction);
+    view::ServiceStep(view::ViewId::Simulation, static_cast<std::int32_t>(steps), direction);
   view::HookDrawPanels(view::ViewId::Simulation);
   if (start.Paused) PauseOn();
   FrameShown();

@@ -10,8 +10,8 @@
 #include "moonview/MoonView.h"
 #include "simulator/Control.h"
 #include "simulator/Simulation.h"
-#include "simulator/Startup.h"
 #include "startat/StartAt.h"
+#include "view/ViewServices.h"
 
 namespace sim {
 
@@ -60,7 +60,8 @@ std::vector<std::string> ViewLinkArguments() {
   if (!graf::Fenster.Started) return {};
   // The view whose procedures are in the window's slots.
   if (graf::Kern.ResizeProc == MoonViewResized) return MoonArguments();
-  if (!Control.Aborted && !Startup.TitleShown) return ModelArguments();
+  if (!Control.Aborted && !view::ServiceTitleShown(view::ViewId::Simulation))
+    return ModelArguments();
   return {};
 }
 

@@ -33,6 +33,7 @@
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
+#include "simulator/internal/FrameSteps.h"
 
 namespace {
 
@@ -130,7 +131,10 @@ TEST_F(LessonTest, LiveDiscIsTheDiscViewsDiscOfEveryFrame) {
 
 // At every window size the live disc changes nothing on the screen but its
 // panel and the read-out rows: the screen with it equals the screen of the
-// same instant without it elsewhere (F4 redraws without advancing).
+// same instant without it elsewhere (F4 redraws without advancing). In the
+// test's font the key lines of a 640 x 480 window wrap into so many rows
+// that no panel fits between them and the first separator: the read-outs
+// stand alone, and the key lines stay whole.
 TEST_F(LessonTest, LiveDiscTouchesNothingButItsPanelAtEverySize) {
   ASSERT_TRUE(Start({"--window=1280x800", "--disc", "mond.txt"}));
   for (int i = 0; i < 3; ++i) Key(Qt::Key_PageUp);  // frames of 32 sub-steps from here
@@ -150,15 +154,19 @@ TEST_F(LessonTest, LiveDiscTouchesNothingButItsPanelAtEverySize) {
     Settle();
     const QImage with = Kern.DrawCanvas->Image()->copy();
     const sim::DiscPanel p = sim::LiveDiscPanel();
-    ASSERT_GT(p.Radius, 50);
-    const QRect panel(p.CentreX - p.Radius - 1, p.CentreY - p.Radius - 1, 2 * p.Radius + 3,
-                      2 * p.Radius + 3);
+    const bool room = size.width() > 640;
+    ASSERT_TRUE(room ? p.Radius > 50 : p.Radius == 0) << p.Radius;
+    const QRect panel = room ? QRect(p.CentreX - p.Radius - 1, p.CentreY - p.Radius - 1,
+                                     2 * p.Radius + 3, 2 * p.Radius + 3)
+                             : QRect();
     int differing = 0;
     for (int y = 0; y < Sim.MaxY - 6 * Kern.CharHeight; ++y)  // above the read-out rows
       for (int x = 0; x <= Sim.MaxX; ++x)
         differing += !panel.contains(x, y) && with.pixel(x, y) != without.pixel(x, y);
     EXPECT_EQ(differing, 0);
-    EXPECT_NE(with.copy(panel), without.copy(panel)) << "the disc was there";
+    if (room) {
+      EXPECT_NE(with.copy(panel), without.copy(panel)) << "the disc was there";
+    }
   }
 }
 

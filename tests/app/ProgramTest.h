@@ -44,6 +44,7 @@
 #include "simulator/Simulation.h"
 #include "simulator/Startup.h"
 #include "simulator/Views.h"
+#include "simulator/internal/FrameSteps.h"
 #include "tools/CommandLine.h"
 #include "view/ViewRun.h"
 

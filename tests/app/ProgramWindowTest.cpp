@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures over the screen, the window's size and layout, and scripted runs, in-process.
 #include "app/ProgramTest.h"
+#include "simulator/internal/FrameSteps.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(ProgramTest, WindowIsLaidOutFromItsClientSizeAndAResizeKeepsTheOrbit) {
   const window::OrbitState after = window::Now();
   Sim.OrbitTime = before.orbitTime;
   Sim.EccentricAnomaly = before.eccentricAnomaly;
-  for (int i = 0; i < before.stepsPerFrame; ++i) sim::AdvanceSubStep();
+  for (int i = 0; i < before.stepsPerFrame; ++i) sim::AdvanceSubStep(Sim);
   EXPECT_EQ(after.trueAnomaly, Sim.TrueAnomaly);
   EXPECT_EQ(after.orbitTime, Sim.OrbitTime);
   EXPECT_EQ(after.direction, -1);
@@ -270,7 +271,7 @@ TEST_F(ProgramTest, AResizeAmidAFramesSubStepsLaysOutWhenTheFrameEnds) {
   platform::DisplayWidget()->resize(1200, 900);
   ASSERT_TRUE(QTest::qWaitFor([] { return Kern.ScreenWidth == 1200; }, 5000));
   if (sim::Frame.Pending) {  // else the frame ended in the same tick
-    EXPECT_TRUE(Control.LayoutPending);
+    EXPECT_TRUE(sim::LayoutPending);
     EXPECT_EQ(Sim.MaxX, 899);  // the frame's remaining sub-steps draw where it began
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() == 1; }, 60000));
@@ -278,7 +279,8 @@ TEST_F(ProgramTest, AResizeAmidAFramesSubStepsLaysOutWhenTheFrameEnds) {
   EXPECT_NEAR(double(Sim.OrbitTime), 100, 1e-9);
   // Nothing of the old layout is left: the screen is the full redraw.
   const QImage shown = Kern.DrawCanvas->Image()->copy();
-  sim::RedrawFrame();
+  Sim.RedrawAll = true;
+  sim::AdvanceOrbit();
   EXPECT_TRUE(*Kern.DrawCanvas->Image() == shown);
 }
 

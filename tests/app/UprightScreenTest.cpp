@@ -21,6 +21,7 @@
 #include "simulator/SimScreenFixture.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
+#include "simulator/internal/Readouts.h"
 #include "view/KeyLines.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
   // the separators.
   const int reach = 2 * Sim.BodyRadius + 1;
   for (int i = 0; i < int(sim::SubStepsPerOrbit); ++i) {
-    sim::AdvanceSubStep();
+    sim::AdvanceSubStep(Sim);  // the orbit's step: the body in world units
     const int x = graf::WorldToScreenX(Sim.BodyX), y = graf::WorldToScreenY(Sim.BodyY);
     ASSERT_TRUE(x - reach >= 0 && x + reach <= maxX && y - reach > keyLinesBottom &&
                 y + reach < Sim.NorthViewBottom + 20)

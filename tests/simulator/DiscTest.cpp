@@ -13,6 +13,9 @@
 #include "simulator/Disc.h"
 #include "simulator/SimScreenFixture.h"
 #include "simulator/Views.h"
+#include "simulator/internal/FrameSteps.h"
+#include "simulator/internal/ModelSteps.h"
+#include "simulator/internal/Readouts.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "graphics/PenWorld.h"
 #include "math/Mathe.h"
 #include "simulator/Simulation.h"
+#include "simulator/internal/ModelSteps.h"
+#include "simulator/internal/Readouts.h"
 
 namespace {
 

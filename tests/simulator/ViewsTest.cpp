@@ -18,6 +18,9 @@
 #include "platform/Translate.h"
 #include "simulator/SimScreenFixture.h"
 #include "simulator/Views.h"
+#include "simulator/internal/FrameSteps.h"
+#include "simulator/internal/ModelSteps.h"
+#include "simulator/internal/SavedArea.h"
 
 namespace {
 
@@ -327,8 +330,9 @@ TEST_F(ViewsTest, FramesKeepTheCentralBodyWholeUnderTheRadiusLine) {
       }
       for (int y = cy - reach, i = 0; y <= cy + reach; ++y)
         for (int x = cx - reach; x <= cx + reach; ++x, ++i) {
-          const bool underBody = x >= Sim.AreaX && x < Sim.AreaX + Sim.AreaBitmap->Width() &&
-                                 y >= Sim.AreaY && y < Sim.AreaY + Sim.AreaBitmap->Height();
+          const bool underBody =
+              x >= sim::SavedAreaAt.X && x < sim::SavedAreaAt.X + Sim.AreaBitmap->Width() &&
+              y >= sim::SavedAreaAt.Y && y < sim::SavedAreaAt.Y + Sim.AreaBitmap->Height();
           if (drawn[i] != C(Kern.Black) && !underBody) {
             ASSERT_EQ(framed[i], drawn[i]) << x << "," << y;
           }
@@ -373,7 +377,7 @@ TEST_F(ViewsTest, ErasingRestoresTheTrailUnderTheBody) {
     const auto before = Grab(left, top, width, height);
     sim::DrawBody(Sim.NightColor);
     if (c.top == 0) {
-      EXPECT_EQ(Sim.AreaY, 0);
+      EXPECT_EQ(sim::SavedAreaAt.Y, 0);
     }
     EXPECT_NE(Grab(left, top, width, height), before) << "the body was drawn";
     sim::DrawBody(Kern.Black);

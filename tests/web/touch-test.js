@@ -49,9 +49,14 @@ const Lesson = [
   ['one step', ' ', 'frame'],
 ];
 
+// The wall clock both pages read, stopped: F3 opens the real Moon of "now",
+// and the two pages press it at different moments.
+const Now = Date.UTC(2026, 11, 22, 20, 0, 0);
+
 async function open(browser, url, width, height, scale) {
   const page = await browser.newPage();
   page.on('pageerror', (e) => console.log(`  page error: ${e.message}`));
+  await page.evaluateOnNewDocument((now) => { Date.now = () => now; }, Now);
   await page.setViewport({width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true});
   await page.goto(url + '?lang=de');
   return page;
