@@ -6,6 +6,7 @@
 #include "ephem/Topocentric.h"
 #include "graphics/FensterGraf.h"
 #include "graphics/KernGraf.h"
+#include "graphics/Pace.h"
 #include "model/Orbit.h"
 #include "moonview/EnlargedLoop.h"
 #include "moonview/MoonHorizon.h"
@@ -123,6 +124,10 @@ void ShowMoonViewAt(ephem::Instant at, std::int32_t frameDelay, bool stepping) {
   if (Options.ZenithUp && v.HasPlace) v.ZenithUp = true;
   v.WaitForKey = v.WaitForKey || stepping;
   DrawMoonScreen();
+  // The first picture stands a pace like every other, and the page shows it
+  // before the first step is drawn.
+  v.DueAt = graf::Pace.Now() + v.FrameDelay;
+  v.Planned = true;
   if (start.Paused) view::SetPaused(v.Paused, true);
   FrameShown();
 }
