@@ -11,6 +11,7 @@
 #include "platform/Translate.h"
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
+#include "uprightscreen/StackedScreen.h"
 #include "view/KeyCodes.h"
 #include "view/KeyLines.h"
 #include "view/ViewServices.h"
@@ -27,8 +28,8 @@ constexpr std::int32_t MinRadius = 8;  // smaller: no room beside the orbit (a t
 }  // namespace
 
 DiscPanel LiveDiscPanel() {
-  if (Sim.Upright) {  // below the read-outs
-    const upright::Screen& s = Sim.Stacked;
+  if (const upright::Screen* stacked = upright::Stacked()) {  // below the read-outs
+    const upright::Screen& s = *stacked;
     return {s.DiscCentreX, s.DiscCentreY, s.DiscRadius};
   }
   const std::int32_t ch = graf::Kern.CharHeight;

@@ -9,6 +9,7 @@
 #include "moonmap/MoonMap.h"
 #include "simulator/Views.h"
 #include "simulator/internal/Readouts.h"
+#include "uprightscreen/StackedScreen.h"
 #include "view/KeyLines.h"
 
 namespace sim {
@@ -16,7 +17,7 @@ namespace sim {
 void DrawDisc(std::int32_t cx, std::int32_t cy, std::int32_t R) {
   DrawDiscWithReadouts(cx, cy, R);
   const std::string prompt = platform::TrScreen("Disc", DiscPrompt);
-  if (!Sim.Upright) {
+  if (!upright::Stacked()) {
     graf::DrawText(0, graf::Kern.CharHeight, prompt, graf::Kern.White);
     return;
   }
@@ -50,7 +51,7 @@ void DrawDiscWithReadouts(std::int32_t cx, std::int32_t cy, std::int32_t R) {
 
 void DrawDiscReadouts() {
   const DiscReadouts readouts = ComputeDiscReadouts();
-  if (Sim.Upright) {
+  if (upright::Stacked()) {
     DrawStackedReadout(upright::MeanAnomaly, MeanAnomalyLabel, Sim.MeanAnomalyText);
     DrawStackedReadout(upright::TrueAnomaly, TrueAnomalyLabel, Sim.TrueAnomalyText);
     DrawStackedReadout(upright::PositionAngle, PositionAngleLabel,

@@ -13,6 +13,7 @@
 #include "graphics/PenWorld.h"
 #include "simulator/internal/ModelSteps.h"
 #include "simulator/internal/Readouts.h"
+#include "uprightscreen/StackedScreen.h"
 #include "view/ViewRun.h"
 
 namespace sim {
@@ -124,8 +125,10 @@ void InitLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
   Sim.CentralRadius = l.CentralRadius;
   Sim.NorthViewBottom = l.NorthViewBottom;
   Sim.EdgeViewY = l.EdgeViewY;
-  Sim.Upright = l.Upright;
-  Sim.Stacked = l.Stacked;
+  if (l.Upright)
+    upright::UseStacked(l.Stacked);
+  else
+    upright::UseWide();
   graf::SetViewport(l.ViewLeft, l.ViewRight, l.ViewTop, l.ViewBottom);
   graf::SetWorldWindow(l.WorldLeft, l.WorldRight, l.WorldBottom, l.WorldTop);
   Sim.CentralScreenX = graf::WorldToScreenX(Sim.Eccentricity * 1);
@@ -138,9 +141,10 @@ void SetBodyScreenPosition() {
   Sim.DiscX = Sim.BodyScreenX;
   Sim.DiscY = Sim.BodyScreenY;
   // On an upright screen the body comes near the edges: a disc round it would run off.
-  if (Sim.Upright && Sim.Stacked.DiscRadius > 0) {
-    Sim.DiscX = Sim.Stacked.DiscCentreX;
-    Sim.DiscY = Sim.Stacked.DiscCentreY;
+  const upright::Screen* stacked = upright::Stacked();
+  if (stacked && stacked->DiscRadius > 0) {
+    Sim.DiscX = stacked->DiscCentreX;
+    Sim.DiscY = stacked->DiscCentreY;
   }
 }
 

@@ -14,7 +14,6 @@
 #include "math/Mathe.h"
 #include "model/Orbit.h"
 #include "platform/Bitmap.h"
-#include "uprightscreen/UprightScreen.h"
 
 namespace sim {
 
@@ -40,8 +39,6 @@ struct SimState : OrbitState {
   std::int32_t DiscScale = 0;  // three times the disc radius at periapsis
   std::int32_t NorthViewBottom = 0, EdgeViewY = 0;
   std::int32_t CentralScreenX = 0, CentralScreenY = 0;
-  bool Upright = false;     // a window taller than wide: its parts stacked as Stacked says
-  upright::Screen Stacked;  // the separator, read-outs and live disc of an upright window
 
   // Colour roles (colour indices)
   std::int32_t DayColor = 0, NightColor = 0, CentralColor = 0, TrailColor = 0;

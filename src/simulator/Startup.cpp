@@ -30,6 +30,7 @@
 #include "simulator/internal/SavedArea.h"
 #include "simulator/internal/TitleScreen.h"
 #include "titlefile/TitleFile.h"
+#include "uprightscreen/StackedScreen.h"
 #include "view/ViewHooks.h"
 #include "view/ViewRun.h"
 #include "view/ViewServices.h"
@@ -142,6 +143,7 @@ void ResetSimulator() {
   TitleFile.clear();
   SavedAreaAt = {};
   LayoutPending = false;
+  upright::UseWide();  // until a layout finds the window upright
   // What the additions beside the simulation draw and step with.
   TitleShown = false;
   view::RegisterViewServices(

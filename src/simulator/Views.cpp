@@ -23,6 +23,7 @@
 #include "simulator/internal/ModelSteps.h"
 #include "simulator/internal/Readouts.h"
 #include "simulator/internal/SavedArea.h"
+#include "uprightscreen/StackedScreen.h"
 #include "uprightscreen/UprightTexts.h"
 #include "view/KeyLines.h"
 
@@ -84,7 +85,8 @@ void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::s
 }
 
 void DrawStackedReadout(upright::Readout which, const char* label, const std::string& value) {
-  upright::DrawReadout(Sim.Stacked.Readouts[which], platform::TrScreen("Readout", label), value);
+  upright::DrawReadout(upright::Stacked()->Readouts[which], platform::TrScreen("Readout", label),
+                       value);
 }
 
 upright::Input MeasureUprightTexts(std::int32_t maxX) {
@@ -113,16 +115,17 @@ void DrawStaticScreen() {
   graf::ClearScreen();
   graf::SetFill(255, k.Black, k.Black);
   graf::FillBar(0, 0, Sim.MaxX, Sim.MaxY);
-  const KeyLineTexts keys = ScreenKeyLines(Sim.Upright);
+  const upright::Screen* stacked = upright::Stacked();
+  const KeyLineTexts keys = ScreenKeyLines(stacked != nullptr);
   view::DrawKeyLines(keys.First, keys.Second);
   graf::DrawLine(0, Sim.NorthViewBottom + 20, Sim.MaxX, Sim.NorthViewBottom + 20, k.White);
-  const std::int32_t lowerSeparator = Sim.Upright ? Sim.Stacked.LowerSeparatorY : Sim.MaxY - 6 * ch;
+  const std::int32_t lowerSeparator = stacked ? stacked->LowerSeparatorY : Sim.MaxY - 6 * ch;
   graf::DrawLine(0, lowerSeparator, Sim.MaxX, lowerSeparator, k.White);
   graf::DrawText(0, Sim.NorthViewBottom + 15, platform::TrScreen("Views", NorthViewLabel), k.White);
   graf::DrawText(0, Sim.NorthViewBottom + 25 + ch, platform::TrScreen("Views", EdgeViewLabel),
                  k.White);
   graf::DrawLine(Sim.CentralScreenX, Sim.CentralScreenY, Sim.BodyScreenX, Sim.BodyScreenY, k.White);
-  if (Sim.Upright) {
+  if (stacked) {
     DrawStackedReadout(upright::MeanAnomaly, MeanAnomalyLabel, Sim.MeanAnomalyText);
     DrawStackedReadout(upright::TrueAnomaly, TrueAnomalyLabel, Sim.TrueAnomalyText);
   } else {
@@ -306,9 +309,9 @@ void SubStep(std::int32_t i, std::int32_t n) {
 void EndFrame() {
   const graf::KernState& k = graf::Kern;
   FinishFrame();
-  if (Sim.Upright) {
-    upright::DrawValue(Sim.Stacked.Readouts[upright::MeanAnomaly], Sim.MeanAnomalyText);
-    upright::DrawValue(Sim.Stacked.Readouts[upright::TrueAnomaly], Sim.TrueAnomalyText);
+  if (const upright::Screen* stacked = upright::Stacked()) {
+    upright::DrawValue(stacked->Readouts[upright::MeanAnomaly], Sim.MeanAnomalyText);
+    upright::DrawValue(stacked->Readouts[upright::TrueAnomaly], Sim.TrueAnomalyText);
     return;
   }
   const std::int32_t x = ReadoutColumn * k.CharWidth;

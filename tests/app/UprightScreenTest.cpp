@@ -22,6 +22,7 @@
 #include "simulator/Simulation.h"
 #include "simulator/Views.h"
 #include "simulator/internal/Readouts.h"
+#include "uprightscreen/StackedScreen.h"
 #include "view/KeyLines.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
   for (int i = 0; i < 3; ++i) Key(Qt::Key_X, 'x');
   Settle();
   ASSERT_TRUE(WaitTicks(2));
-  ASSERT_TRUE(Sim.Upright);
+  ASSERT_NE(upright::Stacked(), nullptr);
   const int maxX = graf::ScreenMaxX(), maxY = graf::ScreenMaxY(), ch = Kern.CharHeight;
 
   // The key lines, wrapped inside the width.
@@ -96,9 +97,9 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
       {sim::CentreLongitudeLabel, sim::FormatAngle(r.CentreLongitude)},
       {sim::CentreLatitudeLabel, sim::FormatAngle(r.CentreLatitude)},
       {sim::TotalLibrationLabel, sim::FormatAngle(r.TotalLibration)}};
-  int rowBottom = Sim.Stacked.LowerSeparatorY;
+  int rowBottom = upright::Stacked()->LowerSeparatorY;
   for (int i = 0; i < upright::ReadoutCount; ++i) {
-    const upright::ReadoutPlace& p = Sim.Stacked.Readouts[i];
+    const upright::ReadoutPlace& p = upright::Stacked()->Readouts[i];
     const std::string label = platform::TrScreen("Readout", readouts[i].label).substr(p.Trim);
     EXPECT_GE(p.Y - ch, rowBottom) << "below the row before";
     if (p.Break > 0) {
@@ -145,7 +146,7 @@ TEST_P(UprightScreenTest, PartsStackedOnTheScreen) {
         << "the body at " << x << "," << y << ", sub-step " << i;
   }
   EXPECT_GT(Sim.EdgeViewY - Sim.CentralRadius, Sim.NorthViewBottom + 20);
-  EXPECT_LT(Sim.EdgeViewY + Sim.CentralRadius, Sim.Stacked.LowerSeparatorY);
+  EXPECT_LT(Sim.EdgeViewY + Sim.CentralRadius, upright::Stacked()->LowerSeparatorY);
   // The edge view's label beside or above the central body there, not under it.
   const int labelRight =
       Kern.DrawCanvas->TextWidth(platform::TrScreen("Views", sim::EdgeViewLabel));
@@ -167,7 +168,7 @@ TEST_F(UprightScreenTest, DiscViewInTheLiveDiscsPlace) {
   Settle();
   ASSERT_TRUE(WaitTicks(1));
   const int r = Sim.DiscScale / 3 + 1;  // its red circle
-  const upright::ReadoutPlace& last = Sim.Stacked.Readouts[upright::ReadoutCount - 1];
+  const upright::ReadoutPlace& last = upright::Stacked()->Readouts[upright::ReadoutCount - 1];
   EXPECT_GT(Sim.DiscY - r, last.ValueY);
   EXPECT_GE(Sim.DiscX - r, 0);
   EXPECT_LE(Sim.DiscX + r, graf::ScreenMaxX());

@@ -17,7 +17,7 @@ std::string FormatAngle(Real radians);  // in degrees, one decimal, at least six
 
 // label (translated), value and the degree sign in White, anchored as the screen's texts are
 void DrawReadout(std::int32_t x, std::int32_t y, const char* label, const std::string& value);
-// On an upright screen: a read-out where Sim.Stacked places it.
+// On an upright screen: a read-out where the stacked layout places it.
 void DrawStackedReadout(upright::Readout which, const char* label, const std::string& value);
 
 mathe::TVector ReferenceInRadialFrame();  // ViewMatrix ReferenceDirection
