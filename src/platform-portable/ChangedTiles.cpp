@@ -95,20 +95,22 @@ std::vector<DirtyRect> ChangedTiles::TakeAreas(int width, int height) {
       }
       const int from = tx;
       while (tx < tilesX_ && row[tx]) ++tx;
-      const DirtyRect run{from * T, ty * T, std::min(tx * T, width),
-                          std::min((ty + 1) * T, height)};
-      // A run under an area of the same columns extends it downwards.
-      const auto above = std::find_if(areas.begin(), areas.end(), [&](const DirtyRect& a) {
-        return a.left == run.left && a.right == run.right && a.bottom == run.top;
-      });
-      if (above != areas.end())
-        above->bottom = run.bottom;
-      else
-        areas.push_back(run);
+      AddTileRun(areas,
+                 {from * T, ty * T, std::min(tx * T, width), std::min((ty + 1) * T, height)});
     }
   }
   Take();
   return areas;
+}
+
+void AddTileRun(std::vector<DirtyRect>& areas, const DirtyRect& run) {
+  const auto above = std::find_if(areas.begin(), areas.end(), [&](const DirtyRect& a) {
+    return a.left == run.left && a.right == run.right && a.bottom == run.top;
+  });
+  if (above != areas.end())
+    above->bottom = run.bottom;
+  else
+    areas.push_back(run);
 }
 
 }  // namespace platform

@@ -40,5 +40,8 @@ DirtyRect ClipToImage(long long left, long long top, long long right, long long 
                       int height);
 // The box of count points (count > 0), as pixels, clipped to a width x height image.
 DirtyRect BoundsOfPoints(const Point* points, int count, int width, int height);
+// Adds a run of tiles in a row to areas taken row by row from the top: an
+// area of the same columns ending where the run begins grows down over it.
+void AddTileRun(std::vector<DirtyRect>& areas, const DirtyRect& run);
 
 }  // namespace platform

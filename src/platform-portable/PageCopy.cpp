@@ -68,16 +68,8 @@ std::vector<DirtyRect> PageCopy::Update(const RawPixel* pixels, int width, int h
         }
         const int from = t;
         while (t < tiles && changed[t]) ++t;
-        const DirtyRect run{std::max((first + from) * T, a.left), top,
-                            std::min((first + t) * T, a.right), bottom};
-        // A run under one of the same columns extends it downwards.
-        const auto above = std::find_if(sent.begin(), sent.end(), [&](const DirtyRect& s) {
-          return s.left == run.left && s.right == run.right && s.bottom == run.top;
-        });
-        if (above != sent.end())
-          above->bottom = run.bottom;
-        else
-          sent.push_back(run);
+        AddTileRun(sent, {std::max((first + from) * T, a.left), top,
+                          std::min((first + t) * T, a.right), bottom});
       }
       top = bottom;
     }

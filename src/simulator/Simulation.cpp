@@ -8,6 +8,7 @@
 #include "simulator/Simulation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "graphics/KernGraf.h"
 #include "graphics/PenWorld.h"
@@ -59,8 +60,7 @@ struct ScreenLayout {
   std::int32_t CentralRadius = 0, DiscScale = 0, NorthViewBottom = 0, EdgeViewY = 0;
   std::int32_t ViewLeft = 0, ViewRight = 0, ViewTop = 0, ViewBottom = 0;  // north view [pixels]
   Real WorldLeft = 0, WorldRight = 0, WorldBottom = 0, WorldTop = 0;      // its world window
-  bool Upright = false;
-  upright::Screen Stacked;
+  std::optional<upright::Screen> Stacked;                                 // on an upright window
 };
 
 // An upright screen's parts one below the other, its north view's scale the
@@ -73,7 +73,6 @@ ScreenLayout StackedLayout(ScreenLayout l, std::int32_t charHeight) {
   in.CentralRadius = l.CentralRadius;
   in.BodyRadius = l.CentralRadius / 2;
   const upright::Screen s = upright::LayOutUpright(in);
-  l.Upright = true;
   l.Stacked = s;
   if (s.DiscRadius > 0) l.DiscScale = 3 * s.DiscRadius;
   l.NorthViewBottom = s.NorthViewBottom;
@@ -125,8 +124,8 @@ void InitLayout(std::int32_t maxX, std::int32_t maxY, std::int32_t charHeight) {
   Sim.CentralRadius = l.CentralRadius;
   Sim.NorthViewBottom = l.NorthViewBottom;
   Sim.EdgeViewY = l.EdgeViewY;
-  if (l.Upright)
-    upright::UseStacked(l.Stacked);
+  if (l.Stacked)
+    upright::UseStacked(*l.Stacked);
   else
     upright::UseWide();
   graf::SetViewport(l.ViewLeft, l.ViewRight, l.ViewTop, l.ViewBottom);

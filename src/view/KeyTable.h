@@ -20,6 +20,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -61,6 +62,7 @@ enum class ViewId : std::uint8_t {
   KeyTable,    // F1's table over a view
   Charts,      // F2's charts over a view
 };
+inline constexpr std::size_t ViewIdCount = static_cast<std::size_t>(ViewId::Charts) + 1;
 
 struct ViewKeys {
   ViewId View;

@@ -12,7 +12,7 @@ namespace view {
 
 namespace {
 
-std::array<ViewHooks, 5> Hooks;  // by ViewId
+std::array<ViewHooks, ViewIdCount> Hooks;  // by ViewId
 
 const ViewHooks& Of(ViewId view) {
   return Hooks.at(static_cast<std::size_t>(view));

@@ -9,7 +9,7 @@ namespace view {
 
 namespace {
 
-std::array<ViewServices, 5> Services;  // by ViewId
+std::array<ViewServices, ViewIdCount> Services;  // by ViewId
 
 const ViewServices& Of(ViewId view) {
   return Services.at(static_cast<std::size_t>(view));
