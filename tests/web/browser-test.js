@@ -303,7 +303,7 @@ run(async () => {
     // ---- What the browser loads, compressed
     {
       const zlib = require('zlib');
-      const loaded = ['index.html', 'libration-page.js', 'libration-page.css', 'libration.js',
+      const loaded = ['index.html', 'libration-page.js', 'picture-size.js', 'libration-page.css', 'libration.js',
         'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt',
         ...(fs.existsSync(path.join(site, 'moon.jpg')) ? ['moon.jpg'] : [])];
       const bytes = loaded.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(site, f)),

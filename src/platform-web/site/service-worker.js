@@ -5,8 +5,8 @@
 // network fails. Parameters in the address do not change which file it is;
 // the caches of earlier versions are removed.
 'use strict';
-const CACHE = 'libration-v3';
-const FILES = ['./', 'index.html', 'libration-page.js', 'libration-controls.js', 'libration-page.css', 'libration.js',
+const CACHE = 'libration-v4';
+const FILES = ['./', 'index.html', 'libration-page.js', 'libration-controls.js', 'picture-size.js', 'libration-page.css', 'libration.js',
   'libration.wasm', 'manifest.webmanifest', 'libration.svg', 'libration.txt', 'libration.en.txt',
   'libration.fr.txt', 'libration.es.txt', 'mond.txt', 'erde.txt', 'moon.txt', 'earth.txt',
   'lune.txt', 'terre.txt', 'luna.txt', 'tierra.txt', 'page-controls.js', 'page-controls.css',
