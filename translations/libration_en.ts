@@ -953,10 +953,6 @@
         <translation>Error: </translation>
     </message>
     <message>
-        <source>Das Bild &quot;%1&quot; lässt sich nicht als PNG kodieren.</source>
-        <translation>The picture &quot;%1&quot; cannot be encoded as PNG.</translation>
-    </message>
-    <message>
         <source>Der Ordner &quot;%1&quot; für die Bilder lässt sich nicht anlegen.</source>
         <translation>The folder &quot;%1&quot; for the pictures cannot be created.</translation>
     </message>

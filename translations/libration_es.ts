@@ -953,10 +953,6 @@
         <translation>Error: </translation>
     </message>
     <message>
-        <source>Das Bild &quot;%1&quot; lässt sich nicht als PNG kodieren.</source>
-        <translation>La imagen «%1» no se puede codificar como PNG.</translation>
-    </message>
-    <message>
         <source>Der Ordner &quot;%1&quot; für die Bilder lässt sich nicht anlegen.</source>
         <translation>No se puede crear la carpeta «%1» para las imágenes.</translation>
     </message>

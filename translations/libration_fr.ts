@@ -953,10 +953,6 @@
         <translation>Erreur : </translation>
     </message>
     <message>
-        <source>Das Bild &quot;%1&quot; lässt sich nicht als PNG kodieren.</source>
-        <translation>L&apos;image « %1 » ne peut pas être encodée en PNG.</translation>
-    </message>
-    <message>
         <source>Der Ordner &quot;%1&quot; für die Bilder lässt sich nicht anlegen.</source>
         <translation>Le dossier « %1 » pour les images ne peut pas être créé.</translation>
     </message>

@@ -109,10 +109,7 @@ bool Encode(const Job& job, QByteArray& data) {
 
 // Saves one encoded frame whole, never over an existing file; "" or the
 // reason it was not written.
-std::string Write(const Job& job, bool encoded, const QByteArray& data) {
-  if (!encoded)
-    return Arg(Tr("Recording", "Das Bild \"%1\" lässt sich nicht als PNG kodieren."),
-               {FileNameText(job.fileName)});
+std::string Write(const Job& job, const QByteArray& data) {
   try {
     WriteFileWhole(job.fileName, std::string_view(data.constData(), std::size_t(data.size())),
                    Existing::Keep);
@@ -137,12 +134,15 @@ void Work() {
     } catch (const std::bad_alloc&) {
       outOfMemory = true;
     }
+    // A frame encoded into memory fails only where memory ran out: libpng
+    // reports an allocation of its own that fails as a failed write.
+    if (!encoded) outOfMemory = true;
     lock.lock();
     recorder->changed.wait(lock, [&] { return recorder->nextWritten == job.number; });
     if (recorder->failure.empty() && outOfMemory) recorder->failure = OutOfMemoryText();
     if (recorder->failure.empty()) {
       lock.unlock();
-      std::string failure = Write(job, encoded, data);
+      std::string failure = Write(job, data);
       lock.lock();
       if (!failure.empty()) recorder->failure = std::move(failure);
     }
